@@ -1,0 +1,24 @@
+#include "platform/gui/QtPrompts.h"
+#include "platform/gui/SingleInstance.h"
+#include "startup/gui/Main.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QList<QByteArray> raw;
+    for (int i = 0; i < argc; ++i)
+        raw.append(QByteArray(argv[i]));
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("dravik"));
+    QApplication::setOrganizationName(QStringLiteral("dravik"));
+    QApplication::setApplicationDisplayName(QString());
+
+    dravik::QtPrompts prompts;
+    dravik::setPrompts(&prompts);
+    dravik::SingleInstance instance;
+    if (!dravik::Main(instance, raw))
+        return 0;
+    return app.exec();
+}

@@ -1,0 +1,34 @@
+#include "platform/Events.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QThread>
+#include <QTimer>
+
+namespace dravik {
+
+void DoEvents()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void WaitForEvents(int maxMilliseconds)
+{
+    if (maxMilliseconds <= 0) {
+        DoEvents();
+        return;
+    }
+    QAbstractEventDispatcher* dispatcher = QThread::currentThread()->eventDispatcher();
+    if (!QCoreApplication::instance() || !dispatcher) {
+        QThread::msleep(static_cast<unsigned long>(maxMilliseconds));
+        return;
+    }
+    // The dispatcher sleeps until an event arrives; the timer bounds the sleep.  No busy loop.
+    QTimer bound;
+    bound.setSingleShot(true);
+    bound.start(maxMilliseconds);
+    dispatcher->processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+} // namespace dravik

@@ -1,0 +1,62 @@
+#include "platform/Profile.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <SimpleIni.h>
+
+namespace dravik {
+
+namespace {
+constexpr qsizetype MaxValueLength = 254;
+
+bool load(CSimpleIniA& ini, const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = f.readAll();
+    return ini.LoadData(data.constData(), static_cast<size_t>(data.size())) >= 0;
+}
+} // namespace
+
+QString GetPrivateProfileString(const QString& section, const QString& key, const QString& defaultValue,
+                                const QString& file)
+{
+    CSimpleIniA ini(false, false, false);
+    if (!load(ini, file))
+        return defaultValue.left(MaxValueLength);
+    const QByteArray s = section.toUtf8(), k = key.toUtf8();
+    const char* value = ini.GetValue(s.constData(), k.constData(), nullptr);
+    if (!value)
+        return defaultValue.left(MaxValueLength);
+    return QString::fromUtf8(value).left(MaxValueLength);
+}
+
+bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
+                               const QString& file)
+{
+    CSimpleIniA ini(false, false, false);
+    ini.SetSpaces(false);
+    load(ini, file);
+    const QByteArray s = section.toUtf8(), k = key.toUtf8(), v = value.toUtf8();
+    if (ini.SetValue(s.constData(), k.constData(), v.constData()) < 0)
+        return false;
+    std::string text;
+    if (ini.Save(text) < 0)
+        return false;
+    // The library separates sections by blank lines; the profile format keeps them together.
+    QByteArray out;
+    for (const QByteArray& line : QByteArray::fromStdString(text).split('\n')) {
+        if (!line.trimmed().isEmpty())
+            out += line + '\n';
+    }
+    QSaveFile f(file);
+    f.setDirectWriteFallback(true);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(out);
+    return f.commit();
+}
+
+} // namespace dravik

@@ -1,0 +1,40 @@
+#pragma once
+// The one seam every message box and every confirmation passes through.  The program installs
+// the Qt implementation; tests install a scripted one that answers and records what was asked.
+#include <QString>
+
+namespace dravik {
+
+enum class MsgButtons { Ok, YesNo, YesNoCancel };
+enum class MsgIcon { None, Question, Stop, Exclamation, Information };
+enum class MsgAnswer { Ok, Yes, No, Cancel };
+
+struct MessageRequest {
+    QString text; // as the program builds it: a carriage return (13) breaks a line
+    QString title;
+    MsgButtons buttons = MsgButtons::Ok;
+    MsgIcon icon = MsgIcon::None;
+};
+
+struct ConfirmRequest {
+    QString label1; // the question
+    QString label2; // the warning
+};
+
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+    virtual MsgAnswer message(const MessageRequest& request) = 0;
+    // The program's own confirmation dialog; true means Yes.
+    virtual bool confirm(const ConfirmRequest& request) = 0;
+};
+
+// The installed implementation (never null once the program or a test has installed one).
+Prompts& prompts();
+// Installs an implementation; returns the previous one.  Ownership stays with the caller.
+Prompts* setPrompts(Prompts* implementation);
+
+// Convenience in the shape of the classic message box call.
+MsgAnswer MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title);
+
+} // namespace dravik

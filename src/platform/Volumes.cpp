@@ -1,0 +1,136 @@
+#include "platform/Volumes.h"
+
+#include <QHash>
+#include <QSet>
+#include <QStorageInfo>
+
+#include <cerrno>
+#include <dirent.h>
+#include <unistd.h>
+
+namespace dravik {
+
+namespace {
+QHash<NativePath, NativePath>& currentFolders()
+{
+    static QHash<NativePath, NativePath> map;
+    return map;
+}
+
+bool isPseudo(const QStorageInfo& s)
+{
+    static const QSet<QByteArray> pseudo = {
+        "proc",    "sysfs",      "cgroup",   "cgroup2", "devpts",   "devtmpfs",   "securityfs", "debugfs",
+        "tracefs", "configfs",   "pstore",   "bpf",     "mqueue",   "hugetlbfs",  "fusectl",    "autofs",
+        "binfmt_misc", "rpc_pipefs", "nsfs", "efivarfs", "selinuxfs", "overlay_ignored", "ramfs"};
+    const QByteArray type = s.fileSystemType();
+    if (pseudo.contains(type))
+        return true;
+    const QString root = s.rootPath();
+    if (type == "tmpfs" && (root.startsWith("/run") || root.startsWith("/dev") || root.startsWith("/sys")))
+        return true;
+    if (root.startsWith("/proc") || root.startsWith("/sys"))
+        return true;
+    return false;
+}
+} // namespace
+
+QString Volume::entryText() const
+{
+    const QString r = displayName(root);
+    return label.isEmpty() ? r : r + QStringLiteral(" [") + label + QLatin1Char(']');
+}
+
+QList<Volume> mountedVolumes()
+{
+    QList<Volume> out;
+    QSet<NativePath> seen;
+    for (const QStorageInfo& s : QStorageInfo::mountedVolumes()) {
+        if (!s.isValid() || isPseudo(s))
+            continue;
+        Volume v;
+        v.root = withSlash(nativePath(s.rootPath()));
+        if (seen.contains(v.root))
+            continue;
+        seen.insert(v.root);
+        v.label = s.name();
+        out.append(v);
+    }
+    std::sort(out.begin(), out.end(), [](const Volume& a, const Volume& b) { return a.root < b.root; });
+    if (!seen.contains("/"))
+        out.prepend(Volume{"/", QString()});
+    return out;
+}
+
+NativePath volumeRootOf(const NativePath& path)
+{
+    NativePath p = path;
+    if (!p.startsWith('/'))
+        return "/";
+    // Walk up until a mount root is found (the longest mounted root that holds the path).
+    NativePath probe = withSlash(p);
+    while (probe.size() > 1) {
+        if (entryExists(probe) && isVolumeRoot(probe))
+            return withSlash(probe);
+        probe = parentFolder(probe);
+        if (probe.isEmpty())
+            break;
+    }
+    return "/";
+}
+
+NativePath rootFromEntryText(const QString& entryText)
+{
+    QString t = entryText;
+    const qsizetype bracket = t.indexOf(QStringLiteral(" ["));
+    if (bracket >= 0)
+        t = t.left(bracket);
+    return withSlash(nativePath(t));
+}
+
+NativePath currentFolderOf(const NativePath& volumeRoot)
+{
+    const NativePath root = withSlash(volumeRoot);
+    const auto it = currentFolders().constFind(root);
+    return it == currentFolders().constEnd() ? root : it.value();
+}
+
+void setCurrentFolder(const NativePath& folder)
+{
+    currentFolders().insert(volumeRootOf(folder), folder);
+    ::chdir(folder.constData()); // the process's working folder follows the folder shown
+}
+
+bool isDriveNotReady(int error)
+{
+    return error == ENOMEDIUM || error == ENODEV || error == ENXIO || error == EIO || error == ENOENT ||
+           error == ENOTDIR || error == ESTALE;
+}
+
+bool volumeReadable(const NativePath& volumeRoot, int* errnoOut)
+{
+    // A root that is no longer a mount point is a volume that went away.
+    if (!isVolumeRoot(volumeRoot)) {
+        if (errnoOut)
+            *errnoOut = ENOMEDIUM;
+        return false;
+    }
+    DIR* d = ::opendir(withSlash(volumeRoot).constData());
+    if (!d) {
+        if (errnoOut)
+            *errnoOut = errno;
+        return false;
+    }
+    errno = 0;
+    ::readdir(d);
+    const int err = errno;
+    ::closedir(d);
+    if (err != 0) {
+        if (errnoOut)
+            *errnoOut = err;
+        return false;
+    }
+    return true;
+}
+
+} // namespace dravik

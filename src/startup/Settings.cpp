@@ -1,0 +1,119 @@
+#include "startup/Settings.h"
+
+#include "platform/Profile.h"
+#include "startup/AppState.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cmath>
+#include <unistd.h>
+
+namespace dravik {
+
+QString ReadIniValue(const QString& section, const QString& key, const QString& defaultValue,
+                     const QString& file)
+{
+    return GetPrivateProfileString(section, key, defaultValue, file);
+}
+
+void LoadStartupSettings()
+{
+    const QString v = ReadIniValue(QStringLiteral("General"), QStringLiteral("Show Quick Start Information"),
+                                   QStringLiteral("YES"), IniPath);
+    if (v.toUpper() == QLatin1String("YES"))
+        ShowQuickStart = true;
+}
+
+QString formatPlacementField(double value)
+{
+    const long long v = std::llround(value);
+    if (v < 0)
+        return QLatin1Char('-') + QString::number(-v).rightJustified(7, QLatin1Char('0'));
+    return QString::number(v).rightJustified(8, QLatin1Char('0'));
+}
+
+QString formatPlacement(double left, double top, double width, double height)
+{
+    return formatPlacementField(left) + formatPlacementField(top) + formatPlacementField(width) +
+           formatPlacementField(height);
+}
+
+double readPlacementNumber(const QString& field)
+{
+    QString s;
+    for (QChar c : field)
+        if (c != QLatin1Char(' '))
+            s += c;
+    qsizetype i = 0;
+    QString number;
+    if (i < s.size() && (s[i] == QLatin1Char('-') || s[i] == QLatin1Char('+')))
+        number += s[i++];
+    bool digits = false;
+    while (i < s.size() && s[i].isDigit() && s[i].unicode() < 128) {
+        number += s[i++];
+        digits = true;
+    }
+    if (i < s.size() && s[i] == QLatin1Char('.')) {
+        number += s[i++];
+        while (i < s.size() && s[i].isDigit() && s[i].unicode() < 128) {
+            number += s[i++];
+            digits = true;
+        }
+    }
+    if (!digits)
+        return 0.0;
+    bool ok = false;
+    const double v = number.toDouble(&ok);
+    return ok ? v : 0.0;
+}
+
+void WindowPosition(TwipsWindow& window, int mode)
+{
+    const QString k = window.caption();
+    if (k.trimmed().isEmpty())
+        return;
+    const QString section = QStringLiteral("Window Position");
+    if (mode == 1) {
+        QString v = ReadIniValue(section, k, QLatin1String(NotPreviouslyLoaded), IniPath);
+        if (v == QLatin1String(NotPreviouslyLoaded)) {
+            window.setLeft(window.screenWidth() / 2 - window.Width() / 2);
+            window.setTop(window.screenHeight() / 2 - window.Height() / 2);
+            return;
+        }
+        v = v.left(32);
+        window.setLeft(std::floor(readPlacementNumber(v.mid(0, 8))));
+        window.setTop(std::floor(readPlacementNumber(v.mid(8, 8))));
+        window.setWidth(std::floor(readPlacementNumber(v.mid(16, 8))));
+        window.setHeight(std::floor(readPlacementNumber(v.right(8))));
+        return;
+    }
+    WritePrivateProfileString(section, k, formatPlacement(window.Left(), window.Top(), window.Width(), window.Height()),
+                              IniPath);
+}
+
+QString appFolderFrom(const QString& executableFolder)
+{
+    QString f = executableFolder;
+    if (!f.endsWith(QLatin1Char('/')))
+        f += QLatin1Char('/');
+    return f;
+}
+
+bool folderWritable(const QString& folder)
+{
+    return ::access(QFile::encodeName(folder).constData(), W_OK) == 0;
+}
+
+QString chooseIniPath(const QString& appFolder, const QString& perUserFolder, bool programFolderWritable)
+{
+    if (programFolderWritable || perUserFolder.isEmpty())
+        return appFolder + QStringLiteral("DRAVIK.INI");
+    QDir().mkpath(perUserFolder);
+    QString f = perUserFolder;
+    if (!f.endsWith(QLatin1Char('/')))
+        f += QLatin1Char('/');
+    return f + QStringLiteral("DRAVIK.INI");
+}
+
+} // namespace dravik

@@ -1,0 +1,37 @@
+#pragma once
+// DRAVIK.INI: the start-up setting and the placement of a window.
+#include "platform/Window.h"
+
+#include <QString>
+
+namespace dravik {
+
+inline constexpr const char* NotPreviouslyLoaded = "NOT PREVIOUSLY LOADED";
+
+// WINDOWS module: the profile read with the 255-character buffer (values cut to 254).
+QString ReadIniValue(const QString& section, const QString& key, const QString& defaultValue,
+                     const QString& file);
+
+// MODULE1: sets ShowQuickStart when the setting reads "YES" in any case.
+void LoadStartupSettings();
+
+// One 8-character placement field: "00001200", or "-0000045" below zero.
+QString formatPlacementField(double value);
+// The 32-character placement text of left, top, width and height.
+QString formatPlacement(double left, double top, double width, double height);
+// The number at the start of a field: blanks ignored, optional sign, digits, optional
+// decimal part; 0 when there is none.  The caller takes the floor.
+double readPlacementNumber(const QString& field);
+
+// MODULE1: mode 1 restores the window's placement from IniPath (or centres it), any other mode
+// saves it.  A caption of blanks only: nothing is read or written.
+void WindowPosition(TwipsWindow& window, int mode);
+
+// Where the program folder and the settings file are.
+QString appFolderFrom(const QString& executableFolder);
+// AppFolder + "DRAVIK.INI" when the program folder is writable, otherwise DRAVIK.INI in the
+// per-user configuration folder (created when missing).
+QString chooseIniPath(const QString& appFolder, const QString& perUserFolder, bool programFolderWritable);
+bool folderWritable(const QString& folder);
+
+} // namespace dravik

@@ -1,0 +1,50 @@
+#include "ScriptedPrompts.h"
+
+#include "startup/AppState.h"
+
+namespace dravik::test {
+
+ScriptedPrompts::ScriptedPrompts() { m_previous = setPrompts(this); }
+
+ScriptedPrompts::~ScriptedPrompts() { setPrompts(m_previous); }
+
+void ScriptedPrompts::answerMessages(std::initializer_list<MsgAnswer> answers)
+{
+    for (MsgAnswer a : answers)
+        m_messageAnswers.enqueue(a);
+}
+
+void ScriptedPrompts::answerConfirms(std::initializer_list<bool> answers)
+{
+    for (bool a : answers)
+        m_confirmAnswers.enqueue(a);
+}
+
+MsgAnswer ScriptedPrompts::message(const MessageRequest& request)
+{
+    messages.append(request);
+    if (onMessage)
+        onMessage(request);
+    if (!m_messageAnswers.isEmpty())
+        return m_messageAnswers.dequeue();
+    switch (request.buttons) {
+    case MsgButtons::Ok:
+        return MsgAnswer::Ok;
+    case MsgButtons::YesNo:
+        return MsgAnswer::No;
+    case MsgButtons::YesNoCancel:
+        return MsgAnswer::Cancel;
+    }
+    return MsgAnswer::No;
+}
+
+bool ScriptedPrompts::confirm(const ConfirmRequest& request)
+{
+    confirms.append(request);
+    if (onConfirm)
+        onConfirm(request);
+    ConfirmAnswer = !m_confirmAnswers.isEmpty() && m_confirmAnswers.dequeue();
+    return ConfirmAnswer;
+}
+
+} // namespace dravik::test

@@ -1,0 +1,46 @@
+#include "TempFolder.h"
+
+#include <QDir>
+#include <cstdio>
+
+namespace dravik::test {
+
+TempFolder::TempFolder() : m_dir(QDir::tempPath() + QStringLiteral("/dravik-test-XXXXXX")) {}
+
+NativePath TempFolder::path() const { return withSlash(nativePath(m_dir.path())); }
+
+NativePath TempFolder::write(const QByteArray& relative, const QByteArray& contents) const
+{
+    const NativePath full = file(relative);
+    QDir().mkpath(displayName(parentFolder(full)));
+    // QFile cannot take a name that is not valid UTF-8; fall back to the C library.
+    FILE* fp = std::fopen(full.constData(), "wb");
+    if (fp) {
+        std::fwrite(contents.constData(), 1, static_cast<size_t>(contents.size()), fp);
+        std::fclose(fp);
+    }
+    return full;
+}
+
+NativePath TempFolder::mkdir(const QByteArray& relative) const
+{
+    const NativePath full = withSlash(file(relative));
+    QDir().mkpath(displayName(full));
+    return full;
+}
+
+QByteArray TempFolder::read(const NativePath& path)
+{
+    QByteArray out;
+    FILE* fp = std::fopen(path.constData(), "rb");
+    if (!fp)
+        return out;
+    char buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, fp)) > 0)
+        out.append(buf, static_cast<qsizetype>(n));
+    std::fclose(fp);
+    return out;
+}
+
+} // namespace dravik::test
