@@ -1,0 +1,224 @@
+#include "platform/FileSystem.h"
+#include "platform/Profile.h"
+#include "platform/Volumes.h"
+#include "TempFolder.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace dravik;
+using test::TempFolder;
+
+// ---- profile functions ------------------------------------------------------------------
+
+class Profile : public ::testing::Test {
+protected:
+    void SetUp() override { ini = displayName(dir.file("DRAVIK.INI")); }
+    QByteArray text() const { return TempFolder::read(dir.file("DRAVIK.INI")); }
+    TempFolder dir;
+    QString ini;
+};
+
+TEST_F(Profile, MissingFileSectionOrKeyGivesTheDefault)
+{
+    EXPECT_EQ(GetPrivateProfileString("General", "Key", "dflt", ini), QString("dflt"));
+    dir.write("DRAVIK.INI", "[Other]\nKey=1\n[General]\nElse=2\n");
+    EXPECT_EQ(GetPrivateProfileString("General", "Key", "dflt", ini), QString("dflt"));
+    EXPECT_EQ(GetPrivateProfileString("Missing", "Key", "dflt", ini), QString("dflt"));
+}
+
+TEST_F(Profile, WriteReplacesAValueMatchedWithoutRegardToCaseAndKeepsOtherLines)
+{
+    dir.write("DRAVIK.INI", "; kept comment\n[General]\nShow Quick Start Information=YES\nOther=x\n");
+    ASSERT_TRUE(WritePrivateProfileString("GENERAL", "show quick start information", "NO", ini));
+    EXPECT_EQ(text(), QByteArray("; kept comment\n[General]\nShow Quick Start Information=NO\nOther=x\n"));
+}
+
+TEST_F(Profile, NewSectionsGoAtTheEnd)
+{
+    dir.write("DRAVIK.INI", "[General]\nA=1\n");
+    ASSERT_TRUE(WritePrivateProfileString("Window Position", "Dravik", "v", ini));
+    ASSERT_TRUE(WritePrivateProfileString("General", "B", "2", ini));
+    EXPECT_EQ(text(), QByteArray("[General]\nA=1\nB=2\n[Window Position]\nDravik=v\n"));
+}
+
+TEST_F(Profile, LongValuesComeBackCutTo254Characters)
+{
+    const QString value(400, QLatin1Char('v'));
+    ASSERT_TRUE(WritePrivateProfileString("General", "Long", value, ini));
+    EXPECT_EQ(GetPrivateProfileString("General", "Long", "", ini), QString(254, QLatin1Char('v')));
+    EXPECT_EQ(GetPrivateProfileString("General", "None", QString(300, 'd'), ini).size(), 254);
+}
+
+// ---- attributes and listings ------------------------------------------------------------
+
+struct AttributeCase {
+    const char* name;
+    int kind; // 0 file, 1 read-only file, 2 symlink, 3 fifo, 4 hard-linked file, 5 folder
+    int attributes;
+};
+
+class Attributes : public ::testing::TestWithParam<AttributeCase> {};
+
+TEST_P(Attributes, AreDerivedFromTheEntry)
+{
+    TempFolder dir;
+    const AttributeCase c = GetParam();
+    const NativePath p = dir.file(c.name);
+    switch (c.kind) {
+    case 0:
+        dir.write(c.name, "x");
+        break;
+    case 1:
+        dir.write(c.name, "x");
+        ::chmod(p.constData(), 0444);
+        break;
+    case 2:
+        ASSERT_EQ(::symlink("/etc/hostname", p.constData()), 0);
+        break;
+    case 3:
+        ASSERT_EQ(::mkfifo(p.constData(), 0600), 0);
+        break;
+    case 4:
+        dir.write(c.name, "x");
+        ASSERT_EQ(::link(p.constData(), dir.file("second-name").constData()), 0);
+        break;
+    case 5:
+        dir.mkdir(c.name);
+        break;
+    }
+    int attrs = -1;
+    ASSERT_TRUE(readAttributes(p, &attrs));
+    EXPECT_EQ(attrs, c.attributes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Attributes,
+                         ::testing::Values(AttributeCase{"plain.txt", 0, 0},
+                                           AttributeCase{"readonly.txt", 1, AttrReadOnly},
+                                           AttributeCase{".hidden", 0, AttrHidden},
+                                           AttributeCase{".hidden-ro", 1, AttrHidden | AttrReadOnly},
+                                           AttributeCase{"link", 2, AttrSystem},
+                                           AttributeCase{"fifo", 3, AttrSystem},
+                                           AttributeCase{"shared", 4, AttrSystem},
+                                           AttributeCase{"folder", 5, AttrDirectory}));
+
+TEST(Attributes, UnreadableEntryFails)
+{
+    TempFolder dir;
+    int attrs = 12345;
+    EXPECT_FALSE(readAttributes(dir.file("gone"), &attrs));
+    EXPECT_EQ(attrs, 12345);
+}
+
+TEST(Attributes, NormalAttributesGiveTheOwnerWriteAndLeaveLinksAlone)
+{
+    TempFolder dir;
+    const NativePath f = dir.write("ro", "x");
+    ::chmod(f.constData(), 0444);
+    EXPECT_TRUE(setAttributesNormal(f));
+    int attrs = -1;
+    readAttributes(f, &attrs);
+    EXPECT_EQ(attrs, 0);
+    const NativePath target = dir.write("target", "x");
+    ::chmod(target.constData(), 0444);
+    const NativePath link = dir.file("link");
+    ASSERT_EQ(::symlink(target.constData(), link.constData()), 0);
+    EXPECT_FALSE(setAttributesNormal(link));
+    struct stat st {};
+    ::stat(target.constData(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0444u) << "the link's target is never touched";
+}
+
+TEST(Listing, FolderEntriesAreOrderedWithoutRegardToCaseAndLinksAreNeverFollowed)
+{
+    TempFolder dir;
+    TempFolder outside;
+    outside.write("secret", "s");
+    dir.write("b.txt", "1");
+    dir.write("A.txt", "1");
+    dir.write(".c", "1");
+    dir.mkdir("Zeta");
+    dir.mkdir("alpha");
+    ASSERT_EQ(::symlink(outside.path().constData(), dir.file("link-to-folder").constData()), 0);
+    const FolderListing l = listFolder(dir.path());
+    ASSERT_TRUE(l.ok);
+    EXPECT_EQ(l.files, (QList<NativePath>{dir.file(".c"), dir.file("A.txt"), dir.file("b.txt"),
+                                           dir.file("link-to-folder")}));
+    EXPECT_EQ(l.subfolders, (QList<NativePath>{dir.file("alpha"), dir.file("Zeta")}));
+    EXPECT_EQ(listFileNames(dir.path()), (QList<NativePath>{".c", "A.txt", "b.txt", "link-to-folder"}));
+    EXPECT_EQ(listSubfolderNames(dir.path(), true), (QList<NativePath>{"alpha", "Zeta"}));
+}
+
+TEST(Listing, NamesThatAreNotUtf8KeepTheirBytes)
+{
+    TempFolder dir;
+    const QByteArray odd("caf\xe9-\xff.txt");
+    dir.write(odd, "x");
+    const QList<NativePath> names = listFileNames(dir.path());
+    ASSERT_EQ(names.size(), 1);
+    EXPECT_EQ(names.first(), odd);
+    EXPECT_TRUE(statEntry(dir.file(odd)).exists);
+}
+
+TEST(Listing, UnreadableFolderGivesNothing)
+{
+    TempFolder dir;
+    bool ok = true;
+    EXPECT_TRUE(listFileNames(dir.file("missing"), &ok).isEmpty());
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(listFolder(dir.file("missing")).ok);
+}
+
+TEST(Searches, PlainFilesAndVisibleSubfolders)
+{
+    TempFolder dir;
+    EXPECT_FALSE(folderHasNormalFile(dir.path()));
+    EXPECT_FALSE(folderHasVisibleSubfolder(dir.path()));
+    dir.write(".hidden", "x");
+    dir.mkdir(".hidden-folder");
+    ASSERT_EQ(::symlink("/", dir.file("link").constData()), 0);
+    EXPECT_FALSE(folderHasNormalFile(dir.path())) << "hidden files and links are not plain files";
+    EXPECT_FALSE(folderHasVisibleSubfolder(dir.path())) << "hidden folders and links do not count";
+    dir.mkdir("sub");
+    EXPECT_TRUE(folderHasVisibleSubfolder(dir.path()));
+    dir.write("plain", "x");
+    EXPECT_TRUE(folderHasNormalFile(dir.path()));
+}
+
+TEST(Paths, Parts)
+{
+    EXPECT_EQ(baseName("/a/b/c.txt"), NativePath("c.txt"));
+    EXPECT_EQ(baseName("/a/b/"), NativePath("b"));
+    EXPECT_EQ(parentFolder("/a/b/c.txt"), NativePath("/a/b/"));
+    EXPECT_EQ(parentFolder("/a/b/"), NativePath("/a/"));
+    EXPECT_EQ(parentFolder("/a"), NativePath("/"));
+    EXPECT_EQ(withSlash("/a"), NativePath("/a/"));
+    EXPECT_EQ(withSlash("/"), NativePath("/"));
+}
+
+TEST(Volumes, RootsAndCurrentFolders)
+{
+    EXPECT_TRUE(isVolumeRoot("/"));
+    TempFolder dir;
+    EXPECT_FALSE(isVolumeRoot(dir.path()));
+    const NativePath root = volumeRootOf(dir.path());
+    EXPECT_TRUE(isVolumeRoot(root));
+    EXPECT_TRUE(dir.path().startsWith(root));
+    bool hasSlash = false;
+    for (const Volume& v : mountedVolumes()) {
+        EXPECT_TRUE(v.root.endsWith('/'));
+        EXPECT_EQ(rootFromEntryText(v.entryText()), v.root);
+        hasSlash = hasSlash || v.root == "/";
+    }
+    EXPECT_TRUE(hasSlash);
+    setCurrentFolder(dir.path());
+    EXPECT_EQ(currentFolderOf(root), dir.path());
+    int err = 0;
+    EXPECT_TRUE(volumeReadable(root, &err));
+    EXPECT_FALSE(volumeReadable(dir.path(), &err)) << "a folder that is not a mount root is no volume";
+    EXPECT_TRUE(isDriveNotReady(err));
+    ::chdir("/");
+}

@@ -1,0 +1,323 @@
+#include "platform/Profile.h"
+#include "startup/AppState.h"
+#include "startup/CommandLine.h"
+#include "startup/Pause.h"
+#include "startup/Settings.h"
+#include "TempFolder.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+using namespace dravik;
+
+// ---- command line -------------------------------------------------------------------------
+
+struct CommandLineCase {
+    const char* commandLine;
+    const char* startFolder;
+};
+
+class StartFolderFromCommandLine : public ::testing::TestWithParam<CommandLineCase> {};
+
+TEST_P(StartFolderFromCommandLine, Parses)
+{
+    EXPECT_EQ(parseStartFolder(QString::fromUtf8(GetParam().commandLine)), QString::fromUtf8(GetParam().startFolder));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StartFolderFromCommandLine,
+    ::testing::Values(CommandLineCase{"", ""}, CommandLineCase{"FOLDER=/data", "/data"},
+                      CommandLineCase{"folder = /My Data", "/My Data"}, CommandLineCase{"FOLDERS=/x", "/x"},
+                      CommandLineCase{"FOLDER=/a=b", "/a=b"}, CommandLineCase{"FOLDER /data", "FOLDER /data"},
+                      CommandLineCase{"/data", "/data"}, CommandLineCase{"\"/my data\"", "\"/my data\""},
+                      CommandLineCase{"   folder=   /x  ", "/x"}, CommandLineCase{"=", "="},
+                      CommandLineCase{"FOLDER=", ""}, CommandLineCase{"FOLDER", "FOLDER"},
+                      CommandLineCase{"fold", "fold"}));
+
+TEST(CommandLine, ArgumentsAreJoinedBySingleBlanks)
+{
+    EXPECT_EQ(commandLineText({"dravik", "folder=/My", "Data"}), QString("folder=/My Data"));
+    EXPECT_EQ(parseStartFolder(commandLineText({"dravik", "folder=/My", "Data"})), QString("/My Data"));
+    EXPECT_EQ(commandLineText({"dravik"}), QString());
+}
+
+TEST(CommandLine, AnyTextIsHandled)
+{
+    const QString longText = QString(100000, QLatin1Char('x'));
+    EXPECT_EQ(parseStartFolder(longText), longText);
+    const QString garbage = QString::fromLocal8Bit(QByteArray("folder=/\xff\xfe\x80name"));
+    EXPECT_FALSE(parseStartFolder(garbage).isEmpty());
+}
+
+// ---- placement text ---------------------------------------------------------------------
+
+struct FieldCase {
+    double value;
+    const char* text;
+};
+class PlacementField : public ::testing::TestWithParam<FieldCase> {};
+TEST_P(PlacementField, FormatsAndReadsBack)
+{
+    EXPECT_EQ(formatPlacementField(GetParam().value), QString(GetParam().text));
+    EXPECT_EQ(readPlacementNumber(QString(GetParam().text)), std::round(GetParam().value));
+}
+INSTANTIATE_TEST_SUITE_P(Table, PlacementField,
+                         ::testing::Values(FieldCase{1200, "00001200"}, FieldCase{0, "00000000"},
+                                           FieldCase{-45, "-0000045"}, FieldCase{8610, "00008610"},
+                                           FieldCase{99999999, "99999999"}, FieldCase{-9999999, "-9999999"},
+                                           FieldCase{1234.6, "00001235"}));
+
+TEST(Placement, JoinsFourFields)
+{
+    EXPECT_EQ(formatPlacement(1200, -45, 8610, 6345), QString("00001200-00000450000861000006345"));
+    EXPECT_EQ(formatPlacement(1200, 900, 8610, 6345).size(), 32);
+}
+
+struct NumberCase {
+    const char* field;
+    double value;
+};
+class PlacementNumber : public ::testing::TestWithParam<NumberCase> {};
+TEST_P(PlacementNumber, ReadsTheNumberAtTheStart)
+{
+    EXPECT_DOUBLE_EQ(readPlacementNumber(QString::fromUtf8(GetParam().field)), GetParam().value);
+}
+INSTANTIATE_TEST_SUITE_P(Table, PlacementNumber,
+                         ::testing::Values(NumberCase{"", 0}, NumberCase{"   ", 0}, NumberCase{"abc", 0},
+                                           NumberCase{"12ab", 12}, NumberCase{" 1 2 ", 12},
+                                           NumberCase{"-0000045", -45}, NumberCase{"+7", 7},
+                                           NumberCase{"12.75x", 12.75}, NumberCase{"--5", 0},
+                                           NumberCase{"\xc3\xa9\xc3\xa9", 0}));
+
+// ---- settings file and window placement -------------------------------------------------
+
+class FakeWindow : public TwipsWindow {
+public:
+    QString title = "Dravik";
+    double l = 165, t = 750, w = 8610, h = 6345;
+    QString caption() const override { return title; }
+    double Left() const override { return l; }
+    double Top() const override { return t; }
+    double Width() const override { return w; }
+    double Height() const override { return h; }
+    void setLeft(double v) override { l = v; }
+    void setTop(double v) override { t = v; }
+    void setWidth(double v) override { w = v; }
+    void setHeight(double v) override { h = v; }
+    void Hide() override {}
+    bool alive() const override { return true; }
+    double screenWidth() const override { return 19200; }
+    double screenHeight() const override { return 14400; }
+};
+
+class SettingsFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.ok());
+        IniPath = displayName(dir.file("DRAVIK.INI"));
+        ShowQuickStart = false;
+    }
+    QByteArray fileText() const { return test::TempFolder::read(dir.file("DRAVIK.INI")); }
+    void writeFile(const QByteArray& text) const { dir.write("DRAVIK.INI", text); }
+    test::TempFolder dir;
+};
+
+TEST_F(SettingsFile, MissingFileCentresTheWindowAndShowsQuickStart)
+{
+    LoadStartupSettings();
+    EXPECT_TRUE(ShowQuickStart);
+    FakeWindow w;
+    WindowPosition(w, 1);
+    EXPECT_EQ(w.l, 19200 / 2 - 8610 / 2.0);
+    EXPECT_EQ(w.t, 14400 / 2 - 6345 / 2.0);
+    EXPECT_EQ(w.w, 8610);
+    EXPECT_EQ(w.h, 6345);
+    EXPECT_FALSE(QFile::exists(IniPath)) << "reading never creates the file";
+}
+
+struct QuickStartCase {
+    const char* value;
+    bool shows;
+};
+class QuickStartValue : public SettingsFile, public ::testing::WithParamInterface<QuickStartCase> {};
+TEST_P(QuickStartValue, DecidesTheQuickStart)
+{
+    writeFile(QByteArray("[General]\nShow Quick Start Information=") + GetParam().value + "\n");
+    LoadStartupSettings();
+    EXPECT_EQ(ShowQuickStart, GetParam().shows);
+}
+INSTANTIATE_TEST_SUITE_P(Table, QuickStartValue,
+                         ::testing::Values(QuickStartCase{"YES", true}, QuickStartCase{"yes", true},
+                                           QuickStartCase{"Yes", true}, QuickStartCase{"NO", false},
+                                           QuickStartCase{"Y", false}, QuickStartCase{"1", false},
+                                           QuickStartCase{"", false}));
+
+TEST_F(SettingsFile, SectionAndKeyMatchWithoutRegardToCase)
+{
+    writeFile("[general]\nshow quick start information=no\n");
+    LoadStartupSettings();
+    EXPECT_FALSE(ShowQuickStart);
+}
+
+TEST_F(SettingsFile, FirstRunGivesTheExactFile)
+{
+    WritePrivateProfileString("General", "Show Quick Start Information", "YES", IniPath);
+    WritePrivateProfileString("General", "File Pattern", "", IniPath);
+    FakeWindow w;
+    w.l = 1200, w.t = 900, w.w = 8610, w.h = 6345;
+    WindowPosition(w, 2);
+    EXPECT_EQ(fileText(), QByteArray("[General]\n"
+                                     "Show Quick Start Information=YES\n"
+                                     "File Pattern=\n"
+                                     "[Window Position]\n"
+                                     "Dravik=00001200000009000000861000006345\n"));
+}
+
+TEST_F(SettingsFile, SaveAndRestoreGiveTheSamePlacementIncludingNegativeFields)
+{
+    FakeWindow saved;
+    saved.l = -45, saved.t = 1200, saved.w = 7000, saved.h = 5000;
+    WindowPosition(saved, 2);
+    EXPECT_TRUE(fileText().contains("Dravik=-0000045000012000000700000005000"));
+    FakeWindow restored;
+    WindowPosition(restored, 1);
+    EXPECT_EQ(restored.l, -45);
+    EXPECT_EQ(restored.t, 1200);
+    EXPECT_EQ(restored.w, 7000);
+    EXPECT_EQ(restored.h, 5000);
+}
+
+struct PlacementCase {
+    const char* value;
+    double l, t, w, h;
+};
+class StoredPlacement : public SettingsFile, public ::testing::WithParamInterface<PlacementCase> {};
+TEST_P(StoredPlacement, IsAppliedAsRead)
+{
+    writeFile(QByteArray("[Window Position]\nDravik=") + GetParam().value + "\n");
+    FakeWindow w;
+    WindowPosition(w, 1);
+    EXPECT_EQ(w.l, GetParam().l);
+    EXPECT_EQ(w.t, GetParam().t);
+    EXPECT_EQ(w.w, GetParam().w);
+    EXPECT_EQ(w.h, GetParam().h);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Table, StoredPlacement,
+    ::testing::Values(
+        // extra characters after the 32nd are ignored
+        PlacementCase{"00001200000009000000861000006345XYZ", 1200, 900, 8610, 6345},
+        // shorter than 32: fields beyond the end read 0, the height from the last 8 characters
+        PlacementCase{"0000120000000900", 1200, 900, 0, 900},
+        // garbage fields read as the number at their start, or 0
+        PlacementCase{"12abcdefxxxxxxxx  77    -3zzzzzz", 12, 0, 77, -3},
+        // another case of the marker is a malformed value, not the marker
+        PlacementCase{"not previously loaded", 0, 0, 0, 0},
+        // empty value
+        PlacementCase{"", 0, 0, 0, 0}));
+
+TEST_F(SettingsFile, MarkerCentresTheWindow)
+{
+    writeFile("[Window Position]\nDravik=NOT PREVIOUSLY LOADED\n");
+    FakeWindow w;
+    WindowPosition(w, 1);
+    EXPECT_EQ(w.l, 19200 / 2 - 8610 / 2.0);
+}
+
+TEST_F(SettingsFile, BlankCaptionReadsAndWritesNothing)
+{
+    writeFile("[Window Position]\n   =00001200000009000000861000006345\n");
+    FakeWindow w;
+    w.title = "   ";
+    WindowPosition(w, 1);
+    EXPECT_EQ(w.l, 165);
+    const QByteArray before = fileText();
+    WindowPosition(w, 2);
+    EXPECT_EQ(fileText(), before);
+}
+
+TEST_F(SettingsFile, GarbageFileDoesNotBreakReadsOrWrites)
+{
+    QByteArray garbage;
+    for (int i = 0; i < 4096; ++i)
+        garbage.append(static_cast<char>((i * 7919) & 0xff));
+    writeFile(garbage);
+    LoadStartupSettings();
+    FakeWindow w;
+    WindowPosition(w, 1);
+    WindowPosition(w, 2);
+    FakeWindow again;
+    WindowPosition(again, 1);
+    EXPECT_EQ(again.l, w.l);
+    EXPECT_EQ(again.h, w.h);
+}
+
+TEST_F(SettingsFile, EmptyFileGivesDefaults)
+{
+    writeFile("");
+    LoadStartupSettings();
+    EXPECT_TRUE(ShowQuickStart);
+}
+
+TEST_F(SettingsFile, UnwritableFileFailsSilently)
+{
+    IniPath = displayName(dir.file("no-such-folder/DRAVIK.INI"));
+    FakeWindow w;
+    WindowPosition(w, 2);
+    EXPECT_FALSE(QFile::exists(IniPath));
+}
+
+TEST(ProgramFolder, AppFolderEndsWithOneSlash)
+{
+    EXPECT_EQ(appFolderFrom("/"), QString("/"));
+    EXPECT_EQ(appFolderFrom("/opt/dravik"), QString("/opt/dravik/"));
+    EXPECT_EQ(appFolderFrom("/opt/dravik") + "DRAVIK.INI", QString("/opt/dravik/DRAVIK.INI"));
+}
+
+TEST(ProgramFolder, SettingsGoToThePerUserFolderWhenTheProgramFolderIsNotWritable)
+{
+    test::TempFolder dir;
+    const QString user = displayName(dir.path()) + "config/dravik";
+    EXPECT_EQ(chooseIniPath("/opt/dravik/", user, true), QString("/opt/dravik/DRAVIK.INI"));
+    const QString ini = chooseIniPath("/opt/dravik/", user, false);
+    EXPECT_EQ(ini, user + "/DRAVIK.INI");
+    EXPECT_TRUE(WritePrivateProfileString("General", "File Pattern", "", ini)) << "the per-user folder is made";
+}
+
+// ---- Pause ------------------------------------------------------------------------------
+
+TEST(Pause, ZeroOrNegativeReturnsWithoutAskingTheClockTwice)
+{
+    int reads = 0;
+    auto previous = setPauseClock([&] {
+        ++reads;
+        return 1000.0;
+    });
+    Pause(0);
+    Pause(-3);
+    setPauseClock(previous);
+    EXPECT_EQ(reads, 4); // start and one test for each call
+}
+
+TEST(Pause, SpanningMidnightEndsAfterTheGivenTime)
+{
+    // The clock runs 0.05 s per reading from 86399.9; a 0.3 s wait must end within a few
+    // readings after midnight, not a day later.
+    double now = 86399.9;
+    int reads = 0;
+    auto previous = setPauseClock([&] {
+        ++reads;
+        const double t = now;
+        now += 0.05;
+        if (now >= 86400.0)
+            now -= 86400.0;
+        return t;
+    });
+    Pause(0.3f);
+    setPauseClock(previous);
+    EXPECT_LE(reads, 10);
+    EXPECT_GE(reads, 7);
+}
