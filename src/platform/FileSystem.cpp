@@ -134,6 +134,15 @@ bool entryExists(const NativePath& path)
     return !path.isEmpty() && ::lstat(path.constData(), &st) == 0;
 }
 
+bool folderExists(const NativePath& path)
+{
+    NativePath p = path;
+    while (p.size() > 1 && p.endsWith('/'))
+        p.chop(1);
+    struct stat st {};
+    return !p.isEmpty() && ::lstat(p.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 NativePath baseName(const NativePath& path)
 {
     NativePath p = path;

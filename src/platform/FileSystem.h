@@ -45,6 +45,9 @@ bool isNormalFile(const NativePath& path);
 // True when any entry (of any kind) stands under the path; links are not followed.
 bool entryExists(const NativePath& path);
 
+// True when the path (with or without a closing "/") names a real folder, not a link to one.
+bool folderExists(const NativePath& path);
+
 // The last path component, and the folder part ending with "/".
 NativePath baseName(const NativePath& path);
 NativePath parentFolder(const NativePath& path);
