@@ -1,16 +1,20 @@
 #include "platform/gui/SingleInstance.h"
 #include "startup/AppState.h"
 #include "startup/gui/Main.h"
+#include "startup/Pause.h"
 #include "ScriptedPrompts.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
 #include <QThread>
+#include <QTimer>
 #include <QtTest>
 
 #include <atomic>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace dravik;
@@ -27,6 +31,25 @@ private slots:
         // The lock and the socket live in the per-user runtime folder: a temporary one here.
         QVERIFY(runtime.isValid());
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    }
+
+    void pauseLetsEventsRunWithoutSpinningTheProcessor()
+    {
+        bool ran = false;
+        QTimer::singleShot(50, [&] { ran = true; });
+        struct rusage before {}, after {};
+        ::getrusage(RUSAGE_SELF, &before);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        Pause(0.5f);
+        ::getrusage(RUSAGE_SELF, &after);
+        QVERIFY(ran);
+        QVERIFY(elapsed.elapsed() >= 490);
+        const auto micros = [](const struct rusage& r) {
+            return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1000000LL + r.ru_utime.tv_usec + r.ru_stime.tv_usec;
+        };
+        // A busy wait would burn about the whole half second.
+        QVERIFY2(micros(after) - micros(before) < 150000, qPrintable(QString::number(micros(after) - micros(before))));
     }
 
     void secondInstanceSeesTheFirst()
