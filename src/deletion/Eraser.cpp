@@ -13,13 +13,15 @@
 #include <array>
 #include <cmath>
 
-namespace dravik {
+namespace dravik
+{
 
-namespace {
+namespace
+{
 
 constexpr char FillByte = ' ';
 constexpr qint64 LengtheningBase = 100;
-constexpr qint64 LengtheningRange = 999;   // r is 1..999
+constexpr qint64 LengtheningRange = 999;     // r is 1..999
 constexpr qint64 RandomNameRange = 99999999; // names 1..99999999
 
 // The fourteen tags the file list can end an entry with.
@@ -34,8 +36,7 @@ const std::array<QByteArray, 14>& attributeTags()
             QByteArray byName = "    [", byDate = "  [";
             bool first = true;
             for (int bit = 0; bit < 3; ++bit) {
-                if (!(set & (1 << bit)))
-                    continue;
+                if (!(set & (1 << bit))) continue;
                 if (!first) {
                     byName += ", ";
                     byDate += ", ";
@@ -54,23 +55,21 @@ const std::array<QByteArray, 14>& attributeTags()
 
 bool endsWithCaseless(const QByteArray& text, const QByteArray& tail)
 {
-    return text.size() >= tail.size() && qstrnicmp(text.constData() + text.size() - tail.size(),
-                                                   tail.constData(), tail.size()) == 0;
+    return text.size() >= tail.size() &&
+           qstrnicmp(text.constData() + text.size() - tail.size(), tail.constData(), tail.size()) == 0;
 }
 
 } // namespace
 
 qint64 BlockPlan::count() const
 {
-    if (fileLength <= EraseBlockSize)
-        return 1;
+    if (fileLength <= EraseBlockSize) return 1;
     return (fileLength + EraseBlockSize - 1) / EraseBlockSize;
 }
 
 EraseBlock BlockPlan::at(qint64 index) const
 {
-    if (fileLength <= EraseBlockSize)
-        return {0, std::max<qint64>(fileLength, 0)};
+    if (fileLength <= EraseBlockSize) return {0, std::max<qint64>(fileLength, 0)};
     const qint64 offset = index * EraseBlockSize;
     return {offset, std::min(EraseBlockSize, fileLength - offset)};
 }
@@ -78,8 +77,7 @@ EraseBlock BlockPlan::at(qint64 index) const
 NativePath StripAttributeTag(const NativePath& path)
 {
     for (const QByteArray& tag : attributeTags()) {
-        if (endsWithCaseless(path, tag))
-            return path.left(path.size() - tag.size());
+        if (endsWithCaseless(path, tag)) return path.left(path.size() - tag.size());
     }
     return path;
 }
@@ -98,11 +96,26 @@ Eraser::Eraser(DeletionCounters& counters, ProgressView& view)
 {
 }
 
-void Eraser::setRandomSource(std::function<double()> uniform) { m_uniform = std::move(uniform); }
-void Eraser::setClock(std::function<int()> seconds) { m_seconds = std::move(seconds); }
-void Eraser::setEvents(std::function<void()> doEvents) { m_events = std::move(doEvents); }
-void Eraser::setOps(EraseOps* ops) { m_ops = ops ? ops : &defaultEraseOps(); }
-void Eraser::setBeforeDelete(std::function<void(const NativePath&)> hook) { m_beforeDelete = std::move(hook); }
+void Eraser::setRandomSource(std::function<double()> uniform)
+{
+    m_uniform = std::move(uniform);
+}
+void Eraser::setClock(std::function<int()> seconds)
+{
+    m_seconds = std::move(seconds);
+}
+void Eraser::setEvents(std::function<void()> doEvents)
+{
+    m_events = std::move(doEvents);
+}
+void Eraser::setOps(EraseOps* ops)
+{
+    m_ops = ops ? ops : &defaultEraseOps();
+}
+void Eraser::setBeforeDelete(std::function<void(const NativePath&)> hook)
+{
+    m_beforeDelete = std::move(hook);
+}
 
 qint64 Eraser::draw(qint64 range)
 {
@@ -138,8 +151,7 @@ bool Eraser::overwrite(const NativePath& path, qint64& length, qint64& added)
 {
     qint64 openedLength = 0;
     const int fd = m_ops->openRegular(path, &openedLength);
-    if (fd < 0)
-        return false;
+    if (fd < 0) return false;
     // The descriptor's length is the file that is actually overwritten.
     length = openedLength;
 
@@ -170,8 +182,7 @@ bool Eraser::overwrite(const NativePath& path, qint64& length, qint64& added)
             ok = m_ops->writeAt(fd, m_fill.data(), run, length - 1);
     }
     // Only data that reached the disk counts: the flush comes before the close and the rename.
-    if (ok)
-        ok = m_ops->flush(fd);
+    if (ok) ok = m_ops->flush(fd);
     const bool closed = m_ops->close(fd);
     return ok && closed;
 }
@@ -196,8 +207,7 @@ void Eraser::EraseFile(const NativePath& taggedPath, const NativePath& folder)
         qint64 added = 0;
         if (kind == EntryKind::Special) {
             // A link, device, FIFO or socket is never opened: only its entry goes.
-            if (m_ops->unlinkEntry(path))
-                m_ops->syncFolder(parentFolder(path));
+            if (m_ops->unlinkEntry(path)) m_ops->syncFolder(parentFolder(path));
         } else if (kind == EntryKind::Regular && overwrite(path, length, added)) {
             NativePath randomPath;
             RenameResult renamed;
@@ -208,13 +218,11 @@ void Eraser::EraseFile(const NativePath& taggedPath, const NativePath& folder)
                 renamed = m_ops->renameNoReplace(path, randomPath);
             } while (renamed == RenameResult::Taken);
             if (renamed == RenameResult::Done) {
-                if (m_beforeDelete)
-                    m_beforeDelete(randomPath);
+                if (m_beforeDelete) m_beforeDelete(randomPath);
                 m_ops->unlinkEntry(randomPath);
                 m_ops->syncFolder(nameFolder);
                 const NativePath ownFolder = parentFolder(path);
-                if (!ownFolder.isEmpty() && ownFolder != nameFolder)
-                    m_ops->syncFolder(ownFolder);
+                if (!ownFolder.isEmpty() && ownFolder != nameFolder) m_ops->syncFolder(ownFolder);
             }
         }
 
@@ -230,8 +238,7 @@ void Eraser::EraseFile(const NativePath& taggedPath, const NativePath& folder)
         UpdateProgress();
         const MsgAnswer answer = MsgBox(UnableToDeleteText(shown), MsgButtons::YesNoCancel, MsgIcon::None,
                                         QStringLiteral("Unable to Delete File"));
-        if (answer == MsgAnswer::Yes)
-            continue;
+        if (answer == MsgAnswer::Yes) continue;
         if (answer == MsgAnswer::Cancel) {
             CancelRequested = true;
             m_view.hideCancel();

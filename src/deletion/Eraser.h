@@ -10,7 +10,8 @@
 #include <functional>
 #include <vector>
 
-namespace dravik {
+namespace dravik
+{
 
 class EraseOps;
 
@@ -37,7 +38,8 @@ NativePath StripAttributeTag(const NativePath& path);
 // The retry question for a file that is still there after an attempt.
 QString UnableToDeleteText(const QString& path);
 
-class Eraser {
+class Eraser
+{
 public:
     Eraser(DeletionCounters& counters, ProgressView& view);
 

@@ -7,7 +7,8 @@
 
 #include <QtGlobal>
 
-namespace dravik {
+namespace dravik
+{
 
 enum class EntryKind {
     Missing,   // nothing under the path
@@ -22,7 +23,8 @@ enum class RenameResult {
     Failed, // any other failure
 };
 
-class EraseOps {
+class EraseOps
+{
 public:
     virtual ~EraseOps() = default;
 

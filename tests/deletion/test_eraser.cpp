@@ -19,7 +19,8 @@ using dravik::test::ScriptedPrompts;
 using dravik::test::TempFolder;
 using dravik::test::WatchedOps;
 
-namespace {
+namespace
+{
 
 struct Write {
     qint64 offset;
@@ -27,7 +28,8 @@ struct Write {
     bool operator==(const Write&) const = default;
 };
 
-class EraserFixture : public testing::Test {
+class EraserFixture : public testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -37,8 +39,7 @@ protected:
         eraser.setEvents([this] { ++events; });
         eraser.setClock([] { return 0; });
         eraser.setRandomSource([this] {
-            if (draws.empty())
-                return 0.5;
+            if (draws.empty()) return 0.5;
             const double u = draws.front();
             draws.pop_front();
             return u;
@@ -74,7 +75,9 @@ struct PlanCase {
     qint64 run;                 // 100 + r
 };
 
-class BlockPlanTest : public EraserFixture, public testing::WithParamInterface<PlanCase> {};
+class BlockPlanTest : public EraserFixture, public testing::WithParamInterface<PlanCase>
+{
+};
 
 TEST_P(BlockPlanTest, OverwritesEveryByteInBlocksThenLengthensAndRemoves)
 {
@@ -98,8 +101,7 @@ TEST_P(BlockPlanTest, OverwritesEveryByteInBlocksThenLengthensAndRemoves)
         expected.push_back({offset, len});
         offset += len;
     }
-    if (c.length >= 1)
-        expected.push_back({c.length - 1, c.run});
+    if (c.length >= 1) expected.push_back({c.length - 1, c.run});
     EXPECT_EQ(writes, expected);
     EXPECT_EQ(events, static_cast<int>(c.blocks.size())); // events run before each block
     EXPECT_EQ(view.setCount[ProgressLine::lblBytesProcessed], static_cast<int>(c.blocks.size()));
@@ -150,12 +152,14 @@ TEST(BlockPlan, CoversLengthsBeyondThirtyTwoBits)
 struct PercentCase {
     qint64 total;
     qint64 erased;
-    double stored;     // LastPercent before the call
-    int shown;         // the percentage written, or -1 when nothing is written
+    double stored; // LastPercent before the call
+    int shown;     // the percentage written, or -1 when nothing is written
     double storedAfter;
 };
 
-class PercentTest : public EraserFixture, public testing::WithParamInterface<PercentCase> {};
+class PercentTest : public EraserFixture, public testing::WithParamInterface<PercentCase>
+{
+};
 
 TEST_P(PercentTest, ShowsClampedPercentageOnlyWhenItChanges)
 {
@@ -213,7 +217,9 @@ struct TagCase {
     bool removed;
 };
 
-class TagTest : public EraserFixture, public testing::WithParamInterface<TagCase> {};
+class TagTest : public EraserFixture, public testing::WithParamInterface<TagCase>
+{
+};
 
 TEST_P(TagTest, CutsTheTagOnlyAtTheEnd)
 {
@@ -234,12 +240,13 @@ INSTANTIATE_TEST_SUITE_P(
     Tags, TagTest,
     testing::Values(TagCase{"    [R]", true}, TagCase{"    [H]", true}, TagCase{"    [S]", true},
                     TagCase{"    [R, H, S]", true}, TagCase{"    [R, H]", true}, TagCase{"    [R, S]", true},
-                    TagCase{"    [H, S]", true}, TagCase{"  [ReadOnly]", true}, TagCase{"  [ReadOnly, Hidden]", true},
-                    TagCase{"  [ReadOnly, System]", true}, TagCase{"  [Hidden, System]", true},
-                    TagCase{"  [ReadOnly, Hidden, System]", true}, TagCase{"    [r, h]", true},
-                    TagCase{"  [READONLY, hidden]", true}, TagCase{"", false}, TagCase{" [R]", false},
-                    TagCase{"    [H, R]", false}, TagCase{"  [Hidden, ReadOnly]", false},
-                    TagCase{"    [R]x", false}, TagCase{"    [R, H].bak", false}));
+                    TagCase{"    [H, S]", true}, TagCase{"  [ReadOnly]", true},
+                    TagCase{"  [ReadOnly, Hidden]", true}, TagCase{"  [ReadOnly, System]", true},
+                    TagCase{"  [Hidden, System]", true}, TagCase{"  [ReadOnly, Hidden, System]", true},
+                    TagCase{"    [r, h]", true}, TagCase{"  [READONLY, hidden]", true}, TagCase{"", false},
+                    TagCase{" [R]", false}, TagCase{"    [H, R]", false},
+                    TagCase{"  [Hidden, ReadOnly]", false}, TagCase{"    [R]x", false},
+                    TagCase{"    [R, H].bak", false}));
 
 TEST(Tag, TagInTheMiddleOfANameStays)
 {
@@ -264,7 +271,9 @@ struct AnswerCase {
     bool cancelled;
 };
 
-class PromptAnswerTest : public EraserFixture, public testing::WithParamInterface<AnswerCase> {};
+class PromptAnswerTest : public EraserFixture, public testing::WithParamInterface<AnswerCase>
+{
+};
 
 TEST_P(PromptAnswerTest, AnswerDecidesRetrySkipOrCancel)
 {
