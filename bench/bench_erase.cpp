@@ -1,0 +1,245 @@
+// Speed and memory of the eraser against the usual tools, on the same disk in the same run:
+//   (a) one 1 GiB file: EraseFile vs dd (bs=204800, conv=notrunc,fdatasync) + rm, and vs
+//       shred -n 0 -z -u;
+//   (b) 5,000 files of 4 KiB in one folder: EraseFile per file vs shred -n 0 -z -u on them all;
+//   (c) peak memory above idle while the 1 GiB file is erased.
+// Usage: bench_erase [folder] [--rounds N] [--big-mib N] [--files N]
+// The folder defaults to the temp folder, or to a folder beside this program when the temp
+// folder is a tmpfs (memory, not a disk).
+#include "deletion/Eraser.h"
+#include "platform/FileSystem.h"
+#include "platform/Prompts.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <sys/vfs.h>
+#include <unistd.h>
+
+using namespace dravik;
+
+namespace
+{
+
+// A progress view that only counts what it is asked; the real window plugs in the same way.
+class CountingView final : public ProgressView
+{
+public:
+    void setCaption(const QString&) override {}
+    QString text(ProgressLine) override { return {}; }
+    void setText(ProgressLine, const QString&) override { ++texts; }
+    bool isVisible(ProgressLine) override { return true; }
+    void setVisible(ProgressLine, bool) override {}
+    void repaint(ProgressLine) override {}
+    int trackWidth() override { return 281; }
+    int filledWidth() override { return filled; }
+    void setFilledWidth(int w) override { filled = w; }
+    bool flareVisible() override { return flare; }
+    void setFlareVisible(bool v) override { flare = v; }
+    void repaintFlare() override { ++flares; }
+    bool cancelVisible() override { return true; }
+    void hideCancel() override {}
+    void unload() override {}
+    bool isLoaded() const override { return true; }
+
+    long texts = 0, flares = 0;
+    int filled = 0;
+    bool flare = true;
+};
+
+double seconds(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void makeFile(const std::string& path, qint64 size)
+{
+    static const std::string block = [] {
+        std::string b;
+        while (b.size() < (1u << 20))
+            b += "DRAVIK-BENCH-";
+        b.resize(1u << 20);
+        return b;
+    }();
+    const int fd = ::open(path.c_str(), O_CREAT | O_TRUNC | O_WRONLY | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        std::perror(path.c_str());
+        std::exit(1);
+    }
+    for (qint64 done = 0; done < size;) {
+        const qint64 n = std::min<qint64>(static_cast<qint64>(block.size()), size - done);
+        if (::write(fd, block.data(), static_cast<size_t>(n)) != n) {
+            std::perror("write");
+            std::exit(1);
+        }
+        done += n;
+    }
+    ::fsync(fd);
+    ::close(fd);
+}
+
+void shell(const std::string& command)
+{
+    if (std::system(command.c_str()) != 0) std::fprintf(stderr, "command failed: %s\n", command.c_str());
+}
+
+long statusKiB(const char* field)
+{
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    const std::string key = std::string(field) + ":";
+    while (std::getline(in, line))
+        if (line.rfind(key, 0) == 0) return std::atol(line.c_str() + key.size());
+    return -1;
+}
+
+bool resetPeak()
+{
+    std::ofstream out("/proc/self/clear_refs");
+    out << "5";
+    return static_cast<bool>(out);
+}
+
+struct Best {
+    double value = 1e300;
+    void take(double v) { value = std::min(value, v); }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QString base;
+    int rounds = 1;
+    qint64 bigMiB = 1024;
+    int smallFiles = 5000;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--rounds" && i + 1 < argc)
+            rounds = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--big-mib" && i + 1 < argc)
+            bigMiB = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--files" && i + 1 < argc)
+            smallFiles = std::max(1, std::atoi(argv[++i]));
+        else
+            base = QString::fromLocal8Bit(argv[i]);
+    }
+    if (base.isEmpty()) {
+        base = QDir::tempPath();
+        struct statfs fs {
+        };
+        if (::statfs(QFile::encodeName(base).constData(), &fs) == 0 && fs.f_type == 0x01021994 /* tmpfs */)
+            base = QCoreApplication::applicationDirPath();
+    }
+    QTemporaryDir work(base + "/bench-erase-XXXXXX");
+    if (!work.isValid()) {
+        std::fprintf(stderr, "cannot make a folder under %s\n", qPrintable(base));
+        return 1;
+    }
+    const std::string dir = QFile::encodeName(work.path()).toStdString() + "/";
+    {
+        struct statfs fs {
+        };
+        ::statfs(dir.c_str(), &fs);
+        std::printf("folder %s (file system magic 0x%lx), %d round(s), best of rounds shown\n", dir.c_str(),
+                    static_cast<unsigned long>(fs.f_type), rounds);
+    }
+
+    DeletionCounters counters;
+    CountingView view;
+    Eraser eraser(counters, view);
+    const qint64 big = bigMiB << 20;
+
+    // (a) one big file
+    Best dravik, ddrm, shred;
+    long peakAboveIdle = 0;
+    for (int r = 0; r < rounds; ++r) {
+        const std::string f = dir + "big.bin";
+        makeFile(f, big);
+        shell("sync");
+        counters.reset();
+        counters.TotalBytes = big;
+        const bool peakReset = resetPeak();
+        const long idle = statusKiB("VmRSS");
+        dravik.take(seconds([&] { eraser.EraseFile(NativePath(f.c_str()), NativePath(dir.c_str())); }));
+        const long peak = statusKiB("VmHWM");
+        if (!peakReset) std::printf("note: the peak could not be reset; it includes the start-up\n");
+        peakAboveIdle = std::max(peakAboveIdle, peak - idle);
+        if (counters.FilesErased != 1 || counters.BytesErased != big || entryExists(NativePath(f.c_str()))) {
+            std::fprintf(stderr, "the eraser did not erase the file\n");
+            return 1;
+        }
+
+        makeFile(f, big);
+        shell("sync");
+        ddrm.take(seconds([&] {
+            shell("dd if=/dev/zero of='" + f + "' bs=204800 count=" + std::to_string(big) +
+                  " iflag=count_bytes conv=notrunc,fdatasync status=none && rm '" + f + "'");
+        }));
+
+        makeFile(f, big);
+        shell("sync");
+        shred.take(seconds([&] { shell("shred -n 0 -z -u '" + f + "'"); }));
+    }
+    const double mib = static_cast<double>(big) / (1 << 20);
+    std::printf("\n(a) one file of %lld MiB\n", static_cast<long long>(bigMiB));
+    std::printf("  Dravik EraseFile      %8.3f s  %8.1f MB/s\n", dravik.value, big / 1e6 / dravik.value);
+    std::printf("  dd + rm               %8.3f s  %8.1f MB/s\n", ddrm.value, big / 1e6 / ddrm.value);
+    std::printf("  shred -n 0 -z -u      %8.3f s  %8.1f MB/s\n", shred.value, big / 1e6 / shred.value);
+    std::printf("  Dravik / (dd + rm)    %8.3f   (goal <= 1.10)\n", dravik.value / ddrm.value);
+    std::printf("  Dravik / shred        %8.3f   (goal < 1)\n", dravik.value / shred.value);
+    std::printf("  (%.0f MiB overwritten, %ld progress texts, %ld flares)\n", mib, view.texts, view.flares);
+
+    // (b) many small files
+    Best dravikSmall, shredSmall;
+    const qint64 small = 4096;
+    for (int r = 0; r < rounds; ++r) {
+        const std::string a = dir + "small-a/", b = dir + "small-b/";
+        QDir().mkpath(QString::fromStdString(a));
+        QDir().mkpath(QString::fromStdString(b));
+        QList<NativePath> names;
+        for (int i = 0; i < smallFiles; ++i) {
+            const std::string name = "f" + std::to_string(i);
+            makeFile(a + name, small);
+            makeFile(b + name, small);
+            names.append(NativePath((a + name).c_str()));
+        }
+        shell("sync");
+        counters.reset();
+        counters.TotalBytes = small * smallFiles;
+        dravikSmall.take(seconds([&] {
+            for (const NativePath& n : names)
+                eraser.EraseFile(n, NativePath(a.c_str()));
+        }));
+        if (counters.FilesErased != smallFiles) {
+            std::fprintf(stderr, "the eraser erased %lld of %d files\n",
+                         static_cast<long long>(counters.FilesErased), smallFiles);
+            return 1;
+        }
+        shredSmall.take(seconds([&] { shell("cd '" + b + "' && shred -n 0 -z -u -- f*"); }));
+        QDir(QString::fromStdString(a)).removeRecursively();
+        QDir(QString::fromStdString(b)).removeRecursively();
+    }
+    std::printf("\n(b) %d files of 4 KiB in one folder\n", smallFiles);
+    std::printf("  Dravik EraseFile      %8.3f s  %8.1f files/s\n", dravikSmall.value,
+                smallFiles / dravikSmall.value);
+    std::printf("  shred -n 0 -z -u      %8.3f s  %8.1f files/s\n", shredSmall.value,
+                smallFiles / shredSmall.value);
+    std::printf("  shred / Dravik        %8.2f   (goal >= 3)\n", shredSmall.value / dravikSmall.value);
+
+    std::printf("\n(c) peak memory above idle while erasing the big file: %.2f MiB (goal <= 32 MiB)\n",
+                peakAboveIdle / 1024.0);
+    return 0;
+}

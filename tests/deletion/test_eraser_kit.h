@@ -1,0 +1,112 @@
+#pragma once
+// Shared by the eraser's tests: a progress view that records what the eraser shows, and file
+// operations whose steps a test can make fail or watch.
+#include "deletion/ProgressView.h"
+#include "platform/EraseOps.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+
+#include <functional>
+
+namespace dravik::test
+{
+
+class FakeProgressView final : public ProgressView
+{
+public:
+    void setCaption(const QString& c) override { caption = c; }
+    QString text(ProgressLine line) override { return texts.value(line); }
+    void setText(ProgressLine line, const QString& t) override
+    {
+        texts[line] = t;
+        ++setCount[line];
+        if (line == ProgressLine::TotalComplete) percentTexts.append(t);
+    }
+    bool isVisible(ProgressLine line) override { return !hidden.contains(line); }
+    void setVisible(ProgressLine line, bool visible) override
+    {
+        if (visible)
+            hidden.remove(line);
+        else
+            hidden.insert(line);
+    }
+    void repaint(ProgressLine) override {}
+    int trackWidth() override { return track; }
+    int filledWidth() override { return filled; }
+    void setFilledWidth(int w) override { filled = w; }
+    bool flareVisible() override { return flare; }
+    void setFlareVisible(bool v) override { flare = v; }
+    void repaintFlare() override { ++flareRepaints; }
+    bool cancelVisible() override { return cancel; }
+    void hideCancel() override { cancel = false; }
+    void unload() override {}
+    bool isLoaded() const override { return true; }
+
+    QString caption;
+    QHash<ProgressLine, QString> texts;
+    QHash<ProgressLine, int> setCount;
+    QList<QString> percentTexts;
+    QSet<ProgressLine> hidden;
+    int track = 281;
+    int filled = 9;
+    bool flare = true;
+    int flareRepaints = 0;
+    bool cancel = true;
+};
+
+// The real operations, with a hook per step: a hook returning false makes the step fail
+// without doing it.  Every call is recorded by path.
+class WatchedOps final : public EraseOps
+{
+public:
+    std::function<bool(const NativePath&)> onOpen;
+    std::function<bool(qint64 offset, qint64 count)> onWrite;
+    std::function<bool()> onFlush;
+    std::function<bool(const NativePath& from, const NativePath& to)> onRename;
+    std::function<bool(const NativePath&)> onUnlink;
+
+    QList<NativePath> opened, unlinked, renamedTo;
+    int flushes = 0, folderSyncs = 0, writes = 0;
+    bool flushedBeforeRename = true;
+
+    int openRegular(const NativePath& path, qint64* length) override
+    {
+        opened.append(path);
+        if (onOpen && !onOpen(path)) return -1;
+        return EraseOps::openRegular(path, length);
+    }
+    bool writeAt(int fd, const char* data, qint64 count, qint64 offset) override
+    {
+        ++writes;
+        if (onWrite && !onWrite(offset, count)) return false;
+        return EraseOps::writeAt(fd, data, count, offset);
+    }
+    bool flush(int fd) override
+    {
+        if (onFlush && !onFlush()) return false;
+        ++flushes;
+        return EraseOps::flush(fd);
+    }
+    RenameResult renameNoReplace(const NativePath& from, const NativePath& to) override
+    {
+        if (flushes == 0) flushedBeforeRename = false;
+        renamedTo.append(to);
+        if (onRename && !onRename(from, to)) return RenameResult::Failed;
+        return EraseOps::renameNoReplace(from, to);
+    }
+    bool unlinkEntry(const NativePath& path) override
+    {
+        unlinked.append(path);
+        if (onUnlink && !onUnlink(path)) return false;
+        return EraseOps::unlinkEntry(path);
+    }
+    bool syncFolder(const NativePath& folder) override
+    {
+        ++folderSyncs;
+        return EraseOps::syncFolder(folder);
+    }
+};
+
+} // namespace dravik::test
