@@ -6,11 +6,9 @@
 
 #include <cmath>
 
-namespace dravik
-{
+namespace dravik {
 
-namespace
-{
+namespace {
 
 void showPercent(ProgressView& view, double fraction, const QString& text)
 {
@@ -23,9 +21,11 @@ void showPercent(ProgressView& view, double fraction, const QString& text)
 void completionSound()
 {
     const SoundPlayer& player = soundPlayer();
-    if (!player.outputCount || player.outputCount() < 1) return;
+    if (!player.outputCount || player.outputCount() < 1)
+        return;
     const QString path = findProgramFile(AppFolder, QStringLiteral("clickbg.wav"));
-    if (!path.isEmpty() && player.play) player.play(path);
+    if (!path.isEmpty() && player.play)
+        player.play(path);
 }
 
 } // namespace
@@ -58,7 +58,8 @@ void FinishProgress(ProgressView& view, const std::function<void()>& MenuFileRef
     }
 
     view.unload();
-    if (MenuFileRefresh_Click) MenuFileRefresh_Click();
+    if (MenuFileRefresh_Click)
+        MenuFileRefresh_Click();
 }
 
 } // namespace dravik

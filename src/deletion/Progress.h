@@ -6,8 +6,7 @@
 
 #include <functional>
 
-namespace dravik
-{
+namespace dravik {
 
 // Takes at least 2.1 seconds (Pause) plus the length of the completion sound.
 void FinishProgress(ProgressView& view, const std::function<void()>& MenuFileRefresh_Click);

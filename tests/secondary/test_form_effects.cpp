@@ -17,8 +17,7 @@
 
 using namespace dravik;
 
-namespace
-{
+namespace {
 
 struct Event {
     std::string what; // "Left", "Top", "Width", "Height", "Hide", or "play <file name>"
@@ -26,8 +25,7 @@ struct Event {
 };
 
 // Screen 19200 x 14400 twips (1280 x 960 pixels at 96 dpi).
-class RecordingWindow final : public TwipsWindow
-{
+class RecordingWindow final : public TwipsWindow {
 public:
     explicit RecordingWindow(std::vector<Event>& log) : m_log(log) {}
     double left = 3000, top = 2400, width = 4500, height = 3000;
@@ -57,13 +55,13 @@ private:
     void record(const char* what, double v)
     {
         m_log.push_back({what, v});
-        if (afterSet) afterSet();
+        if (afterSet)
+            afterSet();
     }
     std::vector<Event>& m_log;
 };
 
-class FormEffects : public ::testing::Test
-{
+class FormEffects : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -92,7 +90,8 @@ protected:
     {
         std::vector<double> out;
         for (const Event& e : log)
-            if (e.what == what) out.push_back(e.value);
+            if (e.what == what)
+                out.push_back(e.value);
         return out;
     }
     std::vector<std::string> names() const
@@ -115,9 +114,7 @@ private:
 
 // --- UnrollForm ---------------------------------------------------------------------------
 
-class UnrollDown : public FormEffects, public ::testing::WithParamInterface<const char*>
-{
-};
+class UnrollDown : public FormEffects, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(UnrollDown, GrowsInFiftyStepsThenSetsTheHeightAndClicks)
 {
@@ -151,9 +148,7 @@ TEST_F(FormEffects, UnrollRightUsesAThousandthOfTheWidth)
     EXPECT_EQ(log.back().what, "play ClickBg.wav");
 }
 
-class UnrollOther : public FormEffects, public ::testing::WithParamInterface<const char*>
-{
-};
+class UnrollOther : public FormEffects, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(UnrollOther, MovesNothingButStillClicks)
 {
@@ -176,7 +171,8 @@ TEST_F(FormEffects, WindowClosedDuringTheEffectIsLeftAloneButTheSoundPlays)
     addSounds();
     int frames = 0;
     window.afterSet = [&] {
-        if (++frames == 3) window.open = false;
+        if (++frames == 3)
+            window.open = false;
     };
     UnrollForm(window, QStringLiteral("DOWN"));
     EXPECT_EQ(sets("Height"), (std::vector<double>{0, 60, 120}));
@@ -193,9 +189,7 @@ struct SlideCase {
     double preset;
 };
 
-class SlideIn : public FormEffects, public ::testing::WithParamInterface<SlideCase>
-{
-};
+class SlideIn : public FormEffects, public ::testing::WithParamInterface<SlideCase> {};
 
 // Window at Left 3000, Top 2400, 4500 x 3000; the screen 19200 x 14400; step = screen / 50.
 TEST_P(SlideIn, EntersFromBeyondTheEdgeAndEndsInItsPlace)
@@ -242,9 +236,7 @@ TEST_F(FormEffects, SlideInWithAnotherWordStaysAndClicks)
 
 // --- SlideFormOut -------------------------------------------------------------------------
 
-class SlideOut : public FormEffects, public ::testing::WithParamInterface<SlideCase>
-{
-};
+class SlideOut : public FormEffects, public ::testing::WithParamInterface<SlideCase> {};
 
 // step = screen / 25; the window hides and gets its old place back.
 TEST_P(SlideOut, ChimesThenLeavesThenHidesAtItsOldPlace)
@@ -318,9 +310,7 @@ struct CenterCase {
     double width, height, left, top;
 };
 
-class Center : public FormEffects, public ::testing::WithParamInterface<CenterCase>
-{
-};
+class Center : public FormEffects, public ::testing::WithParamInterface<CenterCase> {};
 
 TEST_P(Center, UsesTheWholeScreen)
 {
@@ -347,9 +337,7 @@ struct SoundCase {
     bool plays;
 };
 
-class PlaySoundFile : public FormEffects, public ::testing::WithParamInterface<SoundCase>
-{
-};
+class PlaySoundFile : public FormEffects, public ::testing::WithParamInterface<SoundCase> {};
 
 TEST_P(PlaySoundFile, PlaysOnlyANormalFileOfTheProgramFolder)
 {

@@ -15,11 +15,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace dravik
-{
+namespace dravik {
 
-namespace
-{
+namespace {
 
 QFont arial(bool bold = false)
 {
@@ -141,7 +139,8 @@ void StatusForm::place(QWidget* w, int left, int top, int width, int height)
 
 void StatusForm::setFilledWidth(int designPixels)
 {
-    if (designPixels < 0) return; // not a width: the bar stays as it is
+    if (designPixels < 0)
+        return; // not a width: the bar stays as it is
     m_filledWidth = designPixels;
     lblFilledStatus->resize(px(designPixels), lblFilledStatus->height());
 }
@@ -158,7 +157,8 @@ void StatusForm::paintGradient()
     for (int i = 0; i <= 256; ++i) {
         const int y0 = static_cast<int>(std::lround(2.0 * i * h / 512.0));
         const int y1 = static_cast<int>(std::lround((2.0 * i + 2.0) * h / 512.0));
-        if (y1 > y0) p.fillRect(0, y0, w, y1 - y0, QColor(0, 0, std::min(i, 255)));
+        if (y1 > y0)
+            p.fillRect(0, y0, w, y1 - y0, QColor(0, 0, std::min(i, 255)));
     }
     p.end();
     update();
@@ -168,7 +168,8 @@ void StatusForm::Form_Load()
 {
     QPointer<StatusForm> self(this);
     PlaySound(QStringLiteral("ClickBg.wav"), 0);
-    if (!self) return; // unloaded by a handler that ran after the sound
+    if (!self)
+        return; // unloaded by a handler that ran after the sound
     paintGradient();
     QtTwipsWindow window(this);
     CenterForm(window);
@@ -184,22 +185,17 @@ void StatusForm::btnCancel_Click()
 
 void StatusForm::paintEvent(QPaintEvent*)
 {
-    if (m_background.isNull()) return;
+    if (m_background.isNull())
+        return;
     QPainter p(this);
     p.drawImage(0, 0, m_background);
 }
 
-void StatusForm::closeEvent(QCloseEvent* event)
-{
-    event->ignore();
-}
+void StatusForm::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 // --- StatusFormView -----------------------------------------------------------------------
 
-StatusFormView::~StatusFormView()
-{
-    delete m_form.data();
-}
+StatusFormView::~StatusFormView() { delete m_form.data(); }
 
 StatusForm* StatusFormView::use()
 {
@@ -213,7 +209,8 @@ StatusForm* StatusFormView::use()
 QLabel* StatusFormView::label(ProgressLine line)
 {
     StatusForm* f = use();
-    if (!f) return nullptr;
+    if (!f)
+        return nullptr;
     switch (line) {
     case ProgressLine::TotalEntries:
         return f->TotalEntries;
@@ -233,7 +230,8 @@ QLabel* StatusFormView::label(ProgressLine line)
 
 void StatusFormView::setCaption(const QString& caption)
 {
-    if (StatusForm* f = use()) f->setWindowTitle(caption);
+    if (StatusForm* f = use())
+        f->setWindowTitle(caption);
 }
 
 QString StatusFormView::text(ProgressLine line)
@@ -244,7 +242,8 @@ QString StatusFormView::text(ProgressLine line)
 
 void StatusFormView::setText(ProgressLine line, const QString& text)
 {
-    if (QLabel* l = label(line)) l->setText(text);
+    if (QLabel* l = label(line))
+        l->setText(text);
 }
 
 bool StatusFormView::isVisible(ProgressLine line)
@@ -255,18 +254,17 @@ bool StatusFormView::isVisible(ProgressLine line)
 
 void StatusFormView::setVisible(ProgressLine line, bool visible)
 {
-    if (QLabel* l = label(line)) l->setVisible(visible);
+    if (QLabel* l = label(line))
+        l->setVisible(visible);
 }
 
 void StatusFormView::repaint(ProgressLine line)
 {
-    if (QLabel* l = label(line)) l->repaint();
+    if (QLabel* l = label(line))
+        l->repaint();
 }
 
-int StatusFormView::trackWidth()
-{
-    return use() ? StatusForm::DesignTrackWidth : 0;
-}
+int StatusFormView::trackWidth() { return use() ? StatusForm::DesignTrackWidth : 0; }
 
 int StatusFormView::filledWidth()
 {
@@ -276,7 +274,8 @@ int StatusFormView::filledWidth()
 
 void StatusFormView::setFilledWidth(int width)
 {
-    if (StatusForm* f = use()) f->setFilledWidth(width);
+    if (StatusForm* f = use())
+        f->setFilledWidth(width);
 }
 
 bool StatusFormView::flareVisible()
@@ -287,12 +286,14 @@ bool StatusFormView::flareVisible()
 
 void StatusFormView::setFlareVisible(bool visible)
 {
-    if (StatusForm* f = use()) f->Image2->setVisible(visible);
+    if (StatusForm* f = use())
+        f->Image2->setVisible(visible);
 }
 
 void StatusFormView::repaintFlare()
 {
-    if (StatusForm* f = use()) f->Image2->repaint();
+    if (StatusForm* f = use())
+        f->Image2->repaint();
 }
 
 bool StatusFormView::cancelVisible()
@@ -303,7 +304,8 @@ bool StatusFormView::cancelVisible()
 
 void StatusFormView::hideCancel()
 {
-    if (StatusForm* f = use()) f->btnCancel->hide();
+    if (StatusForm* f = use())
+        f->btnCancel->hide();
 }
 
 void StatusFormView::unload()

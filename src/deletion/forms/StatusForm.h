@@ -10,11 +10,9 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
-namespace dravik
-{
+namespace dravik {
 
-class StatusForm : public QWidget
-{
+class StatusForm : public QWidget {
     Q_OBJECT
 public:
     explicit StatusForm(QWidget* parent = nullptr);
@@ -67,8 +65,7 @@ private:
 
 // The deletion procedures' view of StatusForm: any use opens (creates and loads) the window when
 // it is not open; unload() destroys it without any closing handler.
-class StatusFormView final : public ProgressView
-{
+class StatusFormView final : public ProgressView {
 public:
     explicit StatusFormView(QWidget* owner = nullptr) : m_owner(owner) {}
     ~StatusFormView() override;

@@ -12,32 +12,25 @@
 #include <QTimer>
 #include <QtEndian>
 
-namespace dravik
-{
+namespace dravik {
 
-namespace
-{
+namespace {
 
 // Our sounds are a few kilobytes; anything far larger is not one of them.
 constexpr qint64 MaxWavBytes = 32 * 1024 * 1024;
 // Time allowed beyond the sound's own length before the wait gives up.
 constexpr int MarginMs = 1000;
 
-quint16 le16(const char* p)
-{
-    return qFromLittleEndian<quint16>(p);
-}
-quint32 le32(const char* p)
-{
-    return qFromLittleEndian<quint32>(p);
-}
+quint16 le16(const char* p) { return qFromLittleEndian<quint16>(p); }
+quint32 le32(const char* p) { return qFromLittleEndian<quint32>(p); }
 
 } // namespace
 
 WavSound parseWav(const QByteArray& bytes)
 {
     WavSound out;
-    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE") return out;
+    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
+        return out;
     QAudioFormat format;
     bool haveFormat = false;
     qsizetype pos = 12;
@@ -72,14 +65,16 @@ WavSound parseWav(const QByteArray& bytes)
         } else if (id == "data" && haveFormat) {
             const int frameBytes = format.bytesPerFrame();
             const qint64 usable = available - available % frameBytes;
-            if (usable <= 0) return out;
+            if (usable <= 0)
+                return out;
             out.format = format;
             out.samples = bytes.mid(body, usable);
             out.durationMs = usable * 1000 / (qint64(frameBytes) * format.sampleRate());
             return out;
         }
         pos = body + size + (size & 1); // chunks are padded to even lengths
-        if (size < 0 || pos < body) break;
+        if (size < 0 || pos < body)
+            break;
     }
     return out;
 }
@@ -87,30 +82,36 @@ WavSound parseWav(const QByteArray& bytes)
 WavSound readWavFile(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxWavBytes) return {};
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxWavBytes)
+        return {};
     return parseWav(file.read(MaxWavBytes));
 }
 
 int audioOutputCount()
 {
-    if (!QCoreApplication::instance()) return 0;
+    if (!QCoreApplication::instance())
+        return 0;
     return static_cast<int>(QMediaDevices::audioOutputs().size());
 }
 
 void playWavSync(const QString& path)
 {
-    if (!QCoreApplication::instance()) return;
+    if (!QCoreApplication::instance())
+        return;
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull()) return;
+    if (device.isNull())
+        return;
     WavSound sound = readWavFile(path);
-    if (!sound.valid() || !device.isFormatSupported(sound.format)) return;
+    if (!sound.valid() || !device.isFormatSupported(sound.format))
+        return;
 
     QBuffer buffer(&sound.samples);
     buffer.open(QIODevice::ReadOnly);
     QAudioSink sink(device, sound.format);
     QEventLoop loop;
     QObject::connect(&sink, &QAudioSink::stateChanged, &loop, [&loop](QAudio::State state) {
-        if (state == QAudio::IdleState || state == QAudio::StoppedState) loop.quit();
+        if (state == QAudio::IdleState || state == QAudio::StoppedState)
+            loop.quit();
     });
     // However the device behaves, the wait ends: the sound's length plus a margin.
     QTimer bound;
@@ -119,15 +120,13 @@ void playWavSync(const QString& path)
     bound.start(static_cast<int>(std::min<qint64>(sound.durationMs, 60000)) + MarginMs);
 
     sink.start(&buffer);
-    if (sink.error() != QAudio::NoError || sink.state() == QAudio::StoppedState) return;
+    if (sink.error() != QAudio::NoError || sink.state() == QAudio::StoppedState)
+        return;
     // Paints and timers go on; clicks and keys wait until the sound has ended.
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     sink.stop();
 }
 
-void installQtSoundPlayer()
-{
-    setSoundPlayer(SoundPlayer{playWavSync, audioOutputCount});
-}
+void installQtSoundPlayer() { setSoundPlayer(SoundPlayer{playWavSync, audioOutputCount}); }
 
 } // namespace dravik

@@ -5,8 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace dravik
-{
+namespace dravik {
 
 // A PCM WAV file's format and samples; valid() is false for anything else.
 struct WavSound {
