@@ -171,9 +171,13 @@ void StatusForm::Form_Load()
     if (!self)
         return; // unloaded by a handler that ran after the sound
     paintGradient();
+    create(); // the native window first, so that centring counts its frame
     QtTwipsWindow window(this);
     CenterForm(window);
+    const QSize outer = frameGeometry().size();
     show();
+    if (frameGeometry().size() != outer)
+        CenterForm(window); // the frame only became known when the window was shown
     repaint();
 }
 

@@ -24,6 +24,10 @@ public:
     static constexpr int DesignTrackWidth = 281;
     int filledWidth() const { return m_filledWidth; }
     void setFilledWidth(int designPixels);
+    // The persistent background drawn at load (null before).
+    const QImage& background() const { return m_background; }
+    // Design pixels to screen pixels (logical dpi / 96).
+    int px(double designPixels) const;
 
     // Controls, bottom of the stack first.
     QFrame* Label1 = nullptr;
@@ -54,7 +58,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    int px(double designPixels) const;
     void place(QWidget* w, int left, int top, int width, int height);
     void paintGradient();
 
