@@ -3,6 +3,7 @@
 #include "deletion/Progress.h"
 #include "deletion/forms/StatusForm.h"
 #include "platform/Sound.h"
+#include "platform/gui/QtSound.h"
 #include "startup/AppState.h"
 #include "startup/Pause.h"
 
@@ -31,6 +32,22 @@ QList<StatusForm*> openForms()
 }
 
 using Use = std::function<void(ProgressView&)>;
+
+// A WAV file: RIFF header, a "fmt " chunk (unless fmtBytes is 0) and a data chunk.
+QByteArray wavBytes(quint16 tag, quint16 channels, quint32 rate, quint16 bits, int dataBytes,
+                    int fmtBytes = 16)
+{
+    auto u16 = [](quint16 v) { return QByteArray(reinterpret_cast<const char*>(&v), 2); };
+    auto u32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); };
+    QByteArray fmt = u16(tag) + u16(channels) + u32(rate) + u32(rate * channels * bits / 8) +
+                     u16(quint16(channels * bits / 8)) + u16(bits);
+    fmt = fmt.left(fmtBytes);
+    QByteArray body = "WAVE";
+    if (fmtBytes > 0)
+        body += "fmt " + u32(quint32(fmt.size())) + fmt;
+    body += "data" + u32(quint32(dataBytes)) + QByteArray(dataBytes, '\0');
+    return "RIFF" + u32(quint32(body.size())) + body;
+}
 
 } // namespace
 
@@ -68,6 +85,56 @@ private slots:
     {
         played.clear();
         CancelRequested = false;
+    }
+
+    void programSounds_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("lengthMs");
+        QTest::newRow("click") << "ClickBg.wav" << 100;
+        QTest::newRow("chime") << "message2.wav" << 300;
+    }
+    void programSounds()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, lengthMs);
+        const WavSound sound = readWavFile(QStringLiteral(DRAVIK_PROGRAM_DIR "/") + file);
+        QVERIFY(sound.valid());
+        QCOMPARE(sound.format.sampleFormat(), QAudioFormat::Int16);
+        QCOMPARE(sound.format.channelCount(), 1);
+        QVERIFY(qAbs(sound.durationMs - lengthMs) <= 5);
+    }
+
+    void wavHeaders_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<qint64>("durationMs");
+        QTest::newRow("16-bit mono") << wavBytes(1, 1, 8000, 16, 16000) << true << qint64(1000);
+        QTest::newRow("8-bit stereo") << wavBytes(1, 2, 8000, 8, 8000) << true << qint64(500);
+        QTest::newRow("float") << wavBytes(3, 1, 10000, 32, 4000) << true << qint64(100);
+        QTest::newRow("odd byte at the end") << wavBytes(1, 1, 8000, 16, 1601) << true << qint64(100);
+        QTest::newRow("24-bit") << wavBytes(1, 1, 8000, 24, 300) << false << qint64(0);
+        QTest::newRow("compressed") << wavBytes(2, 1, 8000, 4, 300) << false << qint64(0);
+        QTest::newRow("no channels") << wavBytes(1, 0, 8000, 16, 300) << false << qint64(0);
+        QTest::newRow("no format chunk") << wavBytes(1, 1, 8000, 16, 300, 0) << false << qint64(0);
+        QTest::newRow("format cut short") << wavBytes(1, 1, 8000, 16, 300, 12) << false << qint64(0);
+        QTest::newRow("no samples") << wavBytes(1, 1, 8000, 16, 0) << false << qint64(0);
+        QTest::newRow("not RIFF") << QByteArray("ID3\x04 not a wave file at all") << false << qint64(0);
+        QTest::newRow("empty") << QByteArray() << false << qint64(0);
+        QByteArray truncated = wavBytes(1, 1, 8000, 16, 16000);
+        truncated.chop(8000); // the data chunk claims more than the file holds
+        QTest::newRow("truncated data") << truncated << true << qint64(500);
+    }
+    void wavHeaders()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, valid);
+        QFETCH(qint64, durationMs);
+        const WavSound sound = parseWav(bytes);
+        QCOMPARE(sound.valid(), valid);
+        if (valid)
+            QCOMPARE(sound.durationMs, durationMs);
     }
 
     void firstUseOpensTheWindow_data()
@@ -114,7 +181,9 @@ private slots:
         view.trackWidth();
         const QRect frame = view.form()->frameGeometry();
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        QVERIFY2(qAbs(frame.center().x() - screen.center().x()) <= 1, qPrintable(QStringLiteral("%1 %2 %3").arg(frame.x()).arg(frame.width()).arg(screen.width())));
+        QVERIFY2(
+            qAbs(frame.center().x() - screen.center().x()) <= 1,
+            qPrintable(QStringLiteral("%1 %2 %3").arg(frame.x()).arg(frame.width()).arg(screen.width())));
         QVERIFY2(qAbs(frame.center().y() - screen.center().y()) <= 1, qPrintable(QString::number(frame.y())));
     }
 

@@ -110,7 +110,9 @@ StatusForm::StatusForm(QWidget* parent)
 
     TotalComplete = textLabel(this, QStringLiteral("0% Complete"), true);
     TotalComplete->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    place(TotalComplete, 224, 248, 83, 16);
+    // 40 px wider than its 83 px design box, about the same centre: "100% Complete " in
+    // Liberation Sans Bold is 100 px and would be cut at both ends.
+    place(TotalComplete, 204, 248, 123, 16);
 
     btnCancel = new QPushButton(QStringLiteral("&Cancel"), this);
     QFont buttonFont = QApplication::font();
