@@ -1,4 +1,5 @@
 #include "platform/gui/QtPrompts.h"
+#include "platform/gui/QtSound.h"
 #include "platform/gui/SingleInstance.h"
 #include "startup/gui/Main.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
 
     dravik::QtPrompts prompts;
     dravik::setPrompts(&prompts);
+    dravik::installQtSoundPlayer();
     dravik::SingleInstance instance;
     if (!dravik::Main(instance, raw))
         return 0;

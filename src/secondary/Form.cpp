@@ -4,6 +4,8 @@
 #include "platform/Sound.h"
 #include "startup/AppState.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 
@@ -11,10 +13,13 @@ namespace dravik {
 
 namespace {
 
-// Saved geometry is held as 16-bit signed twips, as the effects have always kept it.
-std::int16_t saved(double value)
+// Saved geometry in whole twips.  Not cut to 16 bits: a window beyond 32767 twips (a wide
+// second screen) would otherwise wrap round and come back far off the screen.
+std::int32_t saved(double value)
 {
-    return static_cast<std::int16_t>(static_cast<std::int32_t>(value));
+    if (!std::isfinite(value))
+        return 0;
+    return static_cast<std::int32_t>(std::lround(std::clamp(value, -2.0e9, 2.0e9)));
 }
 
 // The frame loop: v starts at s and grows by d (single precision) while it has not passed e;
@@ -28,6 +33,8 @@ void frameLoop(TwipsWindow& window, float s, float e, float d, const std::functi
             return;
         set(v);
         DoEvents();
+        if (v + d == v)
+            return; // a step too small to move a value this large: the loop would never end
     }
 }
 
@@ -46,8 +53,8 @@ void PlaySound(const QString& fileName, int /*flags*/)
 
 void UnrollForm(TwipsWindow& window, const QString& direction)
 {
-    const std::int16_t W = saved(window.Width());
-    const std::int16_t H = saved(window.Height());
+    const std::int32_t W = saved(window.Width());
+    const std::int32_t H = saved(window.Height());
     const QString dir = direction.toUpper();
     if (dir == QLatin1String("DOWN")) {
         frameLoop(window, 0.0f, H, H / 50.0f, [&](double v) { window.setHeight(v); });
@@ -63,8 +70,8 @@ void UnrollForm(TwipsWindow& window, const QString& direction)
 
 void SlideFormIn(TwipsWindow& window, const QString& direction)
 {
-    const std::int16_t L = saved(window.Left());
-    const std::int16_t T = saved(window.Top());
+    const std::int32_t L = saved(window.Left());
+    const std::int32_t T = saved(window.Top());
     const QString dir = direction.toUpper();
     const float sh = static_cast<float>(window.screenHeight());
     const float sw = static_cast<float>(window.screenWidth());
@@ -95,8 +102,8 @@ void SlideFormIn(TwipsWindow& window, const QString& direction)
 void SlideFormOut(TwipsWindow& window, const QString& direction)
 {
     PlaySound(QStringLiteral("message2.wav"), 0);
-    const std::int16_t T = saved(window.Top());
-    const std::int16_t L = saved(window.Left());
+    const std::int32_t T = saved(window.Top());
+    const std::int32_t L = saved(window.Left());
     const QString dir = direction.toUpper();
     const float sh = static_cast<float>(window.screenHeight());
     const float sw = static_cast<float>(window.screenWidth());
