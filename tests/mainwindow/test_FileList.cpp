@@ -254,6 +254,7 @@ TEST_F(BuildFileListTest, NameThatIsNotUtf8KeepsItsBytes)
         EXPECT_TRUE(r.entries[0].text.contains(QStringLiteral("\t4\t"))); // read by its true name
         EXPECT_FALSE(r.entries[0].text.contains(QStringLiteral("[")));
     }
+    ::unlink(dir.file(raw).constData()); // the temporary folder cannot remove such a name
 }
 
 TEST_F(BuildFileListTest, StepCalledPerFileAndCanAbandon)

@@ -277,6 +277,7 @@ void frmMain::createMenus()
 void frmMain::Load()
 {
     m_loading = true; // the handlers below build the list once, at the end
+    winId();          // a native window, so the frame is known where the platform can tell it before showing
     QtTwipsWindow window(this);
     WindowPosition(window, 1);
 
@@ -316,7 +317,13 @@ void frmMain::Form_Unload()
 {
     m_unloading = true;
     WritePrivateProfileString(QStringLiteral("General"), QStringLiteral("File Pattern"), QString(), IniPath);
-    if (isMinimized() || isMaximized()) showNormal();
+    if (isMinimized() || isMaximized()) {
+        // The window system may apply the normal state later; the placement saved is the
+        // normal one either way.
+        const QRect normal = normalGeometry();
+        showNormal();
+        if (normal.isValid() && geometry() != normal) setGeometry(normal);
+    }
     QtTwipsWindow window(this);
     WindowPosition(window, 2);
     if (endProcessHook()) endProcessHook()();
