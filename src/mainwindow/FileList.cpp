@@ -29,6 +29,16 @@ char* putDigits(char* p, long long v, int width)
     return p;
 }
 
+// The date part of the sort key as a number: yyyymmddhhnn00, 0 for an unknown time.
+qint64 dateSortNumber(const QDateTime& modified)
+{
+    if (!modified.isValid()) return 0;
+    const QDate d = modified.date();
+    const QTime t = modified.time();
+    return ((((qint64(d.year()) * 100 + d.month()) * 100 + d.day()) * 100 + t.hour()) * 100 + t.minute()) *
+           100;
+}
+
 QString tag(int attributes, const char* r, const char* h, const char* s, const char* open)
 {
     QString t;
@@ -157,11 +167,13 @@ FileListResult buildFileList(const NativePath& folder, const QList<NativePath>& 
     const qsizetype n = names.size();
     result.entries.reserve(n);
 
+    // Date order: the key's date part is always fourteen digits, so comparing it as a number
+    // and then the rest (size text, character 6, name; case-folded) as text gives the order of
+    // the whole key compared as text without regard to case.
     struct Pending {
-        QString key; // case-folded sort key
-        QString date;
-        QString size;
-        QString name;
+        qint64 minute; // yyyymmddhhnn00 as a number
+        QString rest;  // case-folded size text, character 6, name
+        QString line;  // the display line without its tag
         int attributes;
         qsizetype index;
     };
@@ -181,28 +193,36 @@ FileListResult buildFileList(const NativePath& folder, const QList<NativePath>& 
         const qint64 length = info.exists ? info.length : 0;
         const QDateTime modified = info.exists ? info.modified : QDateTime();
         const int attributes = info.exists ? info.attributes : UnreadableAttributes;
-        QString date = dateTimeText(modified);
-        QString size = sizeText(length);
-        QString shown = displayName(name);
+        const QString date = dateTimeText(modified);
+        const QString size = sizeText(length);
+        const QString shown = displayName(name);
         if (sortOrder == SortByName) {
             const QString t = attributeTagLetters(attributes);
             if (!t.isEmpty()) result.legend = true;
             result.entries.append({displayLine(date, size, shown, t), name});
         } else {
-            QString key = sortKey(dateSortText(modified), size, shown).toCaseFolded();
-            pending.push_back(
-                {std::move(key), std::move(date), std::move(size), std::move(shown), attributes, i});
+            QString line;
+            line.reserve(date.size() + size.size() + shown.size() + 32); // room for the word tag
+            line.append(date).append(QLatin1Char('\t')).append(size).append(QLatin1Char('\t')).append(shown);
+            QString rest;
+            rest.reserve(size.size() + shown.size() + 1);
+            rest.append(size).append(QChar(6)).append(shown);
+            const qint64 minute = dateSortNumber(modified);
+            pending.push_back({minute, std::move(rest).toCaseFolded(), std::move(line), attributes, i});
         }
     }
 
     if (sortOrder != SortByName) {
         std::sort(pending.begin(), pending.end(), [&names](const Pending& a, const Pending& b) {
-            const int c = a.key.compare(b.key);
+            if (a.minute != b.minute) return a.minute < b.minute;
+            const int c = a.rest.compare(b.rest);
             return c != 0 ? c < 0 : names.at(a.index) < names.at(b.index);
         });
-        for (const Pending& p : pending)
-            result.entries.append(
-                {displayLine(p.date, p.size, p.name, attributeTagWords(p.attributes)), names.at(p.index)});
+        for (Pending& p : pending) {
+            if (p.attributes & UnreadableAttributes) p.line.append(attributeTagWords(p.attributes));
+            p.rest = QString();
+            result.entries.append({std::move(p.line), names.at(p.index)});
+        }
     }
     return result;
 }
