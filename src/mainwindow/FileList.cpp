@@ -168,12 +168,13 @@ FileListResult buildFileList(const NativePath& folder, const QList<NativePath>& 
     result.entries.reserve(n);
 
     // Date order: the key's date part is always fourteen digits, so comparing it as a number
-    // and then the rest (size text, character 6, name; case-folded) as text gives the order of
-    // the whole key compared as text without regard to case.
+    // and then the rest of the key (size text, character 6, name) as text without regard to case
+    // gives the order of the whole key.  The rest is read from the line itself, where a tab
+    // stands for the character 6: both sort below every character a size text or a name shows.
     struct Pending {
-        qint64 minute; // yyyymmddhhnn00 as a number
-        QString rest;  // case-folded size text, character 6, name
-        QString line;  // the display line without its tag
+        qint64 minute;    // yyyymmddhhnn00 as a number
+        QString line;     // the display line without its tag
+        qsizetype sizeAt; // where the size text starts in the line
         int attributes;
         qsizetype index;
     };
@@ -204,23 +205,19 @@ FileListResult buildFileList(const NativePath& folder, const QList<NativePath>& 
             QString line;
             line.reserve(date.size() + size.size() + shown.size() + 32); // room for the word tag
             line.append(date).append(QLatin1Char('\t')).append(size).append(QLatin1Char('\t')).append(shown);
-            QString rest;
-            rest.reserve(size.size() + shown.size() + 1);
-            rest.append(size).append(QChar(6)).append(shown);
-            const qint64 minute = dateSortNumber(modified);
-            pending.push_back({minute, std::move(rest).toCaseFolded(), std::move(line), attributes, i});
+            pending.push_back({dateSortNumber(modified), std::move(line), date.size() + 1, attributes, i});
         }
     }
 
     if (sortOrder != SortByName) {
         std::sort(pending.begin(), pending.end(), [&names](const Pending& a, const Pending& b) {
             if (a.minute != b.minute) return a.minute < b.minute;
-            const int c = a.rest.compare(b.rest);
+            const int c = QStringView(a.line).mid(a.sizeAt).compare(QStringView(b.line).mid(b.sizeAt),
+                                                                    Qt::CaseInsensitive);
             return c != 0 ? c < 0 : names.at(a.index) < names.at(b.index);
         });
         for (Pending& p : pending) {
             if (p.attributes & UnreadableAttributes) p.line.append(attributeTagWords(p.attributes));
-            p.rest = QString();
             result.entries.append({std::move(p.line), names.at(p.index)});
         }
     }

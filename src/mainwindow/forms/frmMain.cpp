@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -42,7 +43,7 @@ namespace
 
 constexpr int FolderPathRole = Qt::UserRole + 1;
 constexpr int FolderDepthRole = Qt::UserRole + 2;
-constexpr int DriveRootRole = Qt::UserRole + 1;
+constexpr qint64 EventIntervalMs = 5;
 
 std::function<void()>& endProcessHook()
 {
@@ -571,8 +572,15 @@ void frmMain::FillFileList()
     const int order = SortOrder;
     QPointer<frmMain> self(this);
     ++m_buildsRunning;
+    // Pending events run at the first file and then at the next file once 5 ms have passed:
+    // input is still handled within a few milliseconds, and a large folder does not pay an
+    // event-queue poll for every file.
+    QElapsedTimer sinceEvents;
     FileListResult result = buildFileList(folder, names, order, [&] {
-        DoEvents();
+        if (!sinceEvents.isValid() || sinceEvents.elapsed() >= EventIntervalMs) {
+            DoEvents();
+            sinceEvents.start();
+        }
         return !self.isNull() && m_buildSerial == serial;
     });
     if (!self) return;
