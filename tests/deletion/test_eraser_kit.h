@@ -1,7 +1,7 @@
 #pragma once
 // Shared by the eraser's tests: a progress view that records what the eraser shows, and file
 // operations whose steps a test can make fail or watch.
-#include "deletion/ProgressView.h"
+#include "FakeViews.h"
 #include "platform/EraseOps.h"
 
 #include <QHash>
@@ -12,49 +12,6 @@
 
 namespace dravik::test
 {
-
-class FakeProgressView final : public ProgressView
-{
-public:
-    void setCaption(const QString& c) override { caption = c; }
-    QString text(ProgressLine line) override { return texts.value(line); }
-    void setText(ProgressLine line, const QString& t) override
-    {
-        texts[line] = t;
-        ++setCount[line];
-        if (line == ProgressLine::TotalComplete) percentTexts.append(t);
-    }
-    bool isVisible(ProgressLine line) override { return !hidden.contains(line); }
-    void setVisible(ProgressLine line, bool visible) override
-    {
-        if (visible)
-            hidden.remove(line);
-        else
-            hidden.insert(line);
-    }
-    void repaint(ProgressLine) override {}
-    int trackWidth() override { return track; }
-    int filledWidth() override { return filled; }
-    void setFilledWidth(int w) override { filled = w; }
-    bool flareVisible() override { return flare; }
-    void setFlareVisible(bool v) override { flare = v; }
-    void repaintFlare() override { ++flareRepaints; }
-    bool cancelVisible() override { return cancel; }
-    void hideCancel() override { cancel = false; }
-    void unload() override {}
-    bool isLoaded() const override { return true; }
-
-    QString caption;
-    QHash<ProgressLine, QString> texts;
-    QHash<ProgressLine, int> setCount;
-    QList<QString> percentTexts;
-    QSet<ProgressLine> hidden;
-    int track = 281;
-    int filled = 9;
-    bool flare = true;
-    int flareRepaints = 0;
-    bool cancel = true;
-};
 
 // The real operations, with a hook per step: a hook returning false makes the step fail
 // without doing it.  Every call is recorded by path.

@@ -1,0 +1,172 @@
+#include "FakeViews.h"
+
+namespace dravik::test {
+
+namespace {
+const char* lineName(ProgressLine line)
+{
+    switch (line) {
+    case ProgressLine::TotalEntries:
+        return "TotalEntries";
+    case ProgressLine::lblTotalBytes:
+        return "lblTotalBytes";
+    case ProgressLine::ErasingData:
+        return "ErasingData";
+    case ProgressLine::lblBytesProcessed:
+        return "lblBytesProcessed";
+    case ProgressLine::lblFilesErased:
+        return "lblFilesErased";
+    case ProgressLine::TotalComplete:
+        return "TotalComplete";
+    }
+    return "?";
+}
+} // namespace
+
+void FakeProgressView::use()
+{
+    if (!loaded) {
+        loaded = true;
+        ++loads;
+        log << QStringLiteral("load");
+    }
+    if (onUse)
+        onUse();
+}
+
+void FakeProgressView::setCaption(const QString& c)
+{
+    use();
+    caption = c;
+    log << QStringLiteral("caption ") + c;
+}
+
+QString FakeProgressView::text(ProgressLine line)
+{
+    use();
+    return texts.value(line);
+}
+
+void FakeProgressView::setText(ProgressLine line, const QString& t)
+{
+    use();
+    texts[line] = t;
+    ++setCount[line];
+    if (line == ProgressLine::TotalComplete)
+        percentTexts.append(t);
+    log << QStringLiteral("text %1=%2").arg(QLatin1String(lineName(line)), t);
+}
+
+bool FakeProgressView::isVisible(ProgressLine line)
+{
+    use();
+    return !hidden.contains(line);
+}
+
+void FakeProgressView::setVisible(ProgressLine line, bool v)
+{
+    use();
+    if (v)
+        hidden.remove(line);
+    else
+        hidden.insert(line);
+    log << QStringLiteral("%1 %2").arg(QLatin1String(v ? "show" : "hide"), QLatin1String(lineName(line)));
+}
+
+void FakeProgressView::repaint(ProgressLine) { use(); }
+
+int FakeProgressView::trackWidth()
+{
+    use();
+    return track;
+}
+
+int FakeProgressView::filledWidth()
+{
+    use();
+    return filled;
+}
+
+void FakeProgressView::setFilledWidth(int w)
+{
+    use();
+    filled = w;
+}
+
+bool FakeProgressView::flareVisible()
+{
+    use();
+    return flare;
+}
+
+void FakeProgressView::setFlareVisible(bool v)
+{
+    use();
+    flare = v;
+}
+
+void FakeProgressView::repaintFlare()
+{
+    use();
+    ++flareRepaints;
+}
+
+bool FakeProgressView::cancelVisible()
+{
+    use();
+    return cancel;
+}
+
+void FakeProgressView::hideCancel()
+{
+    use();
+    cancel = false;
+    log << QStringLiteral("hide btnCancel");
+}
+
+void FakeProgressView::unload()
+{
+    if (loaded)
+        log << QStringLiteral("unload");
+    loaded = false;
+}
+
+FakeMainWindow::FakeMainWindow(const NativePath& f) { open(f); }
+
+void FakeMainWindow::open(const NativePath& path)
+{
+    folder = withSlash(path);
+    highlighted.clear();
+    warningShown = false;
+    marked.clear();
+    names = listFileNames(folder);
+}
+
+void FakeMainWindow::mark(const NativePath& name)
+{
+    const int i = names.indexOf(name);
+    if (i >= 0)
+        marked.insert(i);
+}
+
+void FakeMainWindow::OpenHighlightedFolder()
+{
+    if (!highlighted.isEmpty() && withSlash(highlighted) != folder)
+        open(highlighted);
+}
+
+void FakeMainWindow::OpenParentFolder()
+{
+    if (folder == "/")
+        return;
+    open(parentFolder(folder));
+}
+
+void FakeMainWindow::MenuFileRefresh_Click()
+{
+    ++refreshes;
+    marked.clear();
+    names = listFileNames(folder);
+}
+
+} // namespace dravik::test
