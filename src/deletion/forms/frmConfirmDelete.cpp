@@ -1,5 +1,6 @@
 #include "deletion/forms/frmConfirmDelete.h"
 
+#include "platform/gui/Resources.h"
 #include "platform/gui/Twips.h"
 #include "secondary/Form.h"
 #include "startup/AppState.h"
@@ -45,6 +46,7 @@ frmConfirmDelete* frmConfirmDelete::loaded() { return s_loaded.data(); }
 
 frmConfirmDelete::frmConfirmDelete(QWidget* parent) : QDialog(parent)
 {
+    initDravikResources();
     setWindowTitle(QStringLiteral("Delete?"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);

@@ -1,10 +1,13 @@
 #include "mainwindow/forms/frmMain.h"
 
+#include "deletion/DeletionEngine.h"
+#include "deletion/forms/StatusForm.h"
 #include "mainwindow/forms/FileListView.h"
 #include "platform/Events.h"
 #include "platform/Profile.h"
 #include "platform/Prompts.h"
 #include "platform/Volumes.h"
+#include "platform/gui/Resources.h"
 #include "platform/gui/Twips.h"
 #include "secondary/forms/HelpMenu.h"
 #include "startup/AppState.h"
@@ -54,6 +57,28 @@ std::function<void()>& endProcessHook()
     };
     return hook;
 }
+
+// The main window as the deletion engine drives it.
+class frmMainPort final : public MainWindowPort
+{
+public:
+    explicit frmMainPort(frmMain& window) : w(window) {}
+    NativePath FolderPath() override { return w.openFolderPath(); }
+    void OpenHighlightedFolder() override { w.openHighlightedFolder(); }
+    void OpenParentFolder() override { w.openParentEntry(); }
+    void RefreshFolderList() override { w.refreshDir1(); }
+    void MenuFileRefresh_Click() override { w.MenuFileRefresh_Click(); }
+    void RepaintMainWindow() override { w.repaint(); }
+    int EntryCount() override { return w.entryCount(); }
+    bool IsMarked(int index) override { return w.entryMarked(index); }
+    void MarkEntry(int index) override { w.markEntry(index); }
+    NativePath EntryName(int index) override { return w.entryName(index); }
+    bool SpecialWarningShown() override { return w.SpecialWarningShown; }
+    void SetSpecialWarningShown(bool shown) override { w.SpecialWarningShown = shown; }
+
+private:
+    frmMain& w;
+};
 
 // Dir1 shows its entries as a tree: each one indented by its depth.
 class IndentDelegate final : public QStyledItemDelegate
@@ -136,7 +161,8 @@ void frmMain::setEndProcess(std::function<void()> endProcess)
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
 {
     setWindowTitle(QStringLiteral("Dravik"));
-    setWindowIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    initDravikResources();
+    setWindowIcon(QIcon(QStringLiteral(":/dravik.png")));
     QFont f = QApplication::font();
     f.setPointSizeF(8.25);
     f.setBold(true);
@@ -144,12 +170,50 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     m_layout = designLayout();
     createControls();
     createMenus();
+    m_progress = std::make_unique<StatusFormView>(this);
+    m_port = std::make_unique<frmMainPort>(*this);
+    m_engine = std::make_unique<DeletionEngine>(*m_port, *m_progress);
     // Design placement: left 165, top 750, 8610 by 6345 twips.
     move(twipsToPixelsX(165), twipsToPixelsY(750));
     resize(twipsToPixelsX(8610), twipsToPixelsY(6345));
 }
 
 frmMain::~frmMain() = default;
+
+bool frmMain::deletionRunning() const { return m_engine && m_engine->isRunning(); }
+
+void frmMain::setCommandsEnabled(bool enabled)
+{
+    for (QAction* a : {MenuFileDelete, MenuFileDeleteAll, MenuFileRefresh, MenuFileSort})
+        a->setEnabled(enabled);
+    Drv_DriveList->setEnabled(enabled);
+    Dir1->setEnabled(enabled);
+    LstDisplay->setEnabled(enabled && !buildingFileList());
+}
+
+void frmMain::runDeletion(const std::function<void()>& command)
+{
+    if (deletionRunning()) return;
+    QPointer<frmMain> self(this);
+    setCommandsEnabled(false);
+    command();
+    if (self) setCommandsEnabled(true);
+}
+
+void frmMain::MenuFileDelete_Click()
+{
+    runDeletion([this] { m_engine->MenuFileDelete_Click(); });
+}
+
+void frmMain::MenuFileDeleteAll_Click()
+{
+    runDeletion([this] { m_engine->MenuFileDeleteAll_Click(); });
+}
+
+void frmMain::LstDisplay_DblClick()
+{
+    runDeletion([this] { m_engine->LstDisplay_DblClick(); });
+}
 
 void frmMain::createControls()
 {
@@ -516,7 +580,8 @@ void frmMain::Dir1_Click()
 {
     QPointer<frmMain> self(this);
     Pause(2);
-    if (!self) return;
+    // A deletion that started during the wait keeps its folder.
+    if (!self || deletionRunning()) return;
     // The entry selected now, after the wait: a later click or a double-click may have moved it.
     openHighlightedFolder();
 }
@@ -589,7 +654,7 @@ void frmMain::FillFileList()
     m_model->setEntries(std::move(result.entries));
     lblAttrLegend->setVisible(result.legend);
     LstDisplay->setUpdatesEnabled(true);
-    LstDisplay->setEnabled(true);
+    LstDisplay->setEnabled(!deletionRunning());
     setDefaultPointer();
 }
 
@@ -643,9 +708,5 @@ void frmMain::markEntry(int index, bool marked)
                                                        : QItemSelectionModel::Deselect);
 }
 
-// The deletion commands are built by the deletion engine.
-void frmMain::MenuFileDelete_Click() {}
-void frmMain::MenuFileDeleteAll_Click() {}
-void frmMain::LstDisplay_DblClick() {}
 
 } // namespace dravik

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 
 class QAction;
 class QComboBox;
@@ -20,6 +21,9 @@ namespace dravik
 {
 
 class FileListModel;
+class DeletionEngine;
+class MainWindowPort;
+class StatusFormView;
 
 class frmMain : public QMainWindow
 {
@@ -70,6 +74,10 @@ public:
     // File1: its path and names (hidden and system files included).
     NativePath File1Path() const { return m_file1Path; }
     const QList<NativePath>& File1Names() const { return m_file1Names; }
+
+    // The deletion engine behind the delete commands, and its progress window.
+    DeletionEngine& engine() { return *m_engine; }
+    StatusFormView& progressWindow() { return *m_progress; }
 
     // The layout Form_Resize computed last, in twips (before conversion to pixels).
     const MainLayout& layoutTwips() const { return m_layout; }
@@ -136,6 +144,11 @@ private:
     void showFileCount();
     void applyLayout();
     static void setDefaultPointer();
+    // While a deletion runs nothing else may start: the lists, the drive list and the File
+    // menu's commands take no input (the progress window's Cancel and the prompts still work).
+    void runDeletion(const std::function<void()>& command);
+    void setCommandsEnabled(bool enabled);
+    bool deletionRunning() const;
 
     FileListModel* m_model = nullptr;
     MainLayout m_layout;
@@ -146,6 +159,9 @@ private:
     int m_buildsRunning = 0;
     bool m_loading = false;
     bool m_unloading = false;
+    std::unique_ptr<StatusFormView> m_progress;
+    std::unique_ptr<MainWindowPort> m_port;
+    std::unique_ptr<DeletionEngine> m_engine;
 };
 
 } // namespace dravik
