@@ -149,7 +149,11 @@ QuickStart::QuickStart(QWidget* parent)
     chkDoNotShowAgain = new QCheckBox(
         QStringLiteral("Do not &show this \"Quick Start\" information automatically at startup.."), this);
     chkDoNotShowAgain->setObjectName(QStringLiteral("chkDoNotShowAgain"));
-    chkDoNotShowAgain->setGeometry(twipsRect(1800, 5640, 8175 - 1800 - 150, 300));
+    // The long caption needs the small dialog font to fit between 1800 and the right edge.
+    QFont small = paragraphFont();
+    small.setPointSizeF(8.25);
+    chkDoNotShowAgain->setFont(small);
+    chkDoNotShowAgain->setGeometry(twipsRect(1800, 5640, 8175 - 1800 - 60, 300));
 
     btnCloseWindow = new QPushButton(QStringLiteral("&Close"), this);
     btnCloseWindow->setObjectName(QStringLiteral("btnCloseWindow"));
