@@ -261,6 +261,29 @@ private slots:
         QVERIFY(owner.findChildren<about*>().isEmpty());
     }
 
+    // With the real waits on the event queue: the window animates until Escape, then the
+    // command returns and nothing is left running.
+    void realWaitsEndWithTheWindow()
+    {
+        QPointer<about> shown;
+        int togglesAtClose = -1;
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* w = qobject_cast<about*>(QApplication::activeModalWidget());
+            if (!w || w->toggleCount() < 2) return;
+            poll.stop();
+            shown = w;
+            togglesAtClose = w->toggleCount();
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        poll.start();
+        MenuHelpAbout_Click(nullptr);
+        QVERIFY(togglesAtClose >= 2);
+        QVERIFY(shown.isNull());
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
 private:
     QTemporaryDir m_dir;
     QStringList m_played;

@@ -227,7 +227,7 @@ void QuickStart::Form_Unload()
 {
     if (m_unloaded) return;
     m_unloaded = true;
-    const bool ticked = chkDoNotShowAgain && chkDoNotShowAgain->isChecked();
+    const bool ticked = !chkDoNotShowAgain || chkDoNotShowAgain->isChecked(); // unreadable box: "NO"
     ShowQuickStart = !ticked;
     WritePrivateProfileString(QStringLiteral("General"), QStringLiteral("Show Quick Start Information"),
                               ticked ? QStringLiteral("NO") : QStringLiteral("YES"), IniPath);
