@@ -1,10 +1,29 @@
 #include "secondary/forms/HelpMenu.h"
 
-namespace dravik {
+#include "secondary/forms/QuickStart.h"
+#include "secondary/forms/WinHelp.h"
+#include "secondary/forms/about.h"
 
-// The help document, the quick-start and the about windows are not part of the program yet.
-void MenuHelpContents_Click(QWidget*) {}
-void MenuHelpShowQuickStart_Click(QWidget*) {}
-void MenuHelpAbout_Click(QWidget*) {}
+#include <QApplication>
+
+namespace dravik
+{
+
+void MenuHelpContents_Click(QWidget* owner)
+{
+    ShowHelp(owner, HELP_PARTIALKEY, QStringLiteral("Contents"));
+}
+
+void MenuHelpShowQuickStart_Click(QWidget* owner)
+{
+    QuickStart::ShowModal(owner);
+}
+
+void MenuHelpAbout_Click(QWidget* owner)
+{
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    about::ShowModal(owner);
+}
 
 } // namespace dravik

@@ -1,10 +1,13 @@
 #include "secondary/forms/QuickStartLauncher.h"
 
-namespace dravik {
+#include "secondary/forms/QuickStart.h"
+
+namespace dravik
+{
 
 void ShowQuickStartModal()
 {
-    // The quick-start window is not part of the program yet; nothing is shown.
+    QuickStart::ShowModal(nullptr);
 }
 
 } // namespace dravik

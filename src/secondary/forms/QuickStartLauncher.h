@@ -1,6 +1,7 @@
 #pragma once
 
-namespace dravik {
+namespace dravik
+{
 
 // Shows the quick-start window modally.
 void ShowQuickStartModal();

@@ -1,0 +1,56 @@
+#pragma once
+// The quick-start window: five paragraphs on using the program and the check box that stops it
+// from opening at every start.
+#include <QDialog>
+#include <QString>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+namespace dravik
+{
+
+// A caption with an "&" access key turned into rich text: the letter after "&" underlined,
+// "&&" shown as one "&", blanks kept as they are.
+QString accessKeyToRichText(const QString& caption);
+
+class QuickStart : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit QuickStart(QWidget* parent = nullptr);
+    ~QuickStart() override;
+
+    // The caption of Label1(index) as designed (indices 1, 2, 3, 4 and 6), empty for others.
+    static QString Label1Caption(int index);
+    // Loads a fresh window, shows it modally and unloads it when it has closed.
+    static void ShowModal(QWidget* owner);
+
+    // The Label1 element of that index, or null.
+    QLabel* Label1(int index) const;
+
+    void Form_Load();
+    void Form_Activate();
+    void btnCloseWindow_Click();
+    // Runs once, however the window closes.
+    void Form_Unload();
+
+    QCheckBox* chkDoNotShowAgain = nullptr;
+    QPushButton* btnCloseWindow = nullptr;
+    QLabel* lblBottomSeparator = nullptr;
+
+protected:
+    bool event(QEvent* e) override;
+
+public slots:
+    void done(int r) override;
+
+private:
+    QLabel* m_label1[7] = {};
+    bool m_unloaded = false;
+    bool m_activatePending = false;
+    bool m_sliding = false;
+};
+
+} // namespace dravik
