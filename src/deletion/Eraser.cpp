@@ -24,41 +24,6 @@ constexpr qint64 LengtheningBase = 100;
 constexpr qint64 LengtheningRange = 999;     // r is 1..999
 constexpr qint64 RandomNameRange = 99999999; // names 1..99999999
 
-// The fourteen tags the file list can end an entry with.
-const std::array<QByteArray, 14>& attributeTags()
-{
-    static const std::array<QByteArray, 14> tags = [] {
-        std::array<QByteArray, 14> out;
-        const char* letters[] = {"R", "H", "S"};
-        const char* words[] = {"ReadOnly", "Hidden", "System"};
-        int k = 0;
-        for (int set = 1; set < 8; ++set) {
-            QByteArray byName = "    [", byDate = "  [";
-            bool first = true;
-            for (int bit = 0; bit < 3; ++bit) {
-                if (!(set & (1 << bit))) continue;
-                if (!first) {
-                    byName += ", ";
-                    byDate += ", ";
-                }
-                byName += letters[bit];
-                byDate += words[bit];
-                first = false;
-            }
-            out[k++] = byName + ']';
-            out[k++] = byDate + ']';
-        }
-        return out;
-    }();
-    return tags;
-}
-
-bool endsWithCaseless(const QByteArray& text, const QByteArray& tail)
-{
-    return text.size() >= tail.size() &&
-           qstrnicmp(text.constData() + text.size() - tail.size(), tail.constData(), tail.size()) == 0;
-}
-
 } // namespace
 
 qint64 BlockPlan::count() const
@@ -72,14 +37,6 @@ EraseBlock BlockPlan::at(qint64 index) const
     if (fileLength <= EraseBlockSize) return {0, std::max<qint64>(fileLength, 0)};
     const qint64 offset = index * EraseBlockSize;
     return {offset, std::min(EraseBlockSize, fileLength - offset)};
-}
-
-NativePath StripAttributeTag(const NativePath& path)
-{
-    for (const QByteArray& tag : attributeTags()) {
-        if (endsWithCaseless(path, tag)) return path.left(path.size() - tag.size());
-    }
-    return path;
 }
 
 QString UnableToDeleteText(const QString& path)
@@ -187,9 +144,10 @@ bool Eraser::overwrite(const NativePath& path, qint64& length, qint64& added)
     return ok && closed;
 }
 
-void Eraser::EraseFile(const NativePath& taggedPath, const NativePath& folder)
+void Eraser::EraseFile(const NativePath& path, const NativePath& folder)
 {
-    const NativePath path = StripAttributeTag(taggedPath);
+    // The path is the file's real name, never a list line: nothing is cut off it, so a name
+    // ending in tag-shaped text cannot lead to its neighbour.
     const QString shown = displayName(path);
     const NativePath nameFolder = folder.isEmpty() ? parentFolder(path) : withSlash(folder);
     qint64 length = 0;

@@ -31,10 +31,6 @@ struct BlockPlan {
     EraseBlock at(qint64 index) const;
 };
 
-// The file list's attribute tag at the end of a path ("    [R, H]" by name, "  [ReadOnly, Hidden]"
-// by date), in any letter case, is cut off; a tag text anywhere else stays.
-NativePath StripAttributeTag(const NativePath& path);
-
 // The retry question for a file that is still there after an attempt.
 QString UnableToDeleteText(const QString& path);
 

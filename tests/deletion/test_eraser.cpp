@@ -212,47 +212,29 @@ TEST_F(EraserFixture, FlareTogglesOnlyWhenTheClockSecondChanges)
 
 // ---- attribute tags -----------------------------------------------------------------------
 
-struct TagCase {
-    const char* suffix; // what follows the file's real path
-    bool removed;
-};
-
-class TagTest : public EraserFixture, public testing::WithParamInterface<TagCase>
+// The list shows a tag after a special file's name, but the eraser always gets the file's real
+// name: a name that itself ends in tag-shaped text is erased whole, and the file whose name is
+// the text before it is never touched.
+class TagShapedName : public EraserFixture, public testing::WithParamInterface<const char*>
 {
 };
 
-TEST_P(TagTest, CutsTheTagOnlyAtTheEnd)
+TEST_P(TagShapedName, IsErasedUnderItsWholeName)
 {
-    const NativePath tagged = "/data/a.txt" + QByteArray(GetParam().suffix);
-    EXPECT_EQ(StripAttributeTag(tagged), GetParam().removed ? NativePath("/data/a.txt") : tagged);
-
-    if (GetParam().removed) { // and the eraser destroys the file the tag belongs to
-        const NativePath file = makeFile("a.txt", 10);
-        eraser.EraseFile(file + GetParam().suffix, temp.path());
-        EXPECT_FALSE(entryExists(file));
-        EXPECT_EQ(counters.FilesErased, 1);
-        EXPECT_EQ(view.text(ProgressLine::ErasingData), "Erasing Data in: " + displayName(file));
-        EXPECT_TRUE(prompts.messages.isEmpty());
-    }
+    const NativePath neighbour = makeFile("a.txt", 10);
+    const QByteArray before = test::TempFolder::read(neighbour);
+    const NativePath file = makeFile(QByteArray("a.txt") + GetParam(), 10);
+    eraser.EraseFile(file, temp.path());
+    EXPECT_FALSE(entryExists(file));
+    EXPECT_EQ(counters.FilesErased, 1);
+    EXPECT_EQ(view.text(ProgressLine::ErasingData), "Erasing Data in: " + displayName(file));
+    EXPECT_EQ(test::TempFolder::read(neighbour), before);
+    EXPECT_TRUE(prompts.messages.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tags, TagTest,
-    testing::Values(TagCase{"    [R]", true}, TagCase{"    [H]", true}, TagCase{"    [S]", true},
-                    TagCase{"    [R, H, S]", true}, TagCase{"    [R, H]", true}, TagCase{"    [R, S]", true},
-                    TagCase{"    [H, S]", true}, TagCase{"  [ReadOnly]", true},
-                    TagCase{"  [ReadOnly, Hidden]", true}, TagCase{"  [ReadOnly, System]", true},
-                    TagCase{"  [Hidden, System]", true}, TagCase{"  [ReadOnly, Hidden, System]", true},
-                    TagCase{"    [r, h]", true}, TagCase{"  [READONLY, hidden]", true}, TagCase{"", false},
-                    TagCase{" [R]", false}, TagCase{"    [H, R]", false},
-                    TagCase{"  [Hidden, ReadOnly]", false}, TagCase{"    [R]x", false},
-                    TagCase{"    [R, H].bak", false}));
-
-TEST(Tag, TagInTheMiddleOfANameStays)
-{
-    EXPECT_EQ(StripAttributeTag("/d/x    [R]y    [H]"), NativePath("/d/x    [R]y"));
-    EXPECT_EQ(StripAttributeTag("/d/x  [Hidden]y.txt"), NativePath("/d/x  [Hidden]y.txt"));
-}
+INSTANTIATE_TEST_SUITE_P(Tags, TagShapedName,
+                         testing::Values("    [R]", "    [R, H, S]", "    [H, S]", "  [ReadOnly]",
+                                         "  [ReadOnly, Hidden, System]", "    [r, h]", "  [READONLY, hidden]"));
 
 // ---- the retry prompt ---------------------------------------------------------------------
 
