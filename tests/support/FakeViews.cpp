@@ -114,6 +114,8 @@ void FakeProgressView::repaintFlare()
 bool FakeProgressView::cancelVisible()
 {
     use();
+    if (beforeCancelCheck)
+        beforeCancelCheck();
     return cancel;
 }
 

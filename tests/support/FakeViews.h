@@ -49,6 +49,9 @@ public:
     int loads = 0;
     // Runs at every use of the window; a test can press Cancel from here.
     std::function<void()> onUse;
+    // Runs just before the Cancel button's visibility is read: a press that arrived while the
+    // events before that check ran.
+    std::function<void()> beforeCancelCheck;
 
 private:
     void use();
