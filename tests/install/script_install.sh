@@ -137,6 +137,8 @@ if [ -n "$locked" ]; then
     echo "program folder not writable: $how"
     stays_up_offscreen locked
     [ -d "$tmp/user-home/.config/dravik" ] || fail "without a writable program folder no per-user settings folder was made"
+    [ -z "$(ls -A "$tmp/user-home/.config/dravik")" ] ||
+        fail "the per-user settings folder is not ~/.config/dravik itself: $(ls -A "$tmp/user-home/.config/dravik")"
     [ ! -e "$prog/DRAVIK.INI" ] || fail "DRAVIK.INI appeared in a program folder that is not writable"
     unlock_program_folder
 fi
@@ -149,7 +151,8 @@ closes_and_saves()
     local ini=$2 win rc
     start_installed "$1" xcb
     win=$(x_wait_window Dravik 30 "$running") || fail "the installed program ($1 program folder) showed no main window"
-    x_file_exit "$win" || fail "the main window could not be given the keyboard"
+    x_file_exit "$win" || fail "the main window could not be given the keyboard (a quick-start window" \
+        "opens when the settings file is not found at $ini)"
     wait_gone "$running" 15 || fail "the installed program did not end after File > Exit"
     wait "$running"
     rc=$?
@@ -173,6 +176,8 @@ if x_start "$tmp" 2>"$tmp/x.log"; then
         [ ${#as_user[@]} -gt 0 ] && chown 65534:65534 "$user_ini"
         lock_program_folder || fail "the program folder could not be locked a second time"
         closes_and_saves locked "$user_ini"
+        [ "$(find "$tmp/user-home" -name DRAVIK.INI)" = "$user_ini" ] ||
+            fail "settings files other than $user_ini: $(find "$tmp/user-home" -name DRAVIK.INI)"
         [ ! -e "$prog/DRAVIK.INI" ] || fail "DRAVIK.INI appeared in a program folder that is not writable"
         unlock_program_folder
     fi
