@@ -30,7 +30,7 @@ for f in ClickBg.wav message2.wav DRAVIK.HTML HISTORY.HTML; do
 done
 printf '[General]\nShow Quick Start Information=NO\n' >"$prog/DRAVIK.INI"
 
-# Sample files with fixed dates, so the picture does not change from run to run.
+# Sample files with fixed dates and sizes, so only the temporary folder's name changes between runs.
 data=$tmp/Documents
 mkdir -p "$data/Old letters" "$data/Tax 2019"
 sample()
