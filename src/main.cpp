@@ -13,7 +13,7 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("dravik"));
-    QApplication::setOrganizationName(QStringLiteral("dravik"));
+    // No organisation name: the per-user settings folder is then ~/.config/dravik, not dravik/dravik.
     QApplication::setApplicationDisplayName(QString());
 
     dravik::QtPrompts prompts;

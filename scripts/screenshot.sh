@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Saves a picture of Dravik's main window as docs/screenshot.png.  Builds nothing: run
+# ./scripts/setup.sh first.  Dravik runs on a private X display (Xvfb) from a temporary program
+# folder, on a temporary folder of sample files (two hidden, one read-only, so the tag and its
+# legend show); nothing outside the temporary folder is touched.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-$here/build}
+out=${1:-$here/docs/screenshot.png}
+[ -x "$build/dravik" ] || { echo "no $build/dravik: run ./scripts/setup.sh first" >&2; exit 1; }
+command -v import >/dev/null || { echo "ImageMagick's import is missing: run ./scripts/setup.sh" >&2; exit 1; }
+
+. "$here/tests/install/x11-session.sh"
+tmp=$(mktemp -d)
+pid=""
+cleanup()
+{
+    [ -n "$pid" ] && { kill -TERM "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
+    x_stop
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+prog=$tmp/prog
+mkdir -p "$prog" "$tmp/home/.config" "$tmp/run"
+chmod 700 "$tmp/run"
+cp "$build/dravik" "$prog/"
+for f in ClickBg.wav message2.wav DRAVIK.HTML HISTORY.HTML; do
+    [ -f "$build/$f" ] && cp "$build/$f" "$prog/"
+done
+printf '[General]\nShow Quick Start Information=NO\n' >"$prog/DRAVIK.INI"
+
+# Sample files with fixed dates and sizes, so only the temporary folder's name changes between runs.
+data=$tmp/Documents
+mkdir -p "$data/Old letters" "$data/Tax 2019"
+sample()
+{
+    head -c "$2" /dev/zero | tr '\0' ' ' >"$data/$1"
+    touch -d "$3" "$data/$1"
+}
+sample "Bank statement March.pdf" 184320 "2024-03-31 18:02"
+sample "Budget 2024.ods" 26624 "2024-01-12 09:41"
+sample "CV old version.odt" 41210 "2019-06-03 14:27"
+sample "Passwords.txt" 1893 "2023-11-20 22:15"
+sample "Scan of passport.jpg" 2312704 "2022-08-09 11:30"
+sample ".history" 7420 "2024-04-02 08:05"
+sample ".notes.swp" 12288 "2024-04-01 19:48"
+sample "Payslips 2023.zip" 988160 "2024-02-01 07:55"
+chmod 444 "$data/Scan of passport.jpg"
+
+export HOME=$tmp/home XDG_CONFIG_HOME=$tmp/home/.config XDG_RUNTIME_DIR=$tmp/run QT_QPA_PLATFORM=xcb
+x_start "$tmp" 1024 768 || exit 1
+"$prog/dravik" "folder=$data" >"$tmp/dravik.log" 2>&1 &
+pid=$!
+win=$(x_wait_window Dravik 30 "$pid") || { echo "the main window did not appear" >&2; cat "$tmp/dravik.log" >&2; exit 1; }
+xdotool windowactivate --sync "$win" 2>/dev/null || true
+sleep 1.5
+mkdir -p "$(dirname "$out")"
+import -window "$win" -frame "$out"
+echo "Saved $out"

@@ -1,0 +1,194 @@
+#!/usr/bin/env bash
+# `cmake --install` gives a working program: the files land where the launcher, the desktop and
+# the program look for them, the installed program starts through the launcher, and its settings
+# file goes beside it when the program folder is writable and to the per-user configuration folder
+# when it is not.
+# Usage: bash script_install.sh <dravik executable> <source folder> <build folder>
+set -uo pipefail
+exe=$1
+src=$2
+build=$3
+
+. "$src/tests/install/x11-session.sh"
+
+tmp=$(mktemp -d)
+# The unprivileged user below must reach the installed program inside it.
+chmod 755 "$tmp"
+running=""
+immutable=""
+cleanup()
+{
+    if [ -n "$running" ]; then
+        kill -TERM "$running" 2>/dev/null
+        wait "$running" 2>/dev/null
+    fi
+    x_stop
+    [ -n "$immutable" ] && chattr -i "$immutable" 2>/dev/null
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+fail()
+{
+    echo "FAIL: $*" >&2
+    for log in "$tmp"/*.log; do
+        [ -s "$log" ] && { echo "--- $log" >&2; tail -n 20 "$log" >&2; }
+    done
+    exit 1
+}
+
+prefix=$tmp/prefix
+prog=$prefix/lib/dravik
+cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" 2>&1 || fail "cmake --install failed"
+
+# --- What was installed
+[ -x "$prog/dravik" ] || fail "no executable program $prog/dravik"
+for f in ClickBg.wav message2.wav DRAVIK.HTML HISTORY.HTML; do
+    [ -f "$prog/$f" ] || fail "$f is not beside the installed program"
+    cmp -s "$src/assets/$f" "$prog/$f" || fail "the installed $f differs from assets/$f"
+done
+[ -x "$prefix/bin/dravik" ] || fail "no executable launcher $prefix/bin/dravik"
+desktop=$prefix/share/applications/dravik.desktop
+[ -f "$desktop" ] || fail "no desktop entry $desktop"
+grep -qx 'Exec=dravik %f' "$desktop" || fail "the desktop entry does not run \"dravik %f\""
+grep -qE '^Categories=(.*;)?Utility;' "$desktop" || fail "the desktop entry is not in the Utility category"
+grep -qx 'Icon=dravik' "$desktop" || fail "the desktop entry does not name the icon dravik"
+if command -v desktop-file-validate >/dev/null; then
+    desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"
+fi
+[ -f "$prefix/share/icons/hicolor/64x64/apps/dravik.png" ] || fail "no 64x64 icon"
+[ -f "$prefix/share/icons/hicolor/scalable/apps/dravik.svg" ] || fail "no scalable icon"
+
+# --- The user who runs it, and a program folder that user cannot write
+mkdir -p "$tmp/data" "$tmp/root-home/.config" "$tmp/root-run" "$tmp/user-home/.config" "$tmp/user-run"
+chmod 700 "$tmp/root-run" "$tmp/user-run"
+echo "a file to list" >"$tmp/data/notes.txt"
+as_user=()
+how=""
+if [ "$(id -u)" -ne 0 ]; then
+    how="the program folder made read-only"
+elif setpriv --reuid=65534 --regid=65534 --clear-groups true 2>/dev/null; then
+    # Root writes anyway, so the folder is tested through a user without rights to it.
+    how="run as uid 65534 through setpriv"
+    as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    chown -R 65534:65534 "$tmp/user-home" "$tmp/user-run"
+    chmod 755 "$tmp/data"
+else
+    how="the program folder made immutable (chattr +i)"
+fi
+
+lock_program_folder()
+{
+    if [ "$(id -u)" -ne 0 ]; then
+        chmod a-w "$prog"
+    elif [ ${#as_user[@]} -eq 0 ]; then
+        chattr +i "$prog" 2>/dev/null || return 1
+        immutable=$prog
+    fi
+}
+unlock_program_folder()
+{
+    if [ "$(id -u)" -ne 0 ]; then
+        chmod u+w "$prog"
+    elif [ -n "$immutable" ]; then
+        chattr -i "$prog"
+        immutable=""
+    fi
+}
+
+# start_installed <writable|locked> <platform>: starts the installed program through the
+# launcher on the data folder, with HOME and the XDG folders inside the temporary folder.
+start_installed()
+{
+    local who=() home=$tmp/root-home run=$tmp/root-run
+    if [ "$1" = locked ]; then
+        who=("${as_user[@]}")
+        home=$tmp/user-home
+        run=$tmp/user-run
+    fi
+    env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$run" QT_QPA_PLATFORM="$2" \
+        "${who[@]}" "$prefix/bin/dravik" "folder=$tmp/data" >"$tmp/$1-$2.log" 2>&1 &
+    running=$!
+}
+
+# Offscreen there is no window to close, so the run ends with SIGTERM, which ends the program
+# without saving; what is checked is that it comes up and which settings folder it chose.
+stays_up_offscreen()
+{
+    start_installed "$1" offscreen
+    local i
+    for ((i = 0; i < 20; i++)); do
+        alive "$running" || fail "the installed program ($1 program folder) ended at start: $(cat "$tmp/$1-offscreen.log")"
+        sleep 0.1
+    done
+    kill -TERM "$running"
+    wait_gone "$running" 10 || fail "the installed program did not end on SIGTERM"
+    wait "$running" 2>/dev/null
+    running=""
+}
+
+# --- Offscreen: the installed program comes up and picks its settings folder
+stays_up_offscreen writable
+[ ! -e "$tmp/root-home/.config/dravik" ] || fail "a writable program folder still made a per-user settings folder"
+
+locked=yes
+lock_program_folder || locked=""
+if [ -n "$locked" ]; then
+    echo "program folder not writable: $how"
+    stays_up_offscreen locked
+    [ -d "$tmp/user-home/.config/dravik" ] || fail "without a writable program folder no per-user settings folder was made"
+    [ -z "$(ls -A "$tmp/user-home/.config/dravik")" ] ||
+        fail "the per-user settings folder is not ~/.config/dravik itself: $(ls -A "$tmp/user-home/.config/dravik")"
+    [ ! -e "$prog/DRAVIK.INI" ] || fail "DRAVIK.INI appeared in a program folder that is not writable"
+    unlock_program_folder
+fi
+
+# --- On a display: closing the window saves the settings where they belong
+# closes_and_saves <writable|locked> <settings file>: the file is prepared so that no quick-start
+# window opens; after File > Exit it must hold the keys the main window writes.
+closes_and_saves()
+{
+    local ini=$2 win rc
+    start_installed "$1" xcb
+    win=$(x_wait_window Dravik 30 "$running") || fail "the installed program ($1 program folder) showed no main window"
+    x_file_exit "$win" || fail "the main window could not be given the keyboard (a quick-start window" \
+        "opens when the settings file is not found at $ini)"
+    wait_gone "$running" 15 || fail "the installed program did not end after File > Exit"
+    wait "$running"
+    rc=$?
+    running=""
+    [ "$rc" -eq 0 ] || fail "the installed program ended with status $rc"
+    [ -f "$ini" ] || fail "no settings file at $ini"
+    tr -d '\r' <"$ini" >"$tmp/ini.txt"
+    grep -qx 'File Pattern=' "$tmp/ini.txt" || fail "$ini has no empty \"File Pattern=\": $(cat "$ini")"
+    grep -qxE 'Dravik=[-0-9]{32}' "$tmp/ini.txt" || fail "$ini has no 32-character \"Dravik=\" placement: $(cat "$ini")"
+}
+
+if x_start "$tmp" 2>"$tmp/x.log"; then
+    printf '[General]\nShow Quick Start Information=NO\n' >"$prog/DRAVIK.INI"
+    closes_and_saves writable "$prog/DRAVIK.INI"
+    [ ! -e "$tmp/root-home/.config/dravik" ] || fail "a writable program folder still made a per-user settings folder"
+    rm -f "$prog/DRAVIK.INI"
+
+    if [ -n "$locked" ]; then
+        user_ini=$tmp/user-home/.config/dravik/DRAVIK.INI
+        printf '[General]\nShow Quick Start Information=NO\n' >"$user_ini"
+        [ ${#as_user[@]} -gt 0 ] && chown 65534:65534 "$user_ini"
+        lock_program_folder || fail "the program folder could not be locked a second time"
+        closes_and_saves locked "$user_ini"
+        [ "$(find "$tmp/user-home" -name DRAVIK.INI)" = "$user_ini" ] ||
+            fail "settings files other than $user_ini: $(find "$tmp/user-home" -name DRAVIK.INI)"
+        [ ! -e "$prog/DRAVIK.INI" ] || fail "DRAVIK.INI appeared in a program folder that is not writable"
+        unlock_program_folder
+    fi
+    x_stop
+else
+    echo "note: no X display ($(head -n1 "$tmp/x.log")); the close-and-save checks did not run"
+fi
+
+if [ -z "$locked" ]; then
+    echo "SKIP: the program folder could not be made unwritable (no setpriv, no chattr +i here);" \
+        "the per-user settings folder was not checked" >&2
+    exit 77
+fi
+echo "PASS"

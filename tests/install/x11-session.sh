@@ -1,0 +1,141 @@
+# Shared by the whole-program tests and scripts/screenshot.sh (sourced, not run): a private X
+# display (Xvfb) with a small window manager, and helpers that watch and drive windows from
+# outside the program with xdotool and xprop.  Everything started here is ended by x_stop.
+
+X_PIDS=()
+
+# Starts Xvfb on a free display and openbox on it; sets DISPLAY.  Returns 1, with the reason on
+# standard error, when the display cannot be had.
+x_start()
+{
+    local work=$1 width=${2:-1280} height=${3:-800}
+    local tool
+    for tool in Xvfb xdotool xprop openbox; do
+        if ! command -v "$tool" >/dev/null; then
+            echo "$tool is not installed (scripts/setup.sh installs it)" >&2
+            return 1
+        fi
+    done
+    # -displayfd lets the server pick a free display number and tell it once it listens.
+    : >"$work/display"
+    Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp -noreset \
+        3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    X_PIDS+=($!)
+    local i
+    for ((i = 0; i < 100; i++)); do
+        [ -s "$work/display" ] && break
+        kill -0 "${X_PIDS[-1]}" 2>/dev/null || break
+        sleep 0.1
+    done
+    if [ ! -s "$work/display" ]; then
+        echo "Xvfb did not start:" >&2
+        cat "$work/xvfb.log" >&2
+        return 1
+    fi
+    export DISPLAY=":$(head -n1 "$work/display")"
+
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    X_PIDS+=($!)
+    # The window manager is ready once it has announced itself on the root window.
+    for ((i = 0; i < 100; i++)); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    echo "openbox did not start:" >&2
+    cat "$work/openbox.log" >&2
+    return 1
+}
+
+x_stop()
+{
+    local p
+    for ((p = ${#X_PIDS[@]} - 1; p >= 0; p--)); do
+        kill "${X_PIDS[p]}" 2>/dev/null
+        wait "${X_PIDS[p]}" 2>/dev/null
+    done
+    X_PIDS=()
+}
+
+# Prints the id of the visible window whose title is exactly $1 (and, when given, that belongs
+# to process $3) once it is mapped; waits up to $2 seconds.
+x_wait_window()
+{
+    local title=$1 seconds=$2 pid=${3:-} i id
+    for ((i = 0; i < seconds * 10; i++)); do
+        if [ -n "$pid" ]; then
+            id=$(xdotool search --all --onlyvisible --pid "$pid" --name "^${title}\$" 2>/dev/null | head -n1)
+        else
+            id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1)
+        fi
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# Prints the ICCCM state of window $1: Normal, Iconic or Withdrawn.
+x_wm_state()
+{
+    xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/.*window state: *//p'
+}
+
+# Waits up to $3 seconds for window $1 to reach the ICCCM state $2.
+x_wait_state()
+{
+    local i
+    for ((i = 0; i < $3 * 10; i++)); do
+        [ "$(x_wm_state "$1")" = "$2" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# True when window $1 carries _NET_WM_STATE_HIDDEN (minimised, for an EWMH window manager).
+x_hidden()
+{
+    xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_HIDDEN
+}
+
+# Waits up to $2 seconds for window $1 to be the active window.
+x_wait_active()
+{
+    local i
+    for ((i = 0; i < $2 * 10; i++)); do
+        [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# True while process $1 runs (an ended child that was not waited for yet does not count).
+alive()
+{
+    local stat
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+    stat=${stat##*) }
+    [ "${stat:0:1}" != Z ] && [ "${stat:0:1}" != X ]
+}
+
+# Waits up to $2 seconds for process $1 to end.
+wait_gone()
+{
+    local i
+    for ((i = 0; i < $2 * 10; i++)); do
+        alive "$1" || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Closes Dravik's main window $1 as a user does: File > Exit from the keyboard.
+x_file_exit()
+{
+    xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"
+    x_wait_active "$1" 10 || return 1
+    xdotool key alt+f
+    sleep 0.5
+    xdotool key x
+}
