@@ -5,6 +5,7 @@
 #include "startup/AppState.h"
 #include "startup/Pause.h"
 
+#include "FakeViews.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -18,24 +19,7 @@ using namespace dravik;
 
 namespace {
 
-const char* lineName(ProgressLine line)
-{
-    switch (line) {
-    case ProgressLine::TotalEntries:
-        return "TotalEntries";
-    case ProgressLine::lblTotalBytes:
-        return "lblTotalBytes";
-    case ProgressLine::ErasingData:
-        return "ErasingData";
-    case ProgressLine::lblBytesProcessed:
-        return "lblBytesProcessed";
-    case ProgressLine::lblFilesErased:
-        return "lblFilesErased";
-    case ProgressLine::TotalComplete:
-        return "TotalComplete";
-    }
-    return "?";
-}
+using test::lineName;
 
 class RecordingView final : public ProgressView {
 public:

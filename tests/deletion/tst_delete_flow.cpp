@@ -18,6 +18,20 @@
 using namespace dravik;
 using test::TempFolder;
 
+// The real main window opened on a folder, with the real message boxes and dialog.
+struct Session {
+    explicit Session(const TempFolder& dir)
+    {
+        StartFolder = displayName(dir.path());
+        previous = setPrompts(&prompts);
+        w.Load();
+    }
+    ~Session() { setPrompts(previous); }
+    QtPrompts prompts;
+    Prompts* previous = nullptr;
+    frmMain w;
+};
+
 class tst_delete_flow : public QObject {
     Q_OBJECT
 
@@ -61,12 +75,8 @@ private slots:
         dir.write("one.txt", QByteArray(5000, '1'));
         dir.write("two.txt", QByteArray(7000, '2'));
         dir.write("three.txt", QByteArray(3000, '3'));
-        StartFolder = displayName(dir.path());
-        QtPrompts prompts;
-        Prompts* previous = setPrompts(&prompts);
-
-        frmMain w;
-        w.Load();
+        Session session(dir);
+        frmMain& w = session.w;
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QTRY_COMPARE(w.entryCount(), 3);
         // Name order: one.txt, three.txt, two.txt.
@@ -84,7 +94,6 @@ private slots:
         QCOMPARE(w.entryCount(), 1);
         QCOMPARE(w.entryName(0), NativePath("three.txt"));
         QVERIFY(!w.progressWindow().isLoaded());
-        setPrompts(previous);
     }
 
     void nothingElseCanStartWhileADeletionRuns()
@@ -94,12 +103,8 @@ private slots:
         dir.write("big2.bin", QByteArray(1200000, 'b'));
         dir.write("keep.txt", QByteArray(100, 'k'));
         dir.mkdir("sub");
-        StartFolder = displayName(dir.path());
-        QtPrompts prompts;
-        Prompts* previous = setPrompts(&prompts);
-
-        frmMain w;
-        w.Load();
+        Session session(dir);
+        frmMain& w = session.w;
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QTRY_COMPARE(w.entryCount(), 3);
         selectRows(w.LstDisplay, {0, 1});
@@ -137,7 +142,6 @@ private slots:
         QVERIFY(entryExists(dir.file("sub")));
         // Afterwards everything takes input again.
         QVERIFY(w.MenuFileSort->isEnabled() && w.Dir1->isEnabled() && w.LstDisplay->isEnabled());
-        setPrompts(previous);
     }
 };
 

@@ -2,7 +2,6 @@
 
 namespace dravik::test {
 
-namespace {
 const char* lineName(ProgressLine line)
 {
     switch (line) {
@@ -21,7 +20,6 @@ const char* lineName(ProgressLine line)
     }
     return "?";
 }
-} // namespace
 
 void FakeProgressView::use()
 {

@@ -13,6 +13,9 @@
 
 namespace dravik::test {
 
+// The control's name of a progress window line, for records and messages.
+const char* lineName(ProgressLine line);
+
 class FakeProgressView : public ProgressView {
 public:
     void setCaption(const QString& caption) override;
