@@ -314,7 +314,7 @@ int main(int argc, char** argv)
             treeBytes += (s = size(rng));
         Best dravikTree, shredTree;
         long treePeak = 0;
-        long texts = 0;
+        long folderRefreshes = 0;
         for (int r = 0; r < rounds; ++r) {
             const std::string a = dir + "tree-a/", b = dir + "tree-b/";
             makeTree(a, sizes, treeFolders);
@@ -332,7 +332,7 @@ int main(int argc, char** argv)
             const long peak = statusKiB("VmHWM");
             if (!peakReset) std::printf("note: the peak could not be reset; it includes the start-up\n");
             treePeak = std::max(treePeak, peak - idle);
-            texts = mainWindow.folderRefreshes;
+            folderRefreshes = mainWindow.folderRefreshes;
             if (engine.counters.FilesErased != treeFiles || engine.counters.TotalBytes != treeBytes ||
                 engine.counters.TotalFolders != treeFolders || entryExists(NativePath(a.c_str()))) {
                 std::fprintf(
@@ -352,7 +352,7 @@ int main(int argc, char** argv)
                     treeFiles / shredTree.value);
         std::printf("  shred / Dravik        %8.2f   (goal >= 3)\n", shredTree.value / dravikTree.value);
         std::printf("  peak memory above idle %7.2f MiB (goal <= 64 MiB); %ld folder refreshes\n",
-                    treePeak / 1024.0, texts);
+                    treePeak / 1024.0, folderRefreshes);
     }
     return 0;
 }
