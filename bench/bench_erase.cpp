@@ -2,14 +2,22 @@
 //   (a) one 1 GiB file: EraseFile vs dd (bs=204800, conv=notrunc,fdatasync) + rm, and vs
 //       shred -n 0 -z -u;
 //   (b) 5,000 files of 4 KiB in one folder: EraseFile per file vs shred -n 0 -z -u on them all;
-//   (c) peak memory above idle while the 1 GiB file is erased.
-// Usage: bench_erase [folder] [--rounds N] [--big-mib N] [--files N]
+//   (c) peak memory above idle while the 1 GiB file is erased;
+//   (d) a tree of 10,000 files of 1 to 64 KiB in 100 folders: the whole DeleteFolder path (the
+//       real progress window, offscreen, with its closing pause) vs
+//       find TREE -type f -exec shred -n 0 -z -u {} + && rm -r TREE, and its peak memory.
+// Usage: bench_erase [folder] [--rounds N] [--big-mib N] [--files N] [--tree-files N]
+//                    [--tree-folders N] [--tree-only]
 // The folder defaults to the temp folder, or to a folder beside this program when the temp
 // folder is a tmpfs (memory, not a disk).
+#include "deletion/DeletionEngine.h"
 #include "deletion/Eraser.h"
+#include "deletion/forms/StatusForm.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"
+#include "startup/AppState.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -21,6 +29,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <string>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -63,7 +72,7 @@ double seconds(const std::function<void()>& work)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void makeFile(const std::string& path, qint64 size)
+void makeFile(const std::string& path, qint64 size, bool sync = true)
 {
     static const std::string block = [] {
         std::string b;
@@ -85,7 +94,7 @@ void makeFile(const std::string& path, qint64 size)
         }
         done += n;
     }
-    ::fsync(fd);
+    if (sync) ::fsync(fd);
     ::close(fd);
 }
 
@@ -111,6 +120,45 @@ bool resetPeak()
     return static_cast<bool>(out);
 }
 
+// The main window as DeleteFolder uses it: an open folder and an empty file list.
+class BenchMainWindow final : public MainWindowPort
+{
+public:
+    explicit BenchMainWindow(NativePath folder) : m_folder(std::move(folder)) {}
+    NativePath FolderPath() override { return m_folder; }
+    void OpenHighlightedFolder() override {}
+    void OpenParentFolder() override { m_folder = parentFolder(m_folder); }
+    void RefreshFolderList() override { ++folderRefreshes; }
+    void MenuFileRefresh_Click() override { ++refreshes; }
+    void RepaintMainWindow() override {}
+    int EntryCount() override { return 0; }
+    bool IsMarked(int) override { return false; }
+    void MarkEntry(int) override {}
+    NativePath EntryName(int) override { return {}; }
+    bool SpecialWarningShown() override { return false; }
+    void SetSpecialWarningShown(bool) override {}
+    long refreshes = 0, folderRefreshes = 0;
+
+private:
+    NativePath m_folder;
+};
+
+// The same tree twice: folder names d000.., file names f00000.., sizes drawn once.
+void makeTree(const std::string& top, const std::vector<qint64>& sizes, int folders)
+{
+    QDir().mkpath(QString::fromStdString(top));
+    for (int d = 0; d < folders; ++d) {
+        char name[16];
+        std::snprintf(name, sizeof name, "d%03d/", d);
+        QDir().mkpath(QString::fromStdString(top + name));
+    }
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "d%03d/f%05zu", static_cast<int>(i % folders), i);
+        makeFile(top + name, sizes[i], false);
+    }
+}
+
 struct Best {
     double value = 1e300;
     void take(double v) { value = std::min(value, v); }
@@ -120,14 +168,24 @@ struct Best {
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // The tree section runs the real progress window; without a display it draws offscreen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QString base;
     int rounds = 1;
     qint64 bigMiB = 1024;
     int smallFiles = 5000;
+    int treeFiles = 10000, treeFolders = 100;
+    bool treeOnly = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--rounds" && i + 1 < argc)
+        if (a == "--tree-only")
+            treeOnly = true;
+        else if (a == "--tree-files" && i + 1 < argc)
+            treeFiles = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--tree-folders" && i + 1 < argc)
+            treeFolders = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--rounds" && i + 1 < argc)
             rounds = std::max(1, std::atoi(argv[++i]));
         else if (a == "--big-mib" && i + 1 < argc)
             bigMiB = std::max(1, std::atoi(argv[++i]));
@@ -162,84 +220,139 @@ int main(int argc, char** argv)
     Eraser eraser(counters, view);
     const qint64 big = bigMiB << 20;
 
-    // (a) one big file
-    Best dravik, ddrm, shred;
-    long peakAboveIdle = 0;
-    for (int r = 0; r < rounds; ++r) {
-        const std::string f = dir + "big.bin";
-        makeFile(f, big);
-        shell("sync");
-        counters.reset();
-        counters.TotalBytes = big;
-        const bool peakReset = resetPeak();
-        const long idle = statusKiB("VmRSS");
-        dravik.take(seconds([&] { eraser.EraseFile(NativePath(f.c_str()), NativePath(dir.c_str())); }));
-        const long peak = statusKiB("VmHWM");
-        if (!peakReset) std::printf("note: the peak could not be reset; it includes the start-up\n");
-        peakAboveIdle = std::max(peakAboveIdle, peak - idle);
-        if (counters.FilesErased != 1 || counters.BytesErased != big || entryExists(NativePath(f.c_str()))) {
-            std::fprintf(stderr, "the eraser did not erase the file\n");
-            return 1;
+    if (!treeOnly) {
+        // (a) one big file
+        Best dravik, ddrm, shred;
+        long peakAboveIdle = 0;
+        for (int r = 0; r < rounds; ++r) {
+            const std::string f = dir + "big.bin";
+            makeFile(f, big);
+            shell("sync");
+            counters.reset();
+            counters.TotalBytes = big;
+            const bool peakReset = resetPeak();
+            const long idle = statusKiB("VmRSS");
+            dravik.take(seconds([&] { eraser.EraseFile(NativePath(f.c_str()), NativePath(dir.c_str())); }));
+            const long peak = statusKiB("VmHWM");
+            if (!peakReset) std::printf("note: the peak could not be reset; it includes the start-up\n");
+            peakAboveIdle = std::max(peakAboveIdle, peak - idle);
+            if (counters.FilesErased != 1 || counters.BytesErased != big ||
+                entryExists(NativePath(f.c_str()))) {
+                std::fprintf(stderr, "the eraser did not erase the file\n");
+                return 1;
+            }
+
+            makeFile(f, big);
+            shell("sync");
+            ddrm.take(seconds([&] {
+                shell("dd if=/dev/zero of='" + f + "' bs=204800 count=" + std::to_string(big) +
+                      " iflag=count_bytes conv=notrunc,fdatasync status=none && rm '" + f + "'");
+            }));
+
+            makeFile(f, big);
+            shell("sync");
+            shred.take(seconds([&] { shell("shred -n 0 -z -u '" + f + "'"); }));
         }
+        const double mib = static_cast<double>(big) / (1 << 20);
+        std::printf("\n(a) one file of %lld MiB\n", static_cast<long long>(bigMiB));
+        std::printf("  Dravik EraseFile      %8.3f s  %8.1f MB/s\n", dravik.value, big / 1e6 / dravik.value);
+        std::printf("  dd + rm               %8.3f s  %8.1f MB/s\n", ddrm.value, big / 1e6 / ddrm.value);
+        std::printf("  shred -n 0 -z -u      %8.3f s  %8.1f MB/s\n", shred.value, big / 1e6 / shred.value);
+        std::printf("  Dravik / (dd + rm)    %8.3f   (goal <= 1.10)\n", dravik.value / ddrm.value);
+        std::printf("  Dravik / shred        %8.3f   (goal < 1)\n", dravik.value / shred.value);
+        std::printf("  (%.0f MiB overwritten, %ld progress texts, %ld flares)\n", mib, view.texts,
+                    view.flares);
 
-        makeFile(f, big);
-        shell("sync");
-        ddrm.take(seconds([&] {
-            shell("dd if=/dev/zero of='" + f + "' bs=204800 count=" + std::to_string(big) +
-                  " iflag=count_bytes conv=notrunc,fdatasync status=none && rm '" + f + "'");
-        }));
+        // (b) many small files
+        Best dravikSmall, shredSmall;
+        const qint64 small = 4096;
+        for (int r = 0; r < rounds; ++r) {
+            const std::string a = dir + "small-a/", b = dir + "small-b/";
+            QDir().mkpath(QString::fromStdString(a));
+            QDir().mkpath(QString::fromStdString(b));
+            QList<NativePath> names;
+            for (int i = 0; i < smallFiles; ++i) {
+                const std::string name = "f" + std::to_string(i);
+                makeFile(a + name, small);
+                makeFile(b + name, small);
+                names.append(NativePath((a + name).c_str()));
+            }
+            shell("sync");
+            counters.reset();
+            counters.TotalBytes = small * smallFiles;
+            dravikSmall.take(seconds([&] {
+                for (const NativePath& n : names)
+                    eraser.EraseFile(n, NativePath(a.c_str()));
+            }));
+            if (counters.FilesErased != smallFiles) {
+                std::fprintf(stderr, "the eraser erased %lld of %d files\n",
+                             static_cast<long long>(counters.FilesErased), smallFiles);
+                return 1;
+            }
+            shredSmall.take(seconds([&] { shell("cd '" + b + "' && shred -n 0 -z -u -- f*"); }));
+            QDir(QString::fromStdString(a)).removeRecursively();
+            QDir(QString::fromStdString(b)).removeRecursively();
+        }
+        std::printf("\n(b) %d files of 4 KiB in one folder\n", smallFiles);
+        std::printf("  Dravik EraseFile      %8.3f s  %8.1f files/s\n", dravikSmall.value,
+                    smallFiles / dravikSmall.value);
+        std::printf("  shred -n 0 -z -u      %8.3f s  %8.1f files/s\n", shredSmall.value,
+                    smallFiles / shredSmall.value);
+        std::printf("  shred / Dravik        %8.2f   (goal >= 3)\n", shredSmall.value / dravikSmall.value);
 
-        makeFile(f, big);
-        shell("sync");
-        shred.take(seconds([&] { shell("shred -n 0 -z -u '" + f + "'"); }));
+        std::printf("\n(c) peak memory above idle while erasing the big file: %.2f MiB (goal <= 32 MiB)\n",
+                    peakAboveIdle / 1024.0);
     }
-    const double mib = static_cast<double>(big) / (1 << 20);
-    std::printf("\n(a) one file of %lld MiB\n", static_cast<long long>(bigMiB));
-    std::printf("  Dravik EraseFile      %8.3f s  %8.1f MB/s\n", dravik.value, big / 1e6 / dravik.value);
-    std::printf("  dd + rm               %8.3f s  %8.1f MB/s\n", ddrm.value, big / 1e6 / ddrm.value);
-    std::printf("  shred -n 0 -z -u      %8.3f s  %8.1f MB/s\n", shred.value, big / 1e6 / shred.value);
-    std::printf("  Dravik / (dd + rm)    %8.3f   (goal <= 1.10)\n", dravik.value / ddrm.value);
-    std::printf("  Dravik / shred        %8.3f   (goal < 1)\n", dravik.value / shred.value);
-    std::printf("  (%.0f MiB overwritten, %ld progress texts, %ld flares)\n", mib, view.texts, view.flares);
 
-    // (b) many small files
-    Best dravikSmall, shredSmall;
-    const qint64 small = 4096;
-    for (int r = 0; r < rounds; ++r) {
-        const std::string a = dir + "small-a/", b = dir + "small-b/";
-        QDir().mkpath(QString::fromStdString(a));
-        QDir().mkpath(QString::fromStdString(b));
-        QList<NativePath> names;
-        for (int i = 0; i < smallFiles; ++i) {
-            const std::string name = "f" + std::to_string(i);
-            makeFile(a + name, small);
-            makeFile(b + name, small);
-            names.append(NativePath((a + name).c_str()));
+    // (d) a folder tree through the whole DeleteFolder path
+    {
+        std::mt19937 rng(20240611);
+        std::uniform_int_distribution<qint64> size(1024, 64 * 1024);
+        std::vector<qint64> sizes(static_cast<size_t>(treeFiles));
+        qint64 treeBytes = 0;
+        for (qint64& s : sizes)
+            treeBytes += (s = size(rng));
+        Best dravikTree, shredTree;
+        long treePeak = 0;
+        long folderRefreshes = 0;
+        for (int r = 0; r < rounds; ++r) {
+            const std::string a = dir + "tree-a/", b = dir + "tree-b/";
+            makeTree(a, sizes, treeFolders);
+            makeTree(b, sizes, treeFolders);
+            shell("sync");
+
+            StatusFormView statusView;
+            BenchMainWindow mainWindow{NativePath(a.c_str())};
+            DeletionEngine engine(mainWindow, statusView);
+            CancelRequested = false;
+            engine.counters.reset();
+            const bool peakReset = resetPeak();
+            const long idle = statusKiB("VmRSS");
+            dravikTree.take(seconds([&] { engine.DeleteFolder(NativePath(a.c_str())); }));
+            const long peak = statusKiB("VmHWM");
+            if (!peakReset) std::printf("note: the peak could not be reset; it includes the start-up\n");
+            treePeak = std::max(treePeak, peak - idle);
+            folderRefreshes = mainWindow.folderRefreshes;
+            if (engine.counters.FilesErased != treeFiles || engine.counters.TotalBytes != treeBytes ||
+                engine.counters.TotalFolders != treeFolders || entryExists(NativePath(a.c_str()))) {
+                std::fprintf(
+                    stderr, "the tree was not erased: %lld of %d files, %lld of %lld bytes counted\n",
+                    static_cast<long long>(engine.counters.FilesErased), treeFiles,
+                    static_cast<long long>(engine.counters.TotalBytes), static_cast<long long>(treeBytes));
+                return 1;
+            }
+            shredTree.take(seconds(
+                [&] { shell("find '" + b + "' -type f -exec shred -n 0 -z -u {} + && rm -r '" + b + "'"); }));
         }
-        shell("sync");
-        counters.reset();
-        counters.TotalBytes = small * smallFiles;
-        dravikSmall.take(seconds([&] {
-            for (const NativePath& n : names)
-                eraser.EraseFile(n, NativePath(a.c_str()));
-        }));
-        if (counters.FilesErased != smallFiles) {
-            std::fprintf(stderr, "the eraser erased %lld of %d files\n",
-                         static_cast<long long>(counters.FilesErased), smallFiles);
-            return 1;
-        }
-        shredSmall.take(seconds([&] { shell("cd '" + b + "' && shred -n 0 -z -u -- f*"); }));
-        QDir(QString::fromStdString(a)).removeRecursively();
-        QDir(QString::fromStdString(b)).removeRecursively();
+        std::printf("\n(d) a tree of %d files (1 to 64 KiB, %.1f MiB) in %d folders\n", treeFiles,
+                    treeBytes / 1048576.0, treeFolders);
+        std::printf("  Dravik DeleteFolder   %8.3f s  %8.1f files/s  (includes the 2.1 s closing pause)\n",
+                    dravikTree.value, treeFiles / dravikTree.value);
+        std::printf("  find + shred + rm -r  %8.3f s  %8.1f files/s\n", shredTree.value,
+                    treeFiles / shredTree.value);
+        std::printf("  shred / Dravik        %8.2f   (goal >= 3)\n", shredTree.value / dravikTree.value);
+        std::printf("  peak memory above idle %7.2f MiB (goal <= 64 MiB); %ld folder refreshes\n",
+                    treePeak / 1024.0, folderRefreshes);
     }
-    std::printf("\n(b) %d files of 4 KiB in one folder\n", smallFiles);
-    std::printf("  Dravik EraseFile      %8.3f s  %8.1f files/s\n", dravikSmall.value,
-                smallFiles / dravikSmall.value);
-    std::printf("  shred -n 0 -z -u      %8.3f s  %8.1f files/s\n", shredSmall.value,
-                smallFiles / shredSmall.value);
-    std::printf("  shred / Dravik        %8.2f   (goal >= 3)\n", shredSmall.value / dravikSmall.value);
-
-    std::printf("\n(c) peak memory above idle while erasing the big file: %.2f MiB (goal <= 32 MiB)\n",
-                peakAboveIdle / 1024.0);
     return 0;
 }

@@ -34,10 +34,11 @@ void DeletionEngine::DeleteFolder(const NativePath& folder)
     RemoveFolderTree(folder);
     if (CancelRequested)
         return;
-    m_main.OpenParentFolder();
-    // A volume root is never removed.
-    if (!isVolumeRoot(folder))
+    // A volume root has no parent to move to and is never removed: the folder list stays on it.
+    if (!isVolumeRoot(folder)) {
+        m_main.OpenParentFolder();
         removeFolder(folder);
+    }
     FinishProgress(m_progress, [this] { m_main.MenuFileRefresh_Click(); });
     m_main.MenuFileRefresh_Click();
 }
