@@ -39,32 +39,6 @@ using namespace dravik;
 namespace
 {
 
-// A progress view that only counts what it is asked; the real window plugs in the same way.
-class CountingView final : public ProgressView
-{
-public:
-    void setCaption(const QString&) override {}
-    QString text(ProgressLine) override { return {}; }
-    void setText(ProgressLine, const QString&) override { ++texts; }
-    bool isVisible(ProgressLine) override { return true; }
-    void setVisible(ProgressLine, bool) override {}
-    void repaint(ProgressLine) override {}
-    int trackWidth() override { return 281; }
-    int filledWidth() override { return filled; }
-    void setFilledWidth(int w) override { filled = w; }
-    bool flareVisible() override { return flare; }
-    void setFlareVisible(bool v) override { flare = v; }
-    void repaintFlare() override { ++flares; }
-    bool cancelVisible() override { return true; }
-    void hideCancel() override {}
-    void unload() override {}
-    bool isLoaded() const override { return true; }
-
-    long texts = 0, flares = 0;
-    int filled = 0;
-    bool flare = true;
-};
-
 double seconds(const std::function<void()>& work)
 {
     const auto start = std::chrono::steady_clock::now();
@@ -216,7 +190,8 @@ int main(int argc, char** argv)
     }
 
     DeletionCounters counters;
-    CountingView view;
+    // The real progress window (offscreen), as the delete command drives it.
+    StatusFormView view;
     Eraser eraser(counters, view);
     const qint64 big = bigMiB << 20;
 
@@ -232,7 +207,10 @@ int main(int argc, char** argv)
             counters.TotalBytes = big;
             const bool peakReset = resetPeak();
             const long idle = statusKiB("VmRSS");
-            dravik.take(seconds([&] { eraser.EraseFile(NativePath(f.c_str()), NativePath(dir.c_str())); }));
+            dravik.take(seconds([&] {
+                eraser.EraseFile(NativePath(f.c_str()), NativePath(dir.c_str()));
+                eraser.SyncFolders();
+            }));
             const long peak = statusKiB("VmHWM");
             if (!peakReset) std::printf("note: the peak could not be reset; it includes the start-up\n");
             peakAboveIdle = std::max(peakAboveIdle, peak - idle);
@@ -260,8 +238,7 @@ int main(int argc, char** argv)
         std::printf("  shred -n 0 -z -u      %8.3f s  %8.1f MB/s\n", shred.value, big / 1e6 / shred.value);
         std::printf("  Dravik / (dd + rm)    %8.3f   (goal <= 1.10)\n", dravik.value / ddrm.value);
         std::printf("  Dravik / shred        %8.3f   (goal < 1)\n", dravik.value / shred.value);
-        std::printf("  (%.0f MiB overwritten, %ld progress texts, %ld flares)\n", mib, view.texts,
-                    view.flares);
+        std::printf("  (%.0f MiB overwritten)\n", mib);
 
         // (b) many small files
         Best dravikSmall, shredSmall;
@@ -283,6 +260,7 @@ int main(int argc, char** argv)
             dravikSmall.take(seconds([&] {
                 for (const NativePath& n : names)
                     eraser.EraseFile(n, NativePath(a.c_str()));
+                eraser.SyncFolders();
             }));
             if (counters.FilesErased != smallFiles) {
                 std::fprintf(stderr, "the eraser erased %lld of %d files\n",
@@ -328,7 +306,10 @@ int main(int argc, char** argv)
             engine.counters.reset();
             const bool peakReset = resetPeak();
             const long idle = statusKiB("VmRSS");
-            dravikTree.take(seconds([&] { engine.DeleteFolder(NativePath(a.c_str())); }));
+            dravikTree.take(seconds([&] {
+                engine.DeleteFolder(NativePath(a.c_str()));
+                engine.eraser.SyncFolders();
+            }));
             const long peak = statusKiB("VmHWM");
             if (!peakReset) std::printf("note: the peak could not be reset; it includes the start-up\n");
             treePeak = std::max(treePeak, peak - idle);

@@ -51,11 +51,16 @@ private:
     int m_running = 0;
 };
 
-// Marks the engine as running for the lifetime of the guard.
+// Marks the engine as running for the lifetime of the guard; at its end the folders the run
+// changed are synced.
 class RunningGuard {
 public:
     explicit RunningGuard(DeletionEngine& engine) : m_engine(engine) { ++m_engine.m_running; }
-    ~RunningGuard() { --m_engine.m_running; }
+    ~RunningGuard()
+    {
+        if (--m_engine.m_running == 0)
+            m_engine.eraser.SyncFolders();
+    }
     RunningGuard(const RunningGuard&) = delete;
     RunningGuard& operator=(const RunningGuard&) = delete;
 

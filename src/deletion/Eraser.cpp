@@ -165,7 +165,7 @@ void Eraser::EraseFile(const NativePath& path, const NativePath& folder)
         qint64 added = 0;
         if (kind == EntryKind::Special) {
             // A link, device, FIFO or socket is never opened: only its entry goes.
-            if (m_ops->unlinkEntry(path)) m_ops->syncFolder(parentFolder(path));
+            if (m_ops->unlinkEntry(path)) m_unsyncedFolders.insert(parentFolder(path));
         } else if (kind == EntryKind::Regular && overwrite(path, length, added)) {
             NativePath randomPath;
             RenameResult renamed;
@@ -178,9 +178,9 @@ void Eraser::EraseFile(const NativePath& path, const NativePath& folder)
             if (renamed == RenameResult::Done) {
                 if (m_beforeDelete) m_beforeDelete(randomPath);
                 m_ops->unlinkEntry(randomPath);
-                m_ops->syncFolder(nameFolder);
+                m_unsyncedFolders.insert(nameFolder);
                 const NativePath ownFolder = parentFolder(path);
-                if (!ownFolder.isEmpty() && ownFolder != nameFolder) m_ops->syncFolder(ownFolder);
+                if (!ownFolder.isEmpty()) m_unsyncedFolders.insert(ownFolder);
             }
         }
 
@@ -203,6 +203,15 @@ void Eraser::EraseFile(const NativePath& path, const NativePath& folder)
         }
         return;
     }
+}
+
+void Eraser::SyncFolders()
+{
+    // The contents were flushed file by file; the folders' entries (renames, removals) are made
+    // durable once per folder at the end of a run rather than once per file.
+    for (const NativePath& folder : std::as_const(m_unsyncedFolders))
+        m_ops->syncFolder(folder);
+    m_unsyncedFolders.clear();
 }
 
 } // namespace dravik

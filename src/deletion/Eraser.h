@@ -5,6 +5,7 @@
 #include "deletion/ProgressView.h"
 #include "platform/FileSystem.h"
 
+#include <QSet>
 #include <QtGlobal>
 
 #include <functional>
@@ -44,6 +45,8 @@ public:
     void EraseFile(const NativePath& path, const NativePath& folder);
     // Bytes erased, percentage and bar (when they change), and the barrel's flare once a second.
     void UpdateProgress();
+    // Makes the folder entries changed since the last call durable (one sync per folder).
+    void SyncFolders();
 
     // Kept from one call to the next for the life of the main window.
     double LastPercent = 0;
@@ -70,6 +73,7 @@ private:
     std::function<void()> m_events;
     std::function<void(const NativePath&)> m_beforeDelete;
     std::vector<char> m_fill; // the one fill buffer, at most one block
+    QSet<NativePath> m_unsyncedFolders;
 };
 
 } // namespace dravik
