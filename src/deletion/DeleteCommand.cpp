@@ -36,6 +36,19 @@ void DeletionEngine::abortedMessage(bool nothingDeleted)
            MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Deletion Aborted"));
 }
 
+void DeletionEngine::cancelSeenBetweenFiles()
+{
+    abortedMessage(false);
+    CancelRequested = true;
+    endAfterCancel();
+}
+
+void DeletionEngine::endAfterCancel()
+{
+    m_progress.unload();
+    m_main.MenuFileRefresh_Click();
+}
+
 void DeletionEngine::MenuFileDeleteAll_Click()
 {
     if (isRunning())
@@ -111,16 +124,12 @@ void DeletionEngine::MenuFileDelete_Click()
             continue;
         DoEvents();
         if (!m_progress.cancelVisible()) {
-            abortedMessage(false);
-            CancelRequested = true;
-            m_progress.unload();
-            m_main.MenuFileRefresh_Click();
+            cancelSeenBetweenFiles();
             return;
         }
         eraser.EraseFile(folder + m_main.EntryName(i), folder);
         if (CancelRequested) {
-            m_progress.unload();
-            m_main.MenuFileRefresh_Click();
+            endAfterCancel();
             return;
         }
     }

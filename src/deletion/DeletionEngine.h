@@ -45,6 +45,10 @@ private:
     void emptyFolderRemoval(NativePath folder);
     void nothingMarked(const NativePath& folder);
     void abortedMessage(bool nothingDeleted);
+    // Cancel pressed while events ran between two files: the message, then the end.
+    void cancelSeenBetweenFiles();
+    // The end of a cancelled run: the progress window closes and the main window is refreshed.
+    void endAfterCancel();
 
     MainWindowPort& m_main;
     ProgressView& m_progress;

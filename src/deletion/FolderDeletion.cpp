@@ -85,16 +85,12 @@ void DeletionEngine::RemoveFolderTree(const NativePath& folder)
     for (const NativePath& file : listing.files) {
         DoEvents();
         if (!m_progress.cancelVisible()) {
-            abortedMessage(false);
-            CancelRequested = true;
-            m_progress.unload();
-            m_main.MenuFileRefresh_Click();
+            cancelSeenBetweenFiles();
             return;
         }
         eraser.EraseFile(file, path);
         if (CancelRequested) {
-            m_progress.unload();
-            m_main.MenuFileRefresh_Click();
+            endAfterCancel();
             return;
         }
     }
