@@ -36,8 +36,7 @@
 
 using namespace dravik;
 
-namespace
-{
+namespace {
 
 double seconds(const std::function<void()>& work)
 {
@@ -68,13 +67,15 @@ void makeFile(const std::string& path, qint64 size, bool sync = true)
         }
         done += n;
     }
-    if (sync) ::fsync(fd);
+    if (sync)
+        ::fsync(fd);
     ::close(fd);
 }
 
 void shell(const std::string& command)
 {
-    if (std::system(command.c_str()) != 0) std::fprintf(stderr, "command failed: %s\n", command.c_str());
+    if (std::system(command.c_str()) != 0)
+        std::fprintf(stderr, "command failed: %s\n", command.c_str());
 }
 
 long statusKiB(const char* field)
@@ -83,7 +84,8 @@ long statusKiB(const char* field)
     std::string line;
     const std::string key = std::string(field) + ":";
     while (std::getline(in, line))
-        if (line.rfind(key, 0) == 0) return std::atol(line.c_str() + key.size());
+        if (line.rfind(key, 0) == 0)
+            return std::atol(line.c_str() + key.size());
     return -1;
 }
 
@@ -95,8 +97,7 @@ bool resetPeak()
 }
 
 // The main window as DeleteFolder uses it: an open folder and an empty file list.
-class BenchMainWindow final : public MainWindowPort
-{
+class BenchMainWindow final : public MainWindowPort {
 public:
     explicit BenchMainWindow(NativePath folder) : m_folder(std::move(folder)) {}
     NativePath FolderPath() override { return m_folder; }
@@ -143,7 +144,8 @@ struct Best {
 int main(int argc, char** argv)
 {
     // The tree section runs the real progress window; without a display it draws offscreen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QString base;
     int rounds = 1;
@@ -170,8 +172,7 @@ int main(int argc, char** argv)
     }
     if (base.isEmpty()) {
         base = QDir::tempPath();
-        struct statfs fs {
-        };
+        struct statfs fs {};
         if (::statfs(QFile::encodeName(base).constData(), &fs) == 0 && fs.f_type == 0x01021994 /* tmpfs */)
             base = QCoreApplication::applicationDirPath();
     }
@@ -182,8 +183,7 @@ int main(int argc, char** argv)
     }
     const std::string dir = QFile::encodeName(work.path()).toStdString() + "/";
     {
-        struct statfs fs {
-        };
+        struct statfs fs {};
         ::statfs(dir.c_str(), &fs);
         std::printf("folder %s (file system magic 0x%lx), %d round(s), best of rounds shown\n", dir.c_str(),
                     static_cast<unsigned long>(fs.f_type), rounds);
@@ -212,10 +212,10 @@ int main(int argc, char** argv)
                 eraser.SyncFolders();
             }));
             const long peak = statusKiB("VmHWM");
-            if (!peakReset) std::printf("note: the peak could not be reset; it includes the start-up\n");
+            if (!peakReset)
+                std::printf("note: the peak could not be reset; it includes the start-up\n");
             peakAboveIdle = std::max(peakAboveIdle, peak - idle);
-            if (counters.FilesErased != 1 || counters.BytesErased != big ||
-                entryExists(NativePath(f.c_str()))) {
+            if (counters.FilesErased != 1 || counters.BytesErased != big || entryExists(NativePath(f.c_str()))) {
                 std::fprintf(stderr, "the eraser did not erase the file\n");
                 return 1;
             }
@@ -311,29 +311,28 @@ int main(int argc, char** argv)
                 engine.eraser.SyncFolders();
             }));
             const long peak = statusKiB("VmHWM");
-            if (!peakReset) std::printf("note: the peak could not be reset; it includes the start-up\n");
+            if (!peakReset)
+                std::printf("note: the peak could not be reset; it includes the start-up\n");
             treePeak = std::max(treePeak, peak - idle);
             folderRefreshes = mainWindow.folderRefreshes;
             if (engine.counters.FilesErased != treeFiles || engine.counters.TotalBytes != treeBytes ||
                 engine.counters.TotalFolders != treeFolders || entryExists(NativePath(a.c_str()))) {
-                std::fprintf(
-                    stderr, "the tree was not erased: %lld of %d files, %lld of %lld bytes counted\n",
-                    static_cast<long long>(engine.counters.FilesErased), treeFiles,
-                    static_cast<long long>(engine.counters.TotalBytes), static_cast<long long>(treeBytes));
+                std::fprintf(stderr, "the tree was not erased: %lld of %d files, %lld of %lld bytes counted\n",
+                             static_cast<long long>(engine.counters.FilesErased), treeFiles,
+                             static_cast<long long>(engine.counters.TotalBytes), static_cast<long long>(treeBytes));
                 return 1;
             }
-            shredTree.take(seconds(
-                [&] { shell("find '" + b + "' -type f -exec shred -n 0 -z -u {} + && rm -r '" + b + "'"); }));
+            shredTree.take(
+                seconds([&] { shell("find '" + b + "' -type f -exec shred -n 0 -z -u {} + && rm -r '" + b + "'"); }));
         }
         std::printf("\n(d) a tree of %d files (1 to 64 KiB, %.1f MiB) in %d folders\n", treeFiles,
                     treeBytes / 1048576.0, treeFolders);
         std::printf("  Dravik DeleteFolder   %8.3f s  %8.1f files/s  (includes the 2.1 s closing pause)\n",
                     dravikTree.value, treeFiles / dravikTree.value);
-        std::printf("  find + shred + rm -r  %8.3f s  %8.1f files/s\n", shredTree.value,
-                    treeFiles / shredTree.value);
+        std::printf("  find + shred + rm -r  %8.3f s  %8.1f files/s\n", shredTree.value, treeFiles / shredTree.value);
         std::printf("  shred / Dravik        %8.2f   (goal >= 3)\n", shredTree.value / dravikTree.value);
-        std::printf("  peak memory above idle %7.2f MiB (goal <= 64 MiB); %ld folder refreshes\n",
-                    treePeak / 1024.0, folderRefreshes);
+        std::printf("  peak memory above idle %7.2f MiB (goal <= 64 MiB); %ld folder refreshes\n", treePeak / 1024.0,
+                    folderRefreshes);
     }
     return 0;
 }

@@ -22,15 +22,16 @@
 
 using namespace dravik;
 
-namespace
-{
+namespace {
 
 long statusKb(const char* field)
 {
     QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly)) return -1;
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
     for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(field)) return line.mid(qstrlen(field)).trimmed().split(' ').first().toLong();
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').first().toLong();
     return -1;
 }
 
@@ -43,18 +44,21 @@ void makeFiles(const QByteArray& folder, int count)
         QByteArray name = (i % 10 == 3 ? "." : "") + QByteArray("file_") + QByteArray::number(i) + ".dat";
         const QByteArray path = folder + '/' + name;
         const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        if (fd < 0) continue;
+        if (fd < 0)
+            continue;
         // A mix of sizes: mostly small, some of kilobytes and megabytes (sparse, so cheap to make).
         const int k = kind(rng);
         off_t size = k < 60 ? k * 17 : k < 90 ? 1000 + k * 5000 : static_cast<off_t>(k) * 3000000;
-        if (size > 0 && ::ftruncate(fd, size) != 0) size = 0;
+        if (size > 0 && ::ftruncate(fd, size) != 0)
+            size = 0;
         ::close(fd);
         struct timespec times[2];
         times[0].tv_sec = now - static_cast<time_t>(rng() % (3 * 365 * 86400));
         times[0].tv_nsec = 0;
         times[1] = times[0];
         ::utimensat(AT_FDCWD, path.constData(), times, 0);
-        if (i % 7 == 5) ::chmod(path.constData(), 0444);
+        if (i % 7 == 5)
+            ::chmod(path.constData(), 0444);
     }
 }
 
@@ -87,7 +91,8 @@ template <typename F> double best(int runs, F f)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int count = argc > 1 ? std::atoi(argv[1]) : 100000;
     const QString parent = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QDir::tempPath();
@@ -150,19 +155,16 @@ int main(int argc, char** argv)
 
     const double lsName = best(runs, [&] { return timeLs("-l", folder); });
     const double lsDate = best(runs, [&] { return timeLs("-lt", folder); });
-    struct rusage children {
-    };
+    struct rusage children {};
     ::getrusage(RUSAGE_CHILDREN, &children);
 
-    std::printf("core build, name order, no events: %.3f s; %d DoEvents alone: %.3f s\n", coreName, count,
-                eventsTime);
-    std::printf("FillFileList (refresh) name order: %.3f s  (%d lines)   ls -l : %.3f s   ratio %.2f\n",
-                nameTime, nameLines, lsName, nameTime / lsName);
-    std::printf("FillFileList (refresh) date order: %.3f s  (%d lines)   ls -lt: %.3f s   ratio %.2f\n",
-                dateTime, dateLines, lsDate, dateTime / lsDate);
-    std::printf(
-        "peak memory: listing process VmHWM %.1f MB (%.1f MB before the window), ls max RSS %.1f MB\n",
-        hwm / 1024.0, baseHwm / 1024.0, children.ru_maxrss / 1024.0);
+    std::printf("core build, name order, no events: %.3f s; %d DoEvents alone: %.3f s\n", coreName, count, eventsTime);
+    std::printf("FillFileList (refresh) name order: %.3f s  (%d lines)   ls -l : %.3f s   ratio %.2f\n", nameTime,
+                nameLines, lsName, nameTime / lsName);
+    std::printf("FillFileList (refresh) date order: %.3f s  (%d lines)   ls -lt: %.3f s   ratio %.2f\n", dateTime,
+                dateLines, lsDate, dateTime / lsDate);
+    std::printf("peak memory: listing process VmHWM %.1f MB (%.1f MB before the window), ls max RSS %.1f MB\n",
+                hwm / 1024.0, baseHwm / 1024.0, children.ru_maxrss / 1024.0);
     std::printf("goals: ratio <= 1.5 (%s, %s), listing peak <= 150 MB (%s)\n",
                 nameTime <= 1.5 * lsName ? "met" : "NOT met", dateTime <= 1.5 * lsDate ? "met" : "NOT met",
                 hwm <= 150 * 1024 ? "met" : "NOT met");

@@ -1,7 +1,7 @@
+#include "startup/gui/Main.h"
 #include "platform/gui/QtPrompts.h"
 #include "platform/gui/QtSound.h"
 #include "platform/gui/SingleInstance.h"
-#include "startup/gui/Main.h"
 
 #include <QApplication>
 

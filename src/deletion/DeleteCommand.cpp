@@ -13,8 +13,7 @@ const QString CR = QStringLiteral("\r");
 
 DeletionEngine::DeletionEngine(MainWindowPort& main, ProgressView& progress)
     : eraser(counters, progress), m_main(main), m_progress(progress)
-{
-}
+{}
 
 bool DeletionEngine::Confirm(const QString& label1, const QString& label2)
 {
@@ -189,8 +188,8 @@ void DeletionEngine::nothingMarked(const NativePath& folder)
         return;
     }
     if (folderHasNormalFile(folder) && !HasSubfolders(folder)) {
-        if (Confirm(QStringLiteral("No files selected.  Delete all the files shown in the following folder now?") +
-                        CR + CR + path,
+        if (Confirm(QStringLiteral("No files selected.  Delete all the files shown in the following folder now?") + CR +
+                        CR + path,
                     QStringLiteral("Answering \"Yes\" will PERMANENTLY delete ALL the files!")))
             DeleteFolder(folder);
         return;

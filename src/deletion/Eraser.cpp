@@ -13,11 +13,9 @@
 #include <array>
 #include <cmath>
 
-namespace dravik
-{
+namespace dravik {
 
-namespace
-{
+namespace {
 
 constexpr char FillByte = ' ';
 constexpr qint64 LengtheningBase = 100;
@@ -28,13 +26,15 @@ constexpr qint64 RandomNameRange = 99999999; // names 1..99999999
 
 qint64 BlockPlan::count() const
 {
-    if (fileLength <= EraseBlockSize) return 1;
+    if (fileLength <= EraseBlockSize)
+        return 1;
     return (fileLength + EraseBlockSize - 1) / EraseBlockSize;
 }
 
 EraseBlock BlockPlan::at(qint64 index) const
 {
-    if (fileLength <= EraseBlockSize) return {0, std::max<qint64>(fileLength, 0)};
+    if (fileLength <= EraseBlockSize)
+        return {0, std::max<qint64>(fileLength, 0)};
     const qint64 offset = index * EraseBlockSize;
     return {offset, std::min(EraseBlockSize, fileLength - offset)};
 }
@@ -50,8 +50,7 @@ Eraser::Eraser(DeletionCounters& counters, ProgressView& view)
     : m_counters(counters), m_view(view), m_ops(&defaultEraseOps()),
       m_uniform([] { return QRandomGenerator::global()->generateDouble(); }),
       m_seconds([] { return QTime::currentTime().second(); }), m_events([] { DoEvents(); })
-{
-}
+{}
 
 void Eraser::setRandomSource(std::function<double()> uniform)
 {
@@ -108,7 +107,8 @@ bool Eraser::overwrite(const NativePath& path, qint64& length, qint64& added)
 {
     qint64 openedLength = 0;
     const int fd = m_ops->openRegular(path, &openedLength);
-    if (fd < 0) return false;
+    if (fd < 0)
+        return false;
     // The descriptor's length is the file that is actually overwritten.
     length = openedLength;
 
@@ -139,7 +139,8 @@ bool Eraser::overwrite(const NativePath& path, qint64& length, qint64& added)
             ok = m_ops->writeAt(fd, m_fill.data(), run, length - 1);
     }
     // Only data that reached the disk counts: the flush comes before the close and the rename.
-    if (ok) ok = m_ops->flush(fd);
+    if (ok)
+        ok = m_ops->flush(fd);
     const bool closed = m_ops->close(fd);
     return ok && closed;
 }
@@ -165,7 +166,8 @@ void Eraser::EraseFile(const NativePath& path, const NativePath& folder)
         qint64 added = 0;
         if (kind == EntryKind::Special) {
             // A link, device, FIFO or socket is never opened: only its entry goes.
-            if (m_ops->unlinkEntry(path)) m_unsyncedFolders.insert(parentFolder(path));
+            if (m_ops->unlinkEntry(path))
+                m_unsyncedFolders.insert(parentFolder(path));
         } else if (kind == EntryKind::Regular && overwrite(path, length, added)) {
             NativePath randomPath;
             RenameResult renamed;
@@ -176,11 +178,13 @@ void Eraser::EraseFile(const NativePath& path, const NativePath& folder)
                 renamed = m_ops->renameNoReplace(path, randomPath);
             } while (renamed == RenameResult::Taken);
             if (renamed == RenameResult::Done) {
-                if (m_beforeDelete) m_beforeDelete(randomPath);
+                if (m_beforeDelete)
+                    m_beforeDelete(randomPath);
                 m_ops->unlinkEntry(randomPath);
                 m_unsyncedFolders.insert(nameFolder);
                 const NativePath ownFolder = parentFolder(path);
-                if (!ownFolder.isEmpty()) m_unsyncedFolders.insert(ownFolder);
+                if (!ownFolder.isEmpty())
+                    m_unsyncedFolders.insert(ownFolder);
             }
         }
 
@@ -196,7 +200,8 @@ void Eraser::EraseFile(const NativePath& path, const NativePath& folder)
         UpdateProgress();
         const MsgAnswer answer = MsgBox(UnableToDeleteText(shown), MsgButtons::YesNoCancel, MsgIcon::None,
                                         QStringLiteral("Unable to Delete File"));
-        if (answer == MsgAnswer::Yes) continue;
+        if (answer == MsgAnswer::Yes)
+            continue;
         if (answer == MsgAnswer::Cancel) {
             CancelRequested = true;
             m_view.hideCancel();

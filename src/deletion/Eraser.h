@@ -11,8 +11,7 @@
 #include <functional>
 #include <vector>
 
-namespace dravik
-{
+namespace dravik {
 
 class EraseOps;
 
@@ -35,8 +34,7 @@ struct BlockPlan {
 // The retry question for a file that is still there after an attempt.
 QString UnableToDeleteText(const QString& path);
 
-class Eraser
-{
+class Eraser {
 public:
     Eraser(DeletionCounters& counters, ProgressView& view);
 

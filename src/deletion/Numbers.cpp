@@ -1,7 +1,6 @@
 #include "deletion/Numbers.h"
 
-namespace dravik
-{
+namespace dravik {
 
 QString GroupedNumber(qint64 value)
 {
@@ -11,12 +10,14 @@ QString GroupedNumber(qint64 value)
     int pos = sizeof buffer;
     int digits = 0;
     do {
-        if (digits > 0 && digits % 3 == 0) buffer[--pos] = ',';
+        if (digits > 0 && digits % 3 == 0)
+            buffer[--pos] = ',';
         buffer[--pos] = static_cast<char>('0' + magnitude % 10);
         magnitude /= 10;
         ++digits;
     } while (magnitude != 0);
-    if (value < 0) buffer[--pos] = '-';
+    if (value < 0)
+        buffer[--pos] = '-';
     return QString::fromLatin1(buffer + pos, static_cast<qsizetype>(sizeof buffer) - pos);
 }
 

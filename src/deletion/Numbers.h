@@ -3,8 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 
-namespace dravik
-{
+namespace dravik {
 
 // A whole number with thousands grouped by "," ("1,234,567", "0", "-1,234").  The separator is
 // fixed rather than taken from the user's locale, so the texts are the same on every desktop.

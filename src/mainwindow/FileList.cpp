@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-namespace dravik
-{
+namespace dravik {
 
-namespace
-{
+namespace {
 
 // Writes v with at least `width` digits (leading zeros) at p; returns the end.
 char* putDigits(char* p, long long v, int width)
@@ -15,15 +13,15 @@ char* putDigits(char* p, long long v, int width)
     char tmp[24];
     int n = 0;
     const bool negative = v < 0;
-    unsigned long long u =
-        negative ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    unsigned long long u = negative ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
     do {
         tmp[n++] = static_cast<char>('0' + u % 10);
         u /= 10;
     } while (u != 0);
     while (n < width)
         tmp[n++] = '0';
-    if (negative) *p++ = '-';
+    if (negative)
+        *p++ = '-';
     while (n > 0)
         *p++ = tmp[--n];
     return p;
@@ -32,20 +30,24 @@ char* putDigits(char* p, long long v, int width)
 // The date part of the sort key as a number: yyyymmddhhnn00, 0 for an unknown time.
 qint64 dateSortNumber(const QDateTime& modified)
 {
-    if (!modified.isValid()) return 0;
+    if (!modified.isValid())
+        return 0;
     const QDate d = modified.date();
     const QTime t = modified.time();
-    return ((((qint64(d.year()) * 100 + d.month()) * 100 + d.day()) * 100 + t.hour()) * 100 + t.minute()) *
-           100;
+    return ((((qint64(d.year()) * 100 + d.month()) * 100 + d.day()) * 100 + t.hour()) * 100 + t.minute()) * 100;
 }
 
 QString tag(int attributes, const char* r, const char* h, const char* s, const char* open)
 {
     QString t;
-    if (attributes & AttrReadOnly) t += QLatin1String(r);
-    if (attributes & AttrHidden) t += QLatin1String(h);
-    if (attributes & AttrSystem) t += QLatin1String(s);
-    if (!t.endsWith(QLatin1String(", "))) return QString();
+    if (attributes & AttrReadOnly)
+        t += QLatin1String(r);
+    if (attributes & AttrHidden)
+        t += QLatin1String(h);
+    if (attributes & AttrSystem)
+        t += QLatin1String(s);
+    if (!t.endsWith(QLatin1String(", ")))
+        return QString();
     t.chop(2);
     return QLatin1String(open) + t + QLatin1Char(']');
 }
@@ -54,14 +56,17 @@ QString tag(int attributes, const char* r, const char* h, const char* s, const c
 
 QString finishDateTimeText(QString text)
 {
-    if (text.trimmed().size() < 15) text += QLatin1String(" 12:00:00 AM");
-    if (text.size() < 25) text.append(QString(25 - text.size(), QLatin1Char(' ')));
+    if (text.trimmed().size() < 15)
+        text += QLatin1String(" 12:00:00 AM");
+    if (text.size() < 25)
+        text.append(QString(25 - text.size(), QLatin1Char(' ')));
     return text;
 }
 
 QString dateTimeText(const QDateTime& modified)
 {
-    if (!modified.isValid()) return finishDateTimeText(QString());
+    if (!modified.isValid())
+        return finishDateTimeText(QString());
     const QDate d = modified.date();
     const QTime t = modified.time();
     char buf[48];
@@ -89,7 +94,8 @@ QString dateTimeText(const QDateTime& modified)
 
 QString dateSortText(const QDateTime& modified)
 {
-    if (!modified.isValid()) return QStringLiteral("00000000000000");
+    if (!modified.isValid())
+        return QStringLiteral("00000000000000");
     const QDate d = modified.date();
     const QTime t = modified.time();
     char buf[40];
@@ -134,12 +140,7 @@ QString displayLine(const QString& dateText, const QString& size, const QString&
 {
     QString line;
     line.reserve(dateText.size() + size.size() + name.size() + tag.size() + 2);
-    line.append(dateText)
-        .append(QLatin1Char('\t'))
-        .append(size)
-        .append(QLatin1Char('\t'))
-        .append(name)
-        .append(tag);
+    line.append(dateText).append(QLatin1Char('\t')).append(size).append(QLatin1Char('\t')).append(name).append(tag);
     return line;
 }
 
@@ -179,7 +180,8 @@ FileListResult buildFileList(const NativePath& folder, const QList<NativePath>& 
         qsizetype index;
     };
     std::vector<Pending> pending;
-    if (sortOrder != SortByName) pending.reserve(static_cast<size_t>(n));
+    if (sortOrder != SortByName)
+        pending.reserve(static_cast<size_t>(n));
 
     for (qsizetype i = 0; i < n; ++i) {
         if (step && !step()) {
@@ -199,7 +201,8 @@ FileListResult buildFileList(const NativePath& folder, const QList<NativePath>& 
         const QString shown = displayName(name);
         if (sortOrder == SortByName) {
             const QString t = attributeTagLetters(attributes);
-            if (!t.isEmpty()) result.legend = true;
+            if (!t.isEmpty())
+                result.legend = true;
             result.entries.append({displayLine(date, size, shown, t), name});
         } else {
             QString line;
@@ -211,13 +214,15 @@ FileListResult buildFileList(const NativePath& folder, const QList<NativePath>& 
 
     if (sortOrder != SortByName) {
         std::sort(pending.begin(), pending.end(), [&names](const Pending& a, const Pending& b) {
-            if (a.minute != b.minute) return a.minute < b.minute;
-            const int c = QStringView(a.line).mid(a.sizeAt).compare(QStringView(b.line).mid(b.sizeAt),
-                                                                    Qt::CaseInsensitive);
+            if (a.minute != b.minute)
+                return a.minute < b.minute;
+            const int c =
+                QStringView(a.line).mid(a.sizeAt).compare(QStringView(b.line).mid(b.sizeAt), Qt::CaseInsensitive);
             return c != 0 ? c < 0 : names.at(a.index) < names.at(b.index);
         });
         for (Pending& p : pending) {
-            if (p.attributes & UnreadableAttributes) p.line.append(attributeTagWords(p.attributes));
+            if (p.attributes & UnreadableAttributes)
+                p.line.append(attributeTagWords(p.attributes));
             result.entries.append({std::move(p.line), names.at(p.index)});
         }
     }

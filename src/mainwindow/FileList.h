@@ -9,8 +9,7 @@
 
 #include <functional>
 
-namespace dravik
-{
+namespace dravik {
 
 // SortOrder values of the main window.
 inline constexpr int SortByName = 0;

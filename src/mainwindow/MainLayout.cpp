@@ -5,11 +5,9 @@
 #include <cmath>
 #include <limits>
 
-namespace dravik
-{
+namespace dravik {
 
-namespace
-{
+namespace {
 
 // The window's size as a whole number of twips.  Windows up to 32,767 twips (about 2,180 pixels
 // at 96 dpi) get exactly the 16-bit arithmetic of the layout; larger ones use the same formulas
@@ -17,15 +15,18 @@ namespace
 int wholeTwips(double v)
 {
     const double r = std::nearbyint(v);
-    if (r > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-    if (r < 0) return 0;
+    if (r > std::numeric_limits<int>::max())
+        return std::numeric_limits<int>::max();
+    if (r < 0)
+        return 0;
     return static_cast<int>(r);
 }
 
 // A control refuses a negative width or height: the assignment is skipped.
 void setSize(float& target, float value)
 {
-    if (value >= 0) target = value;
+    if (value >= 0)
+        target = value;
 }
 
 } // namespace

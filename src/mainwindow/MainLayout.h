@@ -3,8 +3,7 @@
 // converts the results to pixels only when it places its controls.
 #include <optional>
 
-namespace dravik
-{
+namespace dravik {
 
 // One control's rectangle in twips as the layout sets it (client coordinates).
 struct TwipsRect {

@@ -6,11 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace dravik
-{
+namespace dravik {
 
-namespace
-{
+namespace {
 
 int renameNoReplaceCall(const char* from, const char* to)
 {
@@ -26,11 +24,13 @@ bool unsupported(int error)
 
 EntryKind EraseOps::kind(const NativePath& path)
 {
-    struct stat st {
-    };
-    if (path.isEmpty() || ::lstat(path.constData(), &st) != 0) return EntryKind::Missing;
-    if (S_ISREG(st.st_mode)) return EntryKind::Regular;
-    if (S_ISDIR(st.st_mode)) return EntryKind::Directory;
+    struct stat st {};
+    if (path.isEmpty() || ::lstat(path.constData(), &st) != 0)
+        return EntryKind::Missing;
+    if (S_ISREG(st.st_mode))
+        return EntryKind::Regular;
+    if (S_ISDIR(st.st_mode))
+        return EntryKind::Directory;
     return EntryKind::Special;
 }
 
@@ -41,28 +41,30 @@ bool EraseOps::setAttributesNormal(const NativePath& path)
 
 bool EraseOps::length(const NativePath& path, qint64* length)
 {
-    struct stat st {
-    };
-    if (path.isEmpty() || ::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    struct stat st {};
+    if (path.isEmpty() || ::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
     *length = static_cast<qint64>(st.st_size);
     return true;
 }
 
 int EraseOps::openRegular(const NativePath& path, qint64* length)
 {
-    if (path.isEmpty()) return -1;
+    if (path.isEmpty())
+        return -1;
     // O_NONBLOCK: should the entry have become a FIFO since it was looked at, the open must not
     // wait for a reader; the fstat below then refuses it.
     const int fd = ::open(path.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return -1;
-    struct stat st {
-    };
+    if (fd < 0)
+        return -1;
+    struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         errno = EINVAL;
         return -1;
     }
-    if (length) *length = static_cast<qint64>(st.st_size);
+    if (length)
+        *length = static_cast<qint64>(st.st_size);
     return fd;
 }
 
@@ -71,7 +73,8 @@ bool EraseOps::writeAt(int fd, const char* data, qint64 count, qint64 offset)
     while (count > 0) {
         const ssize_t n = ::pwrite(fd, data, static_cast<size_t>(count), static_cast<off_t>(offset));
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             return false;
         }
         if (n == 0) {
@@ -88,13 +91,17 @@ bool EraseOps::writeAt(int fd, const char* data, qint64 count, qint64 offset)
 bool EraseOps::flush(int fd)
 {
     for (;;) {
-        if (::fdatasync(fd) == 0) return true;
-        if (errno == EINTR) continue;
-        if (errno != EINVAL && errno != ENOTSUP) return false;
+        if (::fdatasync(fd) == 0)
+            return true;
+        if (errno == EINTR)
+            continue;
+        if (errno != EINVAL && errno != ENOTSUP)
+            return false;
         break;
     }
     while (::fsync(fd) != 0) {
-        if (errno != EINTR) return false;
+        if (errno != EINTR)
+            return false;
     }
     return true;
 }
@@ -106,16 +113,18 @@ bool EraseOps::close(int fd)
 
 bool EraseOps::exists(const NativePath& path)
 {
-    struct stat st {
-    };
+    struct stat st {};
     return !path.isEmpty() && ::lstat(path.constData(), &st) == 0;
 }
 
 RenameResult EraseOps::renameNoReplace(const NativePath& from, const NativePath& to)
 {
-    if (renameNoReplaceCall(from.constData(), to.constData()) == 0) return RenameResult::Done;
-    if (errno == EEXIST) return RenameResult::Taken;
-    if (!unsupported(errno)) return RenameResult::Failed;
+    if (renameNoReplaceCall(from.constData(), to.constData()) == 0)
+        return RenameResult::Done;
+    if (errno == EEXIST)
+        return RenameResult::Taken;
+    if (!unsupported(errno))
+        return RenameResult::Failed;
     // link() never replaces an existing name either; the old name goes once the new one stands.
     if (::link(from.constData(), to.constData()) != 0)
         return errno == EEXIST ? RenameResult::Taken : RenameResult::Failed;
@@ -135,7 +144,8 @@ bool EraseOps::syncFolder(const NativePath& folder)
 {
     const NativePath dir = folder.isEmpty() ? NativePath(".") : folder;
     const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0)
+        return false;
     bool ok;
     while (!(ok = ::fsync(fd) == 0) && errno == EINTR) {
     }

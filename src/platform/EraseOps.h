@@ -7,8 +7,7 @@
 
 #include <QtGlobal>
 
-namespace dravik
-{
+namespace dravik {
 
 enum class EntryKind {
     Missing,   // nothing under the path
@@ -23,8 +22,7 @@ enum class RenameResult {
     Failed, // any other failure
 };
 
-class EraseOps
-{
+class EraseOps {
 public:
     virtual ~EraseOps() = default;
 

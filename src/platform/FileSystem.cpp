@@ -37,8 +37,8 @@ EntryInfo infoFrom(const struct statx& st, const NativePath& path)
     info.isDirectory = S_ISDIR(st.stx_mode);
     info.isSymlink = S_ISLNK(st.stx_mode);
     info.length = static_cast<qint64>(st.stx_size);
-    info.modified = QDateTime::fromMSecsSinceEpoch(
-        static_cast<qint64>(st.stx_mtime.tv_sec) * 1000 + st.stx_mtime.tv_nsec / 1000000);
+    info.modified = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(st.stx_mtime.tv_sec) * 1000 +
+                                                   st.stx_mtime.tv_nsec / 1000000);
     info.device = (static_cast<quint64>(st.stx_dev_major) << 32) | st.stx_dev_minor;
     info.inode = st.stx_ino;
     info.links = st.stx_nlink;
@@ -184,10 +184,9 @@ FolderListing listFolder(const NativePath& folder)
             return;
         }
         if (S_ISDIR(st.stx_mode)) {
-            const bool otherMount = st.stx_dev_major != self.stx_dev_major ||
-                                    st.stx_dev_minor != self.stx_dev_minor ||
-                                    ((st.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) &&
-                                     (st.stx_attributes & STATX_ATTR_MOUNT_ROOT));
+            const bool otherMount =
+                st.stx_dev_major != self.stx_dev_major || st.stx_dev_minor != self.stx_dev_minor ||
+                ((st.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) && (st.stx_attributes & STATX_ATTR_MOUNT_ROOT));
             if (!otherMount)
                 folders.append({n, QFile::decodeName(n).toCaseFolded()});
         } else {
@@ -291,7 +290,8 @@ bool isVolumeRoot(const NativePath& folder)
         p.chop(1);
     if (p == "/")
         return true;
-    struct statx self {}, parent {};
+    struct statx self {
+    }, parent{};
     if (!statxNoFollow(AT_FDCWD, p.constData(), &self))
         return false;
     if ((self.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) && (self.stx_attributes & STATX_ATTR_MOUNT_ROOT))
@@ -309,8 +309,14 @@ bool lessCaseInsensitive(const NativePath& a, const NativePath& b)
     return c != 0 ? c < 0 : a < b;
 }
 
-QString displayName(const NativePath& path) { return QFile::decodeName(path); }
+QString displayName(const NativePath& path)
+{
+    return QFile::decodeName(path);
+}
 
-NativePath nativePath(const QString& path) { return QFile::encodeName(path); }
+NativePath nativePath(const QString& path)
+{
+    return QFile::encodeName(path);
+}
 
 } // namespace dravik

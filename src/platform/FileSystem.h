@@ -55,9 +55,9 @@ NativePath parentFolder(const NativePath& path);
 NativePath withSlash(const NativePath& path);
 
 struct FolderListing {
-    bool ok = false;                // the folder could be opened and read
-    QList<NativePath> files;        // full paths of every non-folder entry (links, specials too)
-    QList<NativePath> subfolders;   // full paths of real subfolders on the same file system
+    bool ok = false;              // the folder could be opened and read
+    QList<NativePath> files;      // full paths of every non-folder entry (links, specials too)
+    QList<NativePath> subfolders; // full paths of real subfolders on the same file system
 };
 
 // One folder's entries for the tree walks, ordered by name without regard to case.  A link to

@@ -33,8 +33,7 @@ QString GetPrivateProfileString(const QString& section, const QString& key, cons
     return QString::fromUtf8(value).left(MaxValueLength);
 }
 
-bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
-                               const QString& file)
+bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value, const QString& file)
 {
     CSimpleIniA ini(false, false, false);
     ini.SetSpaces(false);

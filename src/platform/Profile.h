@@ -11,7 +11,6 @@ QString GetPrivateProfileString(const QString& section, const QString& key, cons
                                 const QString& file);
 
 // Writes key=value into the section; false when the file could not be written.
-bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
-                               const QString& file);
+bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value, const QString& file);
 
 } // namespace dravik

@@ -25,7 +25,10 @@ DecliningPrompts fallback;
 Prompts* installed = &fallback;
 } // namespace
 
-Prompts& prompts() { return *installed; }
+Prompts& prompts()
+{
+    return *installed;
+}
 
 Prompts* setPrompts(Prompts* implementation)
 {

@@ -12,7 +12,10 @@ SoundPlayer& soundPlayer()
     return player;
 }
 
-void setSoundPlayer(SoundPlayer player) { soundPlayer() = std::move(player); }
+void setSoundPlayer(SoundPlayer player)
+{
+    soundPlayer() = std::move(player);
+}
 
 QString findProgramFile(const QString& folder, const QString& name)
 {

@@ -20,9 +20,9 @@ QHash<NativePath, NativePath>& currentFolders()
 bool isPseudo(const QStorageInfo& s)
 {
     static const QSet<QByteArray> pseudo = {
-        "proc",    "sysfs",      "cgroup",   "cgroup2", "devpts",   "devtmpfs",   "securityfs", "debugfs",
-        "tracefs", "configfs",   "pstore",   "bpf",     "mqueue",   "hugetlbfs",  "fusectl",    "autofs",
-        "binfmt_misc", "rpc_pipefs", "nsfs", "efivarfs", "selinuxfs", "overlay_ignored", "ramfs"};
+        "proc",        "sysfs",      "cgroup", "cgroup2",  "devpts",    "devtmpfs",        "securityfs", "debugfs",
+        "tracefs",     "configfs",   "pstore", "bpf",      "mqueue",    "hugetlbfs",       "fusectl",    "autofs",
+        "binfmt_misc", "rpc_pipefs", "nsfs",   "efivarfs", "selinuxfs", "overlay_ignored", "ramfs"};
     const QByteArray type = s.fileSystemType();
     if (pseudo.contains(type))
         return true;

@@ -11,8 +11,7 @@
 
 namespace dravik {
 
-QString ReadIniValue(const QString& section, const QString& key, const QString& defaultValue,
-                     const QString& file)
+QString ReadIniValue(const QString& section, const QString& key, const QString& defaultValue, const QString& file)
 {
     return GetPrivateProfileString(section, key, defaultValue, file);
 }

@@ -9,8 +9,7 @@ namespace dravik {
 inline constexpr const char* NotPreviouslyLoaded = "NOT PREVIOUSLY LOADED";
 
 // WINDOWS module: the profile read with the 255-character buffer (values cut to 254).
-QString ReadIniValue(const QString& section, const QString& key, const QString& defaultValue,
-                     const QString& file);
+QString ReadIniValue(const QString& section, const QString& key, const QString& defaultValue, const QString& file);
 
 // MODULE1: sets ShowQuickStart when the setting reads "YES" in any case.
 void LoadStartupSettings();

@@ -19,8 +19,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace dravik::test
-{
+namespace dravik::test {
 
 // Every entry below root by relative path: a file's bytes, a link's target, or "dir".  Links
 // are not followed; mounted file systems are entered (their contents belong to the picture).
@@ -29,15 +28,17 @@ using TreePicture = std::map<std::string, std::string>;
 inline void pictureInto(const std::string& root, const std::string& rel, TreePicture& out)
 {
     DIR* d = ::opendir((root + rel).c_str());
-    if (!d) return;
+    if (!d)
+        return;
     while (dirent* e = ::readdir(d)) {
         const std::string name = e->d_name;
-        if (name == "." || name == "..") continue;
+        if (name == "." || name == "..")
+            continue;
         const std::string r = rel + name;
         const std::string full = root + r;
-        struct stat st {
-        };
-        if (::lstat(full.c_str(), &st) != 0) continue;
+        struct stat st {};
+        if (::lstat(full.c_str(), &st) != 0)
+            continue;
         if (S_ISDIR(st.st_mode)) {
             out[r] = "dir";
             pictureInto(root, r + "/", out);
@@ -71,13 +72,13 @@ inline TreePicture picture(const NativePath& root)
 // "rmdir top/sub" when a folder goes, "unlink top/link" when an entry goes under its own name)
 // and every opening of the folders it was told to guard.  The kernel queues the events of all
 // watches in one order, so the record is the true order of the walk.
-class TreeEvents
-{
+class TreeEvents {
 public:
     TreeEvents() : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
     ~TreeEvents()
     {
-        if (m_fd >= 0) ::close(m_fd);
+        if (m_fd >= 0)
+            ::close(m_fd);
     }
     TreeEvents(const TreeEvents&) = delete;
     TreeEvents& operator=(const TreeEvents&) = delete;
@@ -89,7 +90,8 @@ public:
     void guard(const NativePath& folder)
     {
         const int wd = ::inotify_add_watch(m_fd, folder.constData(), IN_OPEN | IN_ACCESS);
-        if (wd >= 0) m_guarded.insert(wd, folder);
+        if (wd >= 0)
+            m_guarded.insert(wd, folder);
     }
 
     // Reads what has arrived: the order of the tree's changes, and the guarded openings.
@@ -98,7 +100,8 @@ public:
         alignas(struct inotify_event) char buf[64 * 1024];
         for (;;) {
             const ssize_t n = ::read(m_fd, buf, sizeof buf);
-            if (n <= 0) return;
+            if (n <= 0)
+                return;
             for (char* p = buf; p < buf + n;) {
                 const auto* ev = reinterpret_cast<const struct inotify_event*>(p);
                 p += sizeof(struct inotify_event) + ev->len;
@@ -107,7 +110,8 @@ public:
                     touched << QString::fromLocal8Bit(m_guarded.value(ev->wd) + name);
                     continue;
                 }
-                if (!m_folders.contains(ev->wd)) continue;
+                if (!m_folders.contains(ev->wd))
+                    continue;
                 const QByteArray rel = m_folders.value(ev->wd) + name;
                 if (ev->mask & IN_MOVED_FROM)
                     order << QStringLiteral("erase ") + QString::fromLocal8Bit(rel);
@@ -126,26 +130,31 @@ private:
     // The eraser's random names are plain numbers; their deletion is part of "erase".
     static bool isRandomName(const QByteArray& name)
     {
-        if (name.isEmpty()) return false;
+        if (name.isEmpty())
+            return false;
         for (char c : name)
-            if (c < '0' || c > '9') return false;
+            if (c < '0' || c > '9')
+                return false;
         return true;
     }
 
     void watchFolder(const NativePath& folder, const QByteArray& rel)
     {
         const int wd = ::inotify_add_watch(m_fd, folder.constData(), IN_MOVED_FROM | IN_DELETE | IN_ONLYDIR);
-        if (wd < 0) return;
+        if (wd < 0)
+            return;
         m_folders.insert(wd, rel);
         DIR* d = ::opendir(folder.constData());
-        if (!d) return;
+        if (!d)
+            return;
         QList<QByteArray> subs;
         while (dirent* e = ::readdir(d)) {
             const QByteArray name = e->d_name;
-            if (name == "." || name == "..") continue;
-            struct stat st {
-            };
-            if (::lstat((folder + name).constData(), &st) == 0 && S_ISDIR(st.st_mode)) subs << name;
+            if (name == "." || name == "..")
+                continue;
+            struct stat st {};
+            if (::lstat((folder + name).constData(), &st) == 0 && S_ISDIR(st.st_mode))
+                subs << name;
         }
         ::closedir(d);
         for (const QByteArray& s : subs)
@@ -158,21 +167,20 @@ private:
 };
 
 // A small tmpfs mounted on a folder for the life of the object.
-class TmpfsMount
-{
+class TmpfsMount {
 public:
     explicit TmpfsMount(const NativePath& folder) : m_folder(folder)
     {
         ::mkdir(folder.constData(), 0755);
-        if (::mount("dravik-test", folder.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=4m,mode=0755") ==
-            0)
+        if (::mount("dravik-test", folder.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=4m,mode=0755") == 0)
             m_mounted = true;
         else
             error = std::strerror(errno);
     }
     ~TmpfsMount()
     {
-        if (m_mounted) ::umount2(m_folder.constData(), MNT_DETACH);
+        if (m_mounted)
+            ::umount2(m_folder.constData(), MNT_DETACH);
     }
     TmpfsMount(const TmpfsMount&) = delete;
     TmpfsMount& operator=(const TmpfsMount&) = delete;

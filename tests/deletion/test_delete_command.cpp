@@ -1,11 +1,11 @@
 // The delete command with files marked: counting, the special-files warning, the confirmation,
 // the erase pass with its cancel paths, and the empty-folder removal afterwards.
-#include "deletion/DeletionEngine.h"
-#include "startup/AppState.h"
-#include "startup/Pause.h"
 #include "FakeViews.h"
 #include "ScriptedPrompts.h"
 #include "TempFolder.h"
+#include "deletion/DeletionEngine.h"
+#include "startup/AppState.h"
+#include "startup/Pause.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -366,7 +366,8 @@ TEST_F(DeleteCommand, EmptiedFoldersAreOfferedUpTheTreeButNeverAVolumeRoot)
     engine.MenuFileDelete_Click();
 
     ASSERT_EQ(prompts.confirms.size(), 4);
-    const QString question = "The following folder is empty, and no subfolders exist.  Would you like to remove it now?";
+    const QString question =
+        "The following folder is empty, and no subfolders exist.  Would you like to remove it now?";
     EXPECT_EQ(prompts.confirms[1].label1, question + "\r\r" + displayName(deep));
     EXPECT_EQ(prompts.confirms[1].label2, QString("Answering \"Yes\" will PERMANENTLY remove the folder."));
     EXPECT_EQ(prompts.confirms[2].label1, question + "\r\r" + displayName(top.file("a/b/")));

@@ -20,8 +20,7 @@ using dravik::test::FakeProgressView;
 using dravik::test::ScriptedPrompts;
 using dravik::test::TempFolder;
 
-namespace
-{
+namespace {
 
 const QByteArray Marker = "DRAVIK-MARKER-";
 
@@ -37,8 +36,7 @@ std::string quoted(const NativePath& path)
 
 // Mounts the image for the life of the object; unmounts (the loop device goes with it) even when
 // the test fails half-way.
-class LoopMount
-{
+class LoopMount {
 public:
     LoopMount(const NativePath& image, const NativePath& at) : m_at(at)
     {
@@ -48,9 +46,11 @@ public:
     bool mounted() const { return m_mounted; }
     bool unmount()
     {
-        if (!m_mounted) return true;
+        if (!m_mounted)
+            return true;
         ::sync();
-        if (run("umount " + quoted(m_at)) != 0 && run("umount -l " + quoted(m_at)) != 0) return false;
+        if (run("umount " + quoted(m_at)) != 0 && run("umount -l " + quoted(m_at)) != 0)
+            return false;
         m_mounted = false;
         return true;
     }

@@ -19,8 +19,7 @@ using dravik::test::ScriptedPrompts;
 using dravik::test::TempFolder;
 using dravik::test::WatchedOps;
 
-namespace
-{
+namespace {
 
 struct Write {
     qint64 offset;
@@ -28,8 +27,7 @@ struct Write {
     bool operator==(const Write&) const = default;
 };
 
-class EraserFixture : public testing::Test
-{
+class EraserFixture : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -39,7 +37,8 @@ protected:
         eraser.setEvents([this] { ++events; });
         eraser.setClock([] { return 0; });
         eraser.setRandomSource([this] {
-            if (draws.empty()) return 0.5;
+            if (draws.empty())
+                return 0.5;
             const double u = draws.front();
             draws.pop_front();
             return u;
@@ -75,9 +74,7 @@ struct PlanCase {
     qint64 run;                 // 100 + r
 };
 
-class BlockPlanTest : public EraserFixture, public testing::WithParamInterface<PlanCase>
-{
-};
+class BlockPlanTest : public EraserFixture, public testing::WithParamInterface<PlanCase> {};
 
 TEST_P(BlockPlanTest, OverwritesEveryByteInBlocksThenLengthensAndRemoves)
 {
@@ -101,7 +98,8 @@ TEST_P(BlockPlanTest, OverwritesEveryByteInBlocksThenLengthensAndRemoves)
         expected.push_back({offset, len});
         offset += len;
     }
-    if (c.length >= 1) expected.push_back({c.length - 1, c.run});
+    if (c.length >= 1)
+        expected.push_back({c.length - 1, c.run});
     EXPECT_EQ(writes, expected);
     EXPECT_EQ(events, static_cast<int>(c.blocks.size())); // events run before each block
     EXPECT_EQ(view.setCount[ProgressLine::lblBytesProcessed], static_cast<int>(c.blocks.size()));
@@ -157,9 +155,7 @@ struct PercentCase {
     double storedAfter;
 };
 
-class PercentTest : public EraserFixture, public testing::WithParamInterface<PercentCase>
-{
-};
+class PercentTest : public EraserFixture, public testing::WithParamInterface<PercentCase> {};
 
 TEST_P(PercentTest, ShowsClampedPercentageOnlyWhenItChanges)
 {
@@ -215,9 +211,7 @@ TEST_F(EraserFixture, FlareTogglesOnlyWhenTheClockSecondChanges)
 // The list shows a tag after a special file's name, but the eraser always gets the file's real
 // name: a name that itself ends in tag-shaped text is erased whole, and the file whose name is
 // the text before it is never touched.
-class TagShapedName : public EraserFixture, public testing::WithParamInterface<const char*>
-{
-};
+class TagShapedName : public EraserFixture, public testing::WithParamInterface<const char*> {};
 
 TEST_P(TagShapedName, IsErasedUnderItsWholeName)
 {
@@ -253,9 +247,7 @@ struct AnswerCase {
     bool cancelled;
 };
 
-class PromptAnswerTest : public EraserFixture, public testing::WithParamInterface<AnswerCase>
-{
-};
+class PromptAnswerTest : public EraserFixture, public testing::WithParamInterface<AnswerCase> {};
 
 TEST_P(PromptAnswerTest, AnswerDecidesRetrySkipOrCancel)
 {
@@ -296,14 +288,14 @@ TEST_P(PromptAnswerTest, AnswerDecidesRetrySkipOrCancel)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, PromptAnswerTest,
-    testing::Values(AnswerCase{"No", {MsgAnswer::No}, 1, false, false},
-                    AnswerCase{"Cancel", {MsgAnswer::Cancel}, 1, false, true},
-                    AnswerCase{"YesThenErased", {MsgAnswer::Yes}, 1, true, false},
-                    AnswerCase{"YesYesThenErased", {MsgAnswer::Yes, MsgAnswer::Yes}, 2, true, false},
-                    AnswerCase{"YesThenNo", {MsgAnswer::Yes, MsgAnswer::No}, 5, false, false}),
-    [](const testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Answers, PromptAnswerTest,
+                         testing::Values(AnswerCase{"No", {MsgAnswer::No}, 1, false, false},
+                                         AnswerCase{"Cancel", {MsgAnswer::Cancel}, 1, false, true},
+                                         AnswerCase{"YesThenErased", {MsgAnswer::Yes}, 1, true, false},
+                                         AnswerCase{
+                                             "YesYesThenErased", {MsgAnswer::Yes, MsgAnswer::Yes}, 2, true, false},
+                                         AnswerCase{"YesThenNo", {MsgAnswer::Yes, MsgAnswer::No}, 5, false, false}),
+                         [](const testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
 
 TEST_F(EraserFixture, RetryDrawsANewRandomName)
 {

@@ -22,8 +22,7 @@ using dravik::test::ScriptedPrompts;
 using dravik::test::TempFolder;
 using dravik::test::WatchedOps;
 
-namespace
-{
+namespace {
 
 void putFile(const NativePath& path, const QByteArray& data)
 {
@@ -33,8 +32,7 @@ void putFile(const NativePath& path, const QByteArray& data)
     std::fclose(fp);
 }
 
-class EraserFiles : public testing::Test
-{
+class EraserFiles : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -44,7 +42,8 @@ protected:
         eraser.setOps(&ops);
         eraser.setEvents([] {});
         eraser.setRandomSource([this] {
-            if (draws.empty()) return 0.5;
+            if (draws.empty())
+                return 0.5;
             const double u = draws.front();
             draws.pop_front();
             return u;
@@ -70,9 +69,7 @@ struct SpecialCase {
     Entry entry;
 };
 
-class SpecialEntryTest : public EraserFiles, public testing::WithParamInterface<SpecialCase>
-{
-};
+class SpecialEntryTest : public EraserFiles, public testing::WithParamInterface<SpecialCase> {};
 
 TEST_P(SpecialEntryTest, RemovedAsAnEntryWithoutOpeningIt)
 {
@@ -113,11 +110,8 @@ INSTANTIATE_TEST_SUITE_P(Entries, SpecialEntryTest,
                          testing::Values(SpecialCase{"LinkToFile", Entry::LinkToFile},
                                          SpecialCase{"LinkToFolder", Entry::LinkToFolder},
                                          SpecialCase{"DanglingLink", Entry::DanglingLink},
-                                         SpecialCase{"Fifo", Entry::Fifo},
-                                         SpecialCase{"Missing", Entry::Missing}),
-                         [](const testing::TestParamInfo<SpecialCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                                         SpecialCase{"Fifo", Entry::Fifo}, SpecialCase{"Missing", Entry::Missing}),
+                         [](const testing::TestParamInfo<SpecialCase>& info) { return std::string(info.param.name); });
 
 TEST_F(EraserFiles, FifoWithTheRealOperationsDoesNotHang)
 {
@@ -164,9 +158,7 @@ struct FaultCase {
     Fault fault;
 };
 
-class FaultTest : public EraserFiles, public testing::WithParamInterface<FaultCase>
-{
-};
+class FaultTest : public EraserFiles, public testing::WithParamInterface<FaultCase> {};
 
 TEST_P(FaultTest, FileSurvivesUnrenamedWithThePrompt)
 {
@@ -204,12 +196,12 @@ TEST_P(FaultTest, FileSurvivesUnrenamedWithThePrompt)
     EXPECT_EQ(view.text(ProgressLine::lblBytesProcessed), "Bytes Erased: 55");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, FaultTest,
-    testing::Values(FaultCase{"Open", Fault::Open}, FaultCase{"FirstWrite", Fault::FirstWrite},
-                    FaultCase{"LastBlock", Fault::LastBlock}, FaultCase{"Lengthening", Fault::Lengthening},
-                    FaultCase{"Flush", Fault::Flush}),
-    [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faults, FaultTest,
+                         testing::Values(FaultCase{"Open", Fault::Open}, FaultCase{"FirstWrite", Fault::FirstWrite},
+                                         FaultCase{"LastBlock", Fault::LastBlock},
+                                         FaultCase{"Lengthening", Fault::Lengthening},
+                                         FaultCase{"Flush", Fault::Flush}),
+                         [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
 TEST_F(EraserFiles, ImmutableFileSurvivesWithThePrompt)
 {

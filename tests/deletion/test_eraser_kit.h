@@ -10,13 +10,11 @@
 
 #include <functional>
 
-namespace dravik::test
-{
+namespace dravik::test {
 
 // The real operations, with a hook per step: a hook returning false makes the step fail
 // without doing it.  Every call is recorded by path.
-class WatchedOps final : public EraseOps
-{
+class WatchedOps final : public EraseOps {
 public:
     std::function<bool(const NativePath&)> onOpen;
     std::function<bool(qint64 offset, qint64 count)> onWrite;
@@ -31,32 +29,38 @@ public:
     int openRegular(const NativePath& path, qint64* length) override
     {
         opened.append(path);
-        if (onOpen && !onOpen(path)) return -1;
+        if (onOpen && !onOpen(path))
+            return -1;
         return EraseOps::openRegular(path, length);
     }
     bool writeAt(int fd, const char* data, qint64 count, qint64 offset) override
     {
         ++writes;
-        if (onWrite && !onWrite(offset, count)) return false;
+        if (onWrite && !onWrite(offset, count))
+            return false;
         return EraseOps::writeAt(fd, data, count, offset);
     }
     bool flush(int fd) override
     {
-        if (onFlush && !onFlush()) return false;
+        if (onFlush && !onFlush())
+            return false;
         ++flushes;
         return EraseOps::flush(fd);
     }
     RenameResult renameNoReplace(const NativePath& from, const NativePath& to) override
     {
-        if (flushes == 0) flushedBeforeRename = false;
+        if (flushes == 0)
+            flushedBeforeRename = false;
         renamedTo.append(to);
-        if (onRename && !onRename(from, to)) return RenameResult::Failed;
+        if (onRename && !onRename(from, to))
+            return RenameResult::Failed;
         return EraseOps::renameNoReplace(from, to);
     }
     bool unlinkEntry(const NativePath& path) override
     {
         unlinked.append(path);
-        if (onUnlink && !onUnlink(path)) return false;
+        if (onUnlink && !onUnlink(path))
+            return false;
         return EraseOps::unlinkEntry(path);
     }
     bool syncFolder(const NativePath& folder) override

@@ -22,8 +22,7 @@ TEST(LargeFile, BeyondFourGiBIsOverwrittenInFull)
     TempFolder temp;
     ASSERT_TRUE(temp.ok());
     const qint64 length = (qint64(1) << 32) + 1;
-    struct statvfs vfs {
-    };
+    struct statvfs vfs {};
     ASSERT_EQ(::statvfs(temp.path().constData(), &vfs), 0);
     const qint64 freeBytes = static_cast<qint64>(vfs.f_bavail) * static_cast<qint64>(vfs.f_frsize);
     if (freeBytes < length + (qint64(1) << 30))

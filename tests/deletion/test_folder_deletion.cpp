@@ -24,8 +24,7 @@
 using namespace dravik;
 using namespace dravik::test;
 
-namespace
-{
+namespace {
 
 QByteArray bytes(int n, char c = 'x')
 {
@@ -38,11 +37,11 @@ void ensureApplication()
     static int argc = 1;
     static char name[] = "test_folder_deletion";
     static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
+    if (!QCoreApplication::instance())
+        new QCoreApplication(argc, argv);
 }
 
-class FolderDeletion : public testing::Test
-{
+class FolderDeletion : public testing::Test {
 protected:
     static void SetUpTestSuite() { ensureApplication(); }
 
@@ -94,7 +93,8 @@ protected:
     {
         QStringList out;
         for (const QString& line : view.log)
-            if (line.startsWith(prefix)) out << line.mid(prefix.size());
+            if (line.startsWith(prefix))
+                out << line.mid(prefix.size());
         return out;
     }
 
@@ -124,9 +124,7 @@ struct AnalyzeCase {
     QString bytesText;      // the last lblTotalBytes text
 };
 
-class Analyze : public FolderDeletion, public testing::WithParamInterface<AnalyzeCase>
-{
-};
+class Analyze : public FolderDeletion, public testing::WithParamInterface<AnalyzeCase> {};
 
 TEST_P(Analyze, CountsAndWritesRunningTotals)
 {
@@ -225,9 +223,7 @@ struct SubfolderCase {
     bool expected;
 };
 
-class Subfolders : public FolderDeletion, public testing::WithParamInterface<SubfolderCase>
-{
-};
+class Subfolders : public FolderDeletion, public testing::WithParamInterface<SubfolderCase> {};
 
 TEST_P(Subfolders, CountsOnlyVisibleRealFolders)
 {
@@ -238,22 +234,22 @@ TEST_P(Subfolders, CountsOnlyVisibleRealFolders)
 
 INSTANTIATE_TEST_SUITE_P(
     FolderDeletion, Subfolders,
-    testing::Values(
-        SubfolderCase{"Empty", [](const TempFolder&, const TempFolder&) {}, false},
-        SubfolderCase{"OnlyFiles",
-                      [](const TempFolder& t, const TempFolder&) {
-                          t.write("f/a", "a");
-                          t.write("f/.b", "b");
-                      },
-                      false},
-        SubfolderCase{"VisibleFolder", [](const TempFolder& t, const TempFolder&) { t.mkdir("f/s"); }, true},
-        SubfolderCase{"OnlyHiddenFolder",
-                      [](const TempFolder& t, const TempFolder&) { t.write("f/.git/x", "x"); }, false},
-        SubfolderCase{"OnlyLinkToFolder",
-                      [](const TempFolder& t, const TempFolder& o) {
-                          ::symlink(o.file("target").constData(), t.file("f/link").constData());
-                      },
-                      false}),
+    testing::Values(SubfolderCase{"Empty", [](const TempFolder&, const TempFolder&) {}, false},
+                    SubfolderCase{"OnlyFiles",
+                                  [](const TempFolder& t, const TempFolder&) {
+                                      t.write("f/a", "a");
+                                      t.write("f/.b", "b");
+                                  },
+                                  false},
+                    SubfolderCase{"VisibleFolder", [](const TempFolder& t, const TempFolder&) { t.mkdir("f/s"); },
+                                  true},
+                    SubfolderCase{"OnlyHiddenFolder",
+                                  [](const TempFolder& t, const TempFolder&) { t.write("f/.git/x", "x"); }, false},
+                    SubfolderCase{"OnlyLinkToFolder",
+                                  [](const TempFolder& t, const TempFolder& o) {
+                                      ::symlink(o.file("target").constData(), t.file("f/link").constData());
+                                  },
+                                  false}),
     [](const testing::TestParamInfo<SubfolderCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------------
@@ -266,9 +262,7 @@ struct TreeCase {
     qint64 filesErased;
 };
 
-class TreeOrder : public FolderDeletion, public testing::WithParamInterface<TreeCase>
-{
-};
+class TreeOrder : public FolderDeletion, public testing::WithParamInterface<TreeCase> {};
 
 TEST_P(TreeOrder, ErasesDepthFirstFilesBeforeTheirFolder)
 {
@@ -288,37 +282,36 @@ TEST_P(TreeOrder, ErasesDepthFirstFilesBeforeTheirFolder)
     EXPECT_TRUE(prompts.messages.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FolderDeletion, TreeOrder,
-    testing::Values(TreeCase{"FileAndSubfolderWithTwoFiles",
-                             [](const TempFolder& t) {
-                                 t.write("top/one.txt", "1");
-                                 t.write("top/sub/a.txt", "aa");
-                                 t.write("top/sub/b.txt", "bbb");
-                             },
-                             {"erase top/sub/a.txt", "erase top/sub/b.txt", "rmdir top/sub",
-                              "erase top/one.txt", "rmdir top"},
-                             3},
-                    TreeCase{"FoldersOnly",
-                             [](const TempFolder& t) {
-                                 t.mkdir("top/B");
-                                 t.mkdir("top/a/x/y");
-                             },
-                             {"rmdir top/a/x/y", "rmdir top/a/x", "rmdir top/a", "rmdir top/B", "rmdir top"},
-                             0},
-                    // Not a subfolder for the questions, but part of the tree all the same.
-                    TreeCase{"HiddenSubfolder",
-                             [](const TempFolder& t) { t.write("top/.cache/c", "c"); },
-                             {"erase top/.cache/c", "rmdir top/.cache", "rmdir top"},
-                             1}),
-    [](const testing::TestParamInfo<TreeCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(FolderDeletion, TreeOrder,
+                         testing::Values(TreeCase{"FileAndSubfolderWithTwoFiles",
+                                                  [](const TempFolder& t) {
+                                                      t.write("top/one.txt", "1");
+                                                      t.write("top/sub/a.txt", "aa");
+                                                      t.write("top/sub/b.txt", "bbb");
+                                                  },
+                                                  {"erase top/sub/a.txt", "erase top/sub/b.txt", "rmdir top/sub",
+                                                   "erase top/one.txt", "rmdir top"},
+                                                  3},
+                                         TreeCase{"FoldersOnly",
+                                                  [](const TempFolder& t) {
+                                                      t.mkdir("top/B");
+                                                      t.mkdir("top/a/x/y");
+                                                  },
+                                                  {"rmdir top/a/x/y", "rmdir top/a/x", "rmdir top/a", "rmdir top/B",
+                                                   "rmdir top"},
+                                                  0},
+                                         // Not a subfolder for the questions, but part of the tree all the same.
+                                         TreeCase{"HiddenSubfolder",
+                                                  [](const TempFolder& t) { t.write("top/.cache/c", "c"); },
+                                                  {"erase top/.cache/c", "rmdir top/.cache", "rmdir top"},
+                                                  1}),
+                         [](const testing::TestParamInfo<TreeCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------------
 // Cancelling a folder deletion
 
 // Four files, erased in the order sub/a, sub/b, c, d.
-class CancelTree : public FolderDeletion
-{
+class CancelTree : public FolderDeletion {
 protected:
     void SetUp() override
     {
@@ -337,7 +330,8 @@ protected:
         const TreePicture now = picture(top);
         int n = 0;
         for (const auto& [path, what] : now) {
-            if (what == "dir") continue;
+            if (what == "dir")
+                continue;
             EXPECT_EQ(before.count(path), 1u) << path;
             EXPECT_EQ(what, before.count(path) ? before.at(path) : std::string()) << path;
             ++n;
@@ -348,19 +342,19 @@ protected:
     TreePicture before;
 };
 
-class CancelBetweenFiles : public CancelTree, public testing::WithParamInterface<int>
-{
-};
+class CancelBetweenFiles : public CancelTree, public testing::WithParamInterface<int> {};
 
 TEST_P(CancelBetweenFiles, ReportsTheFilesDeletedAndStops)
 {
     const int after = GetParam();
     int erased = 0;
     ops.onUnlink = [&](const NativePath&) {
-        if (++erased == after) pressCancelWithNextEvents();
+        if (++erased == after)
+            pressCancelWithNextEvents();
         return true;
     };
-    if (after == 0) pressCancelWithNextEvents();
+    if (after == 0)
+        pressCancelWithNextEvents();
     const int refreshes = main->refreshes;
 
     engine->DeleteFolder(top);
@@ -391,7 +385,8 @@ TEST_F(CancelTree, CancelDuringAFileEndsSilentlyAfterIt)
 {
     int opened = 0;
     ops.onOpen = [&](const NativePath&) {
-        if (++opened == 2) pressCancel(); // while sub/b is being erased
+        if (++opened == 2)
+            pressCancel(); // while sub/b is being erased
         return true;
     };
     const int refreshes = main->refreshes;
@@ -502,9 +497,7 @@ struct RootCase {
     bool erased;
 };
 
-class VolumeRoot : public FolderDeletion, public testing::WithParamInterface<RootCase>
-{
-};
+class VolumeRoot : public FolderDeletion, public testing::WithParamInterface<RootCase> {};
 
 TEST_P(VolumeRoot, AsksAboutARootWithSubfoldersAndNeverRemovesIt)
 {
@@ -515,7 +508,8 @@ TEST_P(VolumeRoot, AsksAboutARootWithSubfoldersAndNeverRemovesIt)
         GTEST_SKIP() << "cannot mount a tmpfs inside the temporary folder (" << mount.error << ")";
     const NativePath root = vol + '/';
     temp.write("vol/file", "on the volume");
-    if (c.withSubfolder) temp.write("vol/dir/inner", "inner");
+    if (c.withSubfolder)
+        temp.write("vol/dir/inner", "inner");
     ASSERT_TRUE(isVolumeRoot(root));
     openFolder(root);
     const TreePicture before = picture(root);
@@ -526,16 +520,14 @@ TEST_P(VolumeRoot, AsksAboutARootWithSubfoldersAndNeverRemovesIt)
 
     if (c.asked) {
         ASSERT_EQ(prompts.confirms.size(), 1);
-        EXPECT_EQ(
-            prompts.confirms.first().label1,
-            QStringLiteral("The following folder appears to be a ROOT folder with subfolders.  Are you sure "
-                           "you want delete it?\r\r") +
-                displayName(root));
-        EXPECT_EQ(
-            prompts.confirms.first().label2,
-            QStringLiteral("Remember, answering \"Yes\" will PERMANENTLY delete/remove all the files in the "
-                           "above folder, the folders beneath it, AND any and ALL files that may be in those "
-                           "folders!"));
+        EXPECT_EQ(prompts.confirms.first().label1,
+                  QStringLiteral("The following folder appears to be a ROOT folder with subfolders.  Are you sure "
+                                 "you want delete it?\r\r") +
+                      displayName(root));
+        EXPECT_EQ(prompts.confirms.first().label2,
+                  QStringLiteral("Remember, answering \"Yes\" will PERMANENTLY delete/remove all the files in the "
+                                 "above folder, the folders beneath it, AND any and ALL files that may be in those "
+                                 "folders!"));
     } else {
         EXPECT_TRUE(prompts.confirms.isEmpty());
     }
@@ -556,17 +548,14 @@ INSTANTIATE_TEST_SUITE_P(FolderDeletion, VolumeRoot,
                          testing::Values(RootCase{"WithSubfoldersNo", true, {false}, true, false},
                                          RootCase{"WithSubfoldersYes", true, {true}, true, true},
                                          RootCase{"WithoutSubfolders", false, {}, false, true}),
-                         [](const testing::TestParamInfo<RootCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         [](const testing::TestParamInfo<RootCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------------
 // The walks never leave the tree
 
 enum class Walk { Analyze, Scan, Remove };
 
-class WalkSafety : public FolderDeletion, public testing::WithParamInterface<Walk>
-{
+class WalkSafety : public FolderDeletion, public testing::WithParamInterface<Walk> {
 protected:
     void run(const NativePath& top)
     {
@@ -682,8 +671,8 @@ INSTANTIATE_TEST_SUITE_P(FolderDeletion, WalkSafety, testing::Values(Walk::Analy
 const QString TreeWarning = QStringLiteral("Answering \"Yes\" will PERMANENTLY delete/remove the above "
                                            "folder, the folders beneath it, AND any and ALL "
                                            "files that may be in those folders!");
-const QString EmptyQuestion = QStringLiteral(
-    "The following folder is empty, and no subfolders exist.  Would you like to remove it now?");
+const QString EmptyQuestion =
+    QStringLiteral("The following folder is empty, and no subfolders exist.  Would you like to remove it now?");
 const QString EmptyWarning = QStringLiteral("Answering \"Yes\" will PERMANENTLY remove the folder.");
 
 struct NothingMarkedCase {
@@ -694,10 +683,7 @@ struct NothingMarkedCase {
     bool offersParent; // the folder went by empty-folder removal, which then offers its parent
 };
 
-class NothingMarked : public FolderDeletion,
-                      public testing::WithParamInterface<std::tuple<NothingMarkedCase, bool>>
-{
-};
+class NothingMarked : public FolderDeletion, public testing::WithParamInterface<std::tuple<NothingMarkedCase, bool>> {};
 
 TEST_P(NothingMarked, AsksTheRowsQuestionAndActsOnTheAnswer)
 {
@@ -729,8 +715,7 @@ TEST_P(NothingMarked, AsksTheRowsQuestionAndActsOnTheAnswer)
     EXPECT_EQ(main->folder, temp.file("p/"));
     if (c.offersParent) {
         ASSERT_EQ(prompts.confirms.size(), 2);
-        EXPECT_EQ(prompts.confirms.at(1).label1,
-                  EmptyQuestion + QStringLiteral("\r\r") + displayName(temp.file("p/")));
+        EXPECT_EQ(prompts.confirms.at(1).label1, EmptyQuestion + QStringLiteral("\r\r") + displayName(temp.file("p/")));
     } else {
         EXPECT_EQ(prompts.confirms.size(), 1);
         EXPECT_EQ(view.loads, 1);
@@ -744,10 +729,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Combine(
         testing::Values(
             NothingMarkedCase{"Empty", [](const TempFolder&) {}, EmptyQuestion, EmptyWarning, true},
-            NothingMarkedCase{
-                "OnlySubfolders", [](const TempFolder& t) { t.write("p/f/s/inner", "i"); },
-                QStringLiteral("Delete the following folder and all the subfolders beneath it?"), TreeWarning,
-                false},
+            NothingMarkedCase{"OnlySubfolders", [](const TempFolder& t) { t.write("p/f/s/inner", "i"); },
+                              QStringLiteral("Delete the following folder and all the subfolders beneath it?"),
+                              TreeWarning, false},
             NothingMarkedCase{"FilesAndSubfolders",
                               [](const TempFolder& t) {
                                   t.write("p/f/own", "o");
@@ -756,15 +740,14 @@ INSTANTIATE_TEST_SUITE_P(
                               QStringLiteral("No files selected.  Delete the following folder and all the "
                                              "subfolders beneath it?"),
                               TreeWarning, false},
-            NothingMarkedCase{
-                "OnlyFiles",
-                [](const TempFolder& t) {
-                    t.write("p/f/one", "1");
-                    t.write("p/f/two", "22");
-                },
-                QStringLiteral("No files selected.  Delete all the files shown in the following "
-                               "folder now?"),
-                QStringLiteral("Answering \"Yes\" will PERMANENTLY delete ALL the files!"), false}),
+            NothingMarkedCase{"OnlyFiles",
+                              [](const TempFolder& t) {
+                                  t.write("p/f/one", "1");
+                                  t.write("p/f/two", "22");
+                              },
+                              QStringLiteral("No files selected.  Delete all the files shown in the following "
+                                             "folder now?"),
+                              QStringLiteral("Answering \"Yes\" will PERMANENTLY delete ALL the files!"), false}),
         testing::Bool()),
     [](const testing::TestParamInfo<std::tuple<NothingMarkedCase, bool>>& info) {
         return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "Yes" : "No");

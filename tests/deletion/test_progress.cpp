@@ -42,9 +42,7 @@ public:
     }
     bool isVisible(ProgressLine line) override
     {
-        return line == ProgressLine::TotalComplete ? percent
-               : line == ProgressLine::ErasingData ? erasingData
-                                                   : true;
+        return line == ProgressLine::TotalComplete ? percent : line == ProgressLine::ErasingData ? erasingData : true;
     }
     void setVisible(ProgressLine line, bool v) override
     {
@@ -151,8 +149,7 @@ TEST_P(FinishSequence, PlaysTheBarOutBlinksNineTimesThenUnloadsAndRefreshes)
 
     auto step = [](int width, const char* text) {
         return std::vector<std::string>{"width " + std::to_string(width),
-                                        std::string("text TotalComplete '") + text + "'",
-                                        "repaint TotalComplete"};
+                                        std::string("text TotalComplete '") + text + "'", "repaint TotalComplete"};
     };
     std::vector<std::string> expected{"ErasingData hidden", "btnCancel hidden"};
     auto append = [&expected](const std::vector<std::string>& more) {
@@ -167,8 +164,7 @@ TEST_P(FinishSequence, PlaysTheBarOutBlinksNineTimesThenUnloadsAndRefreshes)
     append(step(c.track, "100% Complete "));
     append({"Image2 shown", "play ClickBg.wav"});
     for (int k = 0; k < 9; ++k)
-        append({"Image2 shown", "TotalComplete shown", "pause", "Image2 hidden", "TotalComplete hidden",
-                "pause"});
+        append({"Image2 shown", "TotalComplete shown", "pause", "Image2 hidden", "TotalComplete hidden", "pause"});
     append({"unload", "refresh"});
     EXPECT_EQ(log, expected);
 
@@ -232,14 +228,12 @@ TEST_P(CompletionSound, PlaysOnlyWithAnOutputAndTheFile)
     EXPECT_EQ(log.back(), "refresh");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CompletionSound,
-                         ::testing::Values(SoundCase{"ClickBg.wav", "file", 1, true},
-                                           SoundCase{"clickbg.wav", "file", 3, true},
-                                           SoundCase{"CLICKBG.WAV", "file", 1, true},
-                                           SoundCase{"ClickBg.wav", "file", 0, false},
-                                           SoundCase{"ClickBg.wav", "none", 1, false},
-                                           SoundCase{"ClickBg.wav", "folder", 1, false},
-                                           SoundCase{".clickbg.wav", "file", 1, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CompletionSound,
+    ::testing::Values(SoundCase{"ClickBg.wav", "file", 1, true}, SoundCase{"clickbg.wav", "file", 3, true},
+                      SoundCase{"CLICKBG.WAV", "file", 1, true}, SoundCase{"ClickBg.wav", "file", 0, false},
+                      SoundCase{"ClickBg.wav", "none", 1, false}, SoundCase{"ClickBg.wav", "folder", 1, false},
+                      SoundCase{".clickbg.wav", "file", 1, false}));
 
 TEST_F(FinishProgressTest, NoPlayerInstalledMeansNoSound)
 {

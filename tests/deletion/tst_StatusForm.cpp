@@ -34,8 +34,7 @@ QList<StatusForm*> openForms()
 using Use = std::function<void(ProgressView&)>;
 
 // A WAV file: RIFF header, a "fmt " chunk (unless fmtBytes is 0) and a data chunk.
-QByteArray wavBytes(quint16 tag, quint16 channels, quint32 rate, quint16 bits, int dataBytes,
-                    int fmtBytes = 16)
+QByteArray wavBytes(quint16 tag, quint16 channels, quint32 rate, quint16 bits, int dataBytes, int fmtBytes = 16)
 {
     auto u16 = [](quint16 v) { return QByteArray(reinterpret_cast<const char*>(&v), 2); };
     auto u32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); };
@@ -140,13 +139,10 @@ private slots:
     void firstUseOpensTheWindow_data()
     {
         QTest::addColumn<Use>("use");
-        QTest::newRow("set text") << Use(
-            [](ProgressView& v) { v.setText(ProgressLine::lblTotalBytes, "x"); });
+        QTest::newRow("set text") << Use([](ProgressView& v) { v.setText(ProgressLine::lblTotalBytes, "x"); });
         QTest::newRow("read text") << Use([](ProgressView& v) { v.text(ProgressLine::TotalEntries); });
-        QTest::newRow("visibility") << Use(
-            [](ProgressView& v) { v.setVisible(ProgressLine::ErasingData, true); });
-        QTest::newRow("read visibility")
-            << Use([](ProgressView& v) { v.isVisible(ProgressLine::TotalComplete); });
+        QTest::newRow("visibility") << Use([](ProgressView& v) { v.setVisible(ProgressLine::ErasingData, true); });
+        QTest::newRow("read visibility") << Use([](ProgressView& v) { v.isVisible(ProgressLine::TotalComplete); });
         QTest::newRow("repaint") << Use([](ProgressView& v) { v.repaint(ProgressLine::lblFilesErased); });
         QTest::newRow("caption") << Use([](ProgressView& v) { v.setCaption("Analyzing Data ..."); });
         QTest::newRow("bar width") << Use([](ProgressView& v) { v.setFilledWidth(20); });
@@ -181,9 +177,8 @@ private slots:
         view.trackWidth();
         const QRect frame = view.form()->frameGeometry();
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        QVERIFY2(
-            qAbs(frame.center().x() - screen.center().x()) <= 1,
-            qPrintable(QStringLiteral("%1 %2 %3").arg(frame.x()).arg(frame.width()).arg(screen.width())));
+        QVERIFY2(qAbs(frame.center().x() - screen.center().x()) <= 1,
+                 qPrintable(QStringLiteral("%1 %2 %3").arg(frame.x()).arg(frame.width()).arg(screen.width())));
         QVERIFY2(qAbs(frame.center().y() - screen.center().y()) <= 1, qPrintable(QString::number(frame.y())));
     }
 
@@ -194,10 +189,8 @@ private slots:
         QTest::newRow("lblBytesProcessed")
             << ProgressLine::lblBytesProcessed
             << QStringLiteral("            ======= ANALYZING FILES TO BE ERASED =======");
-        QTest::newRow("lblTotalBytes")
-            << ProgressLine::lblTotalBytes << QStringLiteral("Total Bytes to Erase:");
-        QTest::newRow("TotalEntries")
-            << ProgressLine::TotalEntries << QStringLiteral("Total Files to Erase:");
+        QTest::newRow("lblTotalBytes") << ProgressLine::lblTotalBytes << QStringLiteral("Total Bytes to Erase:");
+        QTest::newRow("TotalEntries") << ProgressLine::TotalEntries << QStringLiteral("Total Files to Erase:");
         QTest::newRow("ErasingData") << ProgressLine::ErasingData << QStringLiteral("Erasing Data in:");
         QTest::newRow("lblFilesErased") << ProgressLine::lblFilesErased << QStringLiteral("Files Erased: 0");
         QTest::newRow("TotalComplete") << ProgressLine::TotalComplete << QStringLiteral("0% Complete");

@@ -1,12 +1,12 @@
 // The delete command as a user meets it: the real main window, the list's own selection, the
 // Del key, the red confirmation answered with Y, the progress window to the end.
+#include "TempFolder.h"
 #include "deletion/DeletionEngine.h"
 #include "deletion/forms/StatusForm.h"
 #include "deletion/forms/frmConfirmDelete.h"
 #include "mainwindow/forms/frmMain.h"
 #include "platform/gui/QtPrompts.h"
 #include "startup/AppState.h"
-#include "TempFolder.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -116,11 +116,11 @@ private slots:
             if (!w.engine().isRunning() || !w.progressWindow().isLoaded())
                 return;
             ++tries;
-            w.MenuFileSort->trigger();                          // Ctrl+S
-            w.MenuFileRefresh->trigger();                       // F5
-            w.MenuFileDelete->trigger();                        // a second Del
-            QTest::keyClick(w.Drv_DriveList, Qt::Key_Down);     // another drive
-            if (w.Dir1->count() > 0) {                          // another folder
+            w.MenuFileSort->trigger();                      // Ctrl+S
+            w.MenuFileRefresh->trigger();                   // F5
+            w.MenuFileDelete->trigger();                    // a second Del
+            QTest::keyClick(w.Drv_DriveList, Qt::Key_Down); // another drive
+            if (w.Dir1->count() > 0) {                      // another folder
                 const QRect r = w.Dir1->visualItemRect(w.Dir1->item(w.Dir1->count() - 1));
                 QTest::mouseDClick(w.Dir1->viewport(), Qt::LeftButton, {}, r.center());
             }

@@ -12,8 +12,7 @@
 using namespace dravik;
 using dravik::test::TempFolder;
 
-namespace
-{
+namespace {
 
 // Sets a file's modification time (local time) without following a link.
 void setModified(const NativePath& path, const QDateTime& local)
@@ -38,9 +37,7 @@ struct SizeCase {
     qint64 length;
     const char* text;
 };
-class SizeTextTest : public ::testing::TestWithParam<SizeCase>
-{
-};
+class SizeTextTest : public ::testing::TestWithParam<SizeCase> {};
 
 TEST_P(SizeTextTest, DecimalUnitsWholeParts)
 {
@@ -48,10 +45,9 @@ TEST_P(SizeTextTest, DecimalUnitsWholeParts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, SizeTextTest,
-                         ::testing::Values(SizeCase{0, "0"}, SizeCase{999999, "999999"},
-                                           SizeCase{1000000, "1000K"}, SizeCase{9999999, "9999K"},
-                                           SizeCase{10000000, "10MB"}, SizeCase{10999999, "10MB"},
-                                           SizeCase{2147483648LL, "2147MB"},
+                         ::testing::Values(SizeCase{0, "0"}, SizeCase{999999, "999999"}, SizeCase{1000000, "1000K"},
+                                           SizeCase{9999999, "9999K"}, SizeCase{10000000, "10MB"},
+                                           SizeCase{10999999, "10MB"}, SizeCase{2147483648LL, "2147MB"},
                                            SizeCase{8589934592LL, "8589MB"}));
 
 // ------------------------------------------------------------------ date-time text and key
@@ -61,9 +57,7 @@ struct TimeCase {
     const char* shown; // the 20 characters before the padding
     const char* key;
 };
-class DateTimeTextTest : public ::testing::TestWithParam<TimeCase>
-{
-};
+class DateTimeTextTest : public ::testing::TestWithParam<TimeCase> {};
 
 TEST_P(DateTimeTextTest, TwelveHourTextPaddedAndMinuteKey)
 {
@@ -74,13 +68,12 @@ TEST_P(DateTimeTextTest, TwelveHourTextPaddedAndMinuteKey)
     EXPECT_EQ(dateSortText(t), QLatin1String(GetParam().key));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Times, DateTimeTextTest,
-    ::testing::Values(TimeCase{QTime(0, 30), "03/05/2004  12:30 AM", "20040305003000"},
-                      TimeCase{QTime(12, 5), "03/05/2004  12:05 PM", "20040305120500"},
-                      TimeCase{QTime(14, 7, 59), "03/05/2004  02:07 PM", "20040305140700"},
-                      TimeCase{QTime(23, 59, 59), "03/05/2004  11:59 PM", "20040305235900"},
-                      TimeCase{QTime(11, 0), "03/05/2004  11:00 AM", "20040305110000"}));
+INSTANTIATE_TEST_SUITE_P(Times, DateTimeTextTest,
+                         ::testing::Values(TimeCase{QTime(0, 30), "03/05/2004  12:30 AM", "20040305003000"},
+                                           TimeCase{QTime(12, 5), "03/05/2004  12:05 PM", "20040305120500"},
+                                           TimeCase{QTime(14, 7, 59), "03/05/2004  02:07 PM", "20040305140700"},
+                                           TimeCase{QTime(23, 59, 59), "03/05/2004  11:59 PM", "20040305235900"},
+                                           TimeCase{QTime(11, 0), "03/05/2004  11:00 AM", "20040305110000"}));
 
 TEST(DateTimeText, FinishingRules)
 {
@@ -104,9 +97,7 @@ struct TagCase {
     const char* letters;
     const char* words;
 };
-class TagTest : public ::testing::TestWithParam<TagCase>
-{
-};
+class TagTest : public ::testing::TestWithParam<TagCase> {};
 
 TEST_P(TagTest, LettersInNameOrderWordsInDateOrder)
 {
@@ -114,37 +105,36 @@ TEST_P(TagTest, LettersInNameOrderWordsInDateOrder)
     EXPECT_EQ(attributeTagWords(GetParam().attributes), QLatin1String(GetParam().words));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Attributes, TagTest,
-    ::testing::Values(
-        TagCase{0, "", ""}, TagCase{AttrDirectory, "", ""}, TagCase{AttrReadOnly, "    [R]", "  [ReadOnly]"},
-        TagCase{AttrHidden, "    [H]", "  [Hidden]"}, TagCase{AttrSystem, "    [S]", "  [System]"},
-        TagCase{AttrReadOnly | AttrHidden, "    [R, H]", "  [ReadOnly, Hidden]"},
-        TagCase{AttrReadOnly | AttrSystem, "    [R, S]", "  [ReadOnly, System]"},
-        TagCase{AttrHidden | AttrSystem, "    [H, S]", "  [Hidden, System]"},
-        TagCase{AttrReadOnly | AttrHidden | AttrSystem, "    [R, H, S]", "  [ReadOnly, Hidden, System]"}));
+INSTANTIATE_TEST_SUITE_P(Attributes, TagTest,
+                         ::testing::Values(TagCase{0, "", ""}, TagCase{AttrDirectory, "", ""},
+                                           TagCase{AttrReadOnly, "    [R]", "  [ReadOnly]"},
+                                           TagCase{AttrHidden, "    [H]", "  [Hidden]"},
+                                           TagCase{AttrSystem, "    [S]", "  [System]"},
+                                           TagCase{AttrReadOnly | AttrHidden, "    [R, H]", "  [ReadOnly, Hidden]"},
+                                           TagCase{AttrReadOnly | AttrSystem, "    [R, S]", "  [ReadOnly, System]"},
+                                           TagCase{AttrHidden | AttrSystem, "    [H, S]", "  [Hidden, System]"},
+                                           TagCase{AttrReadOnly | AttrHidden | AttrSystem, "    [R, H, S]",
+                                                   "  [ReadOnly, Hidden, System]"}));
 
 TEST(ListLine, FieldsJoinedByTabsAndKeyBySix)
 {
-    EXPECT_EQ(displayLine(QStringLiteral("D"), QStringLiteral("52"), QStringLiteral("a.txt"),
-                          QStringLiteral("    [R]")),
-              QStringLiteral("D\t52\ta.txt    [R]"));
+    EXPECT_EQ(
+        displayLine(QStringLiteral("D"), QStringLiteral("52"), QStringLiteral("a.txt"), QStringLiteral("    [R]")),
+        QStringLiteral("D\t52\ta.txt    [R]"));
     EXPECT_EQ(sortKey(QStringLiteral("20040305140700"), QStringLiteral("1500K"), QStringLiteral("b")),
               QStringLiteral("20040305140700\x06") + QStringLiteral("1500K\x06") + QStringLiteral("b"));
     // Same minute: size texts compare as text (1500K before 52), case is ignored.
+    EXPECT_TRUE(sortKeyLess(sortKey(QStringLiteral("20040305140700"), QStringLiteral("1500K"), QStringLiteral("z")),
+                            sortKey(QStringLiteral("20040305140700"), QStringLiteral("52"), QStringLiteral("a"))));
+    EXPECT_FALSE(
+        sortKeyLess(QStringLiteral("x\x06") + QStringLiteral("ABC"), QStringLiteral("x\x06") + QStringLiteral("abc")));
     EXPECT_TRUE(
-        sortKeyLess(sortKey(QStringLiteral("20040305140700"), QStringLiteral("1500K"), QStringLiteral("z")),
-                    sortKey(QStringLiteral("20040305140700"), QStringLiteral("52"), QStringLiteral("a"))));
-    EXPECT_FALSE(sortKeyLess(QStringLiteral("x\x06") + QStringLiteral("ABC"),
-                             QStringLiteral("x\x06") + QStringLiteral("abc")));
-    EXPECT_TRUE(sortKeyLess(QStringLiteral("x\x06") + QStringLiteral("abc"),
-                            QStringLiteral("x\x06") + QStringLiteral("ABD")));
+        sortKeyLess(QStringLiteral("x\x06") + QStringLiteral("abc"), QStringLiteral("x\x06") + QStringLiteral("ABD")));
 }
 
 // ------------------------------------------------------------------ the whole build
 
-class BuildFileListTest : public ::testing::Test
-{
+class BuildFileListTest : public ::testing::Test {
 protected:
     TempFolder dir;
     QList<NativePath> names() { return listFileNames(dir.path()); }
@@ -174,8 +164,7 @@ TEST_F(BuildFileListTest, NameOrderFollowsTheNamesAndKeepsRealNames)
     EXPECT_EQ(r.entries[0].name, "a.txt");
     EXPECT_EQ(r.entries[1].name, "B.txt");
     EXPECT_EQ(r.entries[2].name, "c.txt");
-    EXPECT_EQ(r.entries[1].text,
-              QStringLiteral("03/05/2004  02:07 PM") + blanks(5) + QStringLiteral("\t5\tB.txt"));
+    EXPECT_EQ(r.entries[1].text, QStringLiteral("03/05/2004  02:07 PM") + blanks(5) + QStringLiteral("\t5\tB.txt"));
     EXPECT_TRUE(r.entries[0].text.endsWith(QStringLiteral("\t0\ta.txt")));
     EXPECT_TRUE(r.entries[2].text.endsWith(QStringLiteral("\t1500K\tc.txt")));
     EXPECT_FALSE(r.legend);

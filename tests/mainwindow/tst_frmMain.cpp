@@ -26,8 +26,7 @@ using namespace dravik;
 using dravik::test::ScriptedPrompts;
 using dravik::test::TempFolder;
 
-class tst_frmMain : public QObject
-{
+class tst_frmMain : public QObject {
     Q_OBJECT
 
 private:
@@ -107,7 +106,8 @@ private slots:
         auto* action = w->findChild<QAction*>(name);
         QVERIFY2(action, qPrintable(name));
         QCOMPARE(action->isSeparator(), separator);
-        if (!separator) QCOMPARE(action->text(), caption);
+        if (!separator)
+            QCOMPARE(action->text(), caption);
         QCOMPARE(action->shortcut(), shortcut);
         // The items stand in the menus in the order of the table.
         const QList<QAction*> file = w->MenuFile->actions();
@@ -183,8 +183,8 @@ private slots:
         QCOMPARE(l.lblAttrLegend.top, 5295.0f);
         QCOMPARE(l.Dir1.height, l.LstDisplay.height);
         // Pixels only at the widgets.
-        QCOMPARE(w->LstDisplay->geometry(), QRect(twipsToPixelsX(3090), twipsToPixelsY(840),
-                                                  twipsToPixelsX(5320), twipsToPixelsY(4405)));
+        QCOMPARE(w->LstDisplay->geometry(),
+                 QRect(twipsToPixelsX(3090), twipsToPixelsY(840), twipsToPixelsX(5320), twipsToPixelsY(4405)));
         QCOMPARE(w->lblAttrLegend->y(), twipsToPixelsY(5295));
         QCOMPARE(w->lblFiles->x(), twipsToPixelsX(3090));
         QCOMPARE(w->Dir1->height(), w->LstDisplay->height());
@@ -200,11 +200,10 @@ private slots:
         auto w = loadOn(files->path());
         QCOMPARE(w->entryCount(), 4);
         QCOMPARE(w->lblFiles->text(), filesCaption(w->entryCount()));
-        QCOMPARE(names(*w), (QStringList{QStringLiteral(".hidden"), QStringLiteral("fifo"),
-                                         QStringLiteral("link"), QStringLiteral("visible.txt")}));
+        QCOMPARE(names(*w), (QStringList{QStringLiteral(".hidden"), QStringLiteral("fifo"), QStringLiteral("link"),
+                                         QStringLiteral("visible.txt")}));
         for (int i = 0; i < w->entryCount(); ++i)
-            QCOMPARE(w->LstDisplay->model()->index(i, 0).data(Qt::UserRole + 1).toByteArray(),
-                     w->entryName(i));
+            QCOMPARE(w->LstDisplay->model()->index(i, 0).data(Qt::UserRole + 1).toByteArray(), w->entryName(i));
     }
 
     void marksAndNames()
@@ -321,8 +320,7 @@ private slots:
         QCOMPARE(endProcessCalls, 1);
         QFile ini(IniPath);
         QVERIFY(ini.open(QIODevice::ReadOnly));
-        const QStringList lines =
-            QString::fromUtf8(ini.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList lines = QString::fromUtf8(ini.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 4);
         QCOMPARE(lines[0], QStringLiteral("[General]"));
         QCOMPARE(lines[1], QStringLiteral("File Pattern="));
@@ -379,7 +377,8 @@ private slots:
             // Every line is of the order now in force.
             QCOMPARE(w->entryText(i).contains(QStringLiteral("\t")), true);
         }
-        if (!changeFolder) QCOMPARE(w->SortOrder, qint16(1));
+        if (!changeFolder)
+            QCOMPARE(w->SortOrder, qint16(1));
     }
 
     void startFolder_data()

@@ -1,7 +1,7 @@
+#include "TempFolder.h"
 #include "platform/FileSystem.h"
 #include "platform/Profile.h"
 #include "platform/Volumes.h"
-#include "TempFolder.h"
 
 #include <QFile>
 
@@ -100,8 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Attributes,
                                            AttributeCase{"readonly.txt", 1, AttrReadOnly},
                                            AttributeCase{".hidden", 0, AttrHidden},
                                            AttributeCase{".hidden-ro", 1, AttrHidden | AttrReadOnly},
-                                           AttributeCase{"link", 2, AttrSystem},
-                                           AttributeCase{"fifo", 3, AttrSystem},
+                                           AttributeCase{"link", 2, AttrSystem}, AttributeCase{"fifo", 3, AttrSystem},
                                            AttributeCase{"shared", 4, AttrSystem},
                                            AttributeCase{"folder", 5, AttrDirectory}));
 
@@ -145,8 +144,8 @@ TEST(Listing, FolderEntriesAreOrderedWithoutRegardToCaseAndLinksAreNeverFollowed
     ASSERT_EQ(::symlink(outside.path().constData(), dir.file("link-to-folder").constData()), 0);
     const FolderListing l = listFolder(dir.path());
     ASSERT_TRUE(l.ok);
-    EXPECT_EQ(l.files, (QList<NativePath>{dir.file(".c"), dir.file("A.txt"), dir.file("b.txt"),
-                                           dir.file("link-to-folder")}));
+    EXPECT_EQ(l.files,
+              (QList<NativePath>{dir.file(".c"), dir.file("A.txt"), dir.file("b.txt"), dir.file("link-to-folder")}));
     EXPECT_EQ(l.subfolders, (QList<NativePath>{dir.file("alpha"), dir.file("Zeta")}));
     EXPECT_EQ(listFileNames(dir.path()), (QList<NativePath>{".c", "A.txt", "b.txt", "link-to-folder"}));
     EXPECT_EQ(listSubfolderNames(dir.path(), true), (QList<NativePath>{"alpha", "Zeta"}));

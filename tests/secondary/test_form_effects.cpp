@@ -324,8 +324,7 @@ TEST_P(Center, UsesTheWholeScreen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Center,
-                         ::testing::Values(CenterCase{4500, 3000, 7350, 5700},
-                                           CenterCase{30000, 20000, -5400, -2800},
+                         ::testing::Values(CenterCase{4500, 3000, 7350, 5700}, CenterCase{30000, 20000, -5400, -2800},
                                            CenterCase{19200, 14400, 0, 0}));
 
 // --- PlaySound ----------------------------------------------------------------------------

@@ -18,8 +18,7 @@
 
 using namespace dravik;
 
-namespace
-{
+namespace {
 
 QByteArray fileBytes(const QString& path)
 {
@@ -29,8 +28,7 @@ QByteArray fileBytes(const QString& path)
 
 } // namespace
 
-class TestAbout : public QObject
-{
+class TestAbout : public QObject {
     Q_OBJECT
 
 private slots:
@@ -45,8 +43,7 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
         m_played.clear();
-        setSoundPlayer(
-            {[this](const QString& path) { m_played << path.section(QLatin1Char('/'), -1); }, nullptr});
+        setSoundPlayer({[this](const QString& path) { m_played << path.section(QLatin1Char('/'), -1); }, nullptr});
         m_opened.clear();
         setUrlOpener([this](const QUrl& url) { m_opened << url; });
     }
@@ -64,7 +61,8 @@ private slots:
         double total = 0;
         for (int i = 1; i <= 45; ++i) {
             QVERIFY2(qFuzzyCompare(AnimationWait(i), cycle.at((i - 1) % 15)), qPrintable(QString::number(i)));
-            if (i <= 15) total += AnimationWait(i);
+            if (i <= 15)
+                total += AnimationWait(i);
         }
         QVERIFY(qFuzzyCompare(total, 3.75));
     }
@@ -75,8 +73,7 @@ private slots:
         const double h = 353.0;
         QCOMPARE(GradientBandRect(0, 462, h).top(), 0.0);
         for (int i = 1; i <= 255; ++i)
-            QVERIFY(
-                qFuzzyCompare(GradientBandRect(i, 462, h).top(), GradientBandRect(i - 1, 462, h).bottom()));
+            QVERIFY(qFuzzyCompare(GradientBandRect(i, 462, h).top(), GradientBandRect(i - 1, 462, h).bottom()));
         QVERIFY(qFuzzyCompare(GradientBandRect(255, 462, h).bottom(), h));
         QCOMPARE(GradientBandColour(0), QColor(0, 0, 0));
         QCOMPARE(GradientBandColour(128), QColor(128, 0, 128));
@@ -106,8 +103,7 @@ private slots:
         QCOMPARE(w.BtnOk->text(), QStringLiteral("&Ok"));
         QCOMPARE(w.btnVisitOfficialWebSite->text(), QStringLiteral("Check for &Updates Online ..."));
         QCOMPARE(w.Image2[0]->geometry(), w.Image2[1]->geometry());
-        QVERIFY(!w.Image2[0]->pixmap().isNull() && !w.Image2[1]->pixmap().isNull() &&
-                !w.Image1->pixmap().isNull());
+        QVERIFY(!w.Image2[0]->pixmap().isNull() && !w.Image2[1]->pixmap().isNull() && !w.Image1->pixmap().isNull());
         // Element 1 lies over element 0.
         const QObjectList kids = w.children();
         QVERIFY(kids.indexOf(w.Image2[1]) > kids.indexOf(w.Image2[0]));
@@ -176,7 +172,8 @@ private slots:
             frames << w.Image2[1]->isHidden();
             if (waits.size() == 3 && reactivations++ == 0)
                 w.Form_Activate(); // activated again: slides in, but no second animation
-            if (waits.size() == 7) w.BtnOK_Click();
+            if (waits.size() == 7)
+                w.BtnOK_Click();
         });
         w.Form_Activate();
         QCOMPARE(waits, (QList<double>{0.25, 0.25, 0.1, 0.25, 0.5, 0.1, 0.25}));
@@ -205,11 +202,11 @@ private slots:
         QFETCH(QString, setting);
         QFETCH(QString, expected);
         if (!setting.isEmpty())
-            QVERIFY(WritePrivateProfileString(QStringLiteral("General"),
-                                              QStringLiteral("Version History Address"), setting, IniPath));
+            QVERIFY(WritePrivateProfileString(QStringLiteral("General"), QStringLiteral("Version History Address"),
+                                              setting, IniPath));
         const QByteArray before = fileBytes(IniPath);
-        const QUrl want = expected.isEmpty() ? QUrl::fromLocalFile(AppFolder + QStringLiteral("HISTORY.HTML"))
-                                             : QUrl(expected);
+        const QUrl want =
+            expected.isEmpty() ? QUrl::fromLocalFile(AppFolder + QStringLiteral("HISTORY.HTML")) : QUrl(expected);
         about w;
         w.Form_Load();
         w.show();
@@ -244,7 +241,8 @@ private slots:
                 waitsPerShowing << QList<double>{};
             }
             waitsPerShowing.last() << seconds;
-            if (waitsPerShowing.last().size() == 2) QTest::keyClick(w, Qt::Key_Escape);
+            if (waitsPerShowing.last().size() == 2)
+                QTest::keyClick(w, Qt::Key_Escape);
         });
         QApplication::setOverrideCursor(Qt::WaitCursor);
         MenuHelpAbout_Click(&owner);
@@ -271,7 +269,8 @@ private slots:
         poll.setInterval(20);
         connect(&poll, &QTimer::timeout, this, [&] {
             auto* w = qobject_cast<about*>(QApplication::activeModalWidget());
-            if (!w || w->toggleCount() < 2) return;
+            if (!w || w->toggleCount() < 2)
+                return;
             poll.stop();
             shown = w;
             togglesAtClose = w->toggleCount();

@@ -14,8 +14,7 @@
 
 using namespace dravik;
 
-class TestHelp : public QObject
-{
+class TestHelp : public QObject {
     Q_OBJECT
 
 private slots:
@@ -59,12 +58,9 @@ private slots:
     {
         QWidget owner;
         QList<QStringList> asked;
-        setHelpOpener([&](QWidget*, const QString& path, const QString& k) {
-            asked << QStringList{path, k};
-        });
+        setHelpOpener([&](QWidget*, const QString& path, const QString& k) { asked << QStringList{path, k}; });
         MenuHelpContents_Click(&owner);
-        QCOMPARE(asked, (QList<QStringList>{
-                            {AppFolder + QStringLiteral("DRAVIK.HTML"), QStringLiteral("Contents")}}));
+        QCOMPARE(asked, (QList<QStringList>{{AppFolder + QStringLiteral("DRAVIK.HTML"), QStringLiteral("Contents")}}));
     }
 
     void missingDocument()
@@ -88,8 +84,8 @@ private slots:
     // The real document, reused viewer, and the document coming back after it was missing.
     void documentInTheViewer()
     {
-        QVERIFY(QFile::copy(QStringLiteral(DRAVIK_PROGRAM_DIR "/DRAVIK.HTML"),
-                            AppFolder + QStringLiteral("DRAVIK.HTML")));
+        QVERIFY(
+            QFile::copy(QStringLiteral(DRAVIK_PROGRAM_DIR "/DRAVIK.HTML"), AppFolder + QStringLiteral("DRAVIK.HTML")));
         QWidget owner;
         owner.show();
         MenuHelpContents_Click(&owner);
@@ -117,8 +113,8 @@ private slots:
         QVERIFY(QFile::remove(AppFolder + QStringLiteral("DRAVIK.HTML")));
         MenuHelpContents_Click(&owner);
         QVERIFY(viewer->showingNotice());
-        QVERIFY(QFile::copy(QStringLiteral(DRAVIK_PROGRAM_DIR "/DRAVIK.HTML"),
-                            AppFolder + QStringLiteral("DRAVIK.HTML")));
+        QVERIFY(
+            QFile::copy(QStringLiteral(DRAVIK_PROGRAM_DIR "/DRAVIK.HTML"), AppFolder + QStringLiteral("DRAVIK.HTML")));
         MenuHelpContents_Click(&owner);
         QVERIFY(!viewer->showingNotice());
         QVERIFY(browser->toPlainText().contains(QLatin1String("The delete commands")));

@@ -22,8 +22,7 @@
 
 using namespace dravik;
 
-namespace
-{
+namespace {
 
 QString storedSetting()
 {
@@ -38,7 +37,8 @@ void whenQuickStartIsUp(std::function<void(QuickStart*)> act)
     poll->setInterval(10);
     QObject::connect(poll, &QTimer::timeout, [poll, act] {
         auto* w = qobject_cast<QuickStart*>(QApplication::activeModalWidget());
-        if (!w || !w->isVisible()) return;
+        if (!w || !w->isVisible())
+            return;
         poll->stop();
         poll->deleteLater();
         act(w);
@@ -48,8 +48,7 @@ void whenQuickStartIsUp(std::function<void(QuickStart*)> act)
 
 } // namespace
 
-class TestQuickStart : public QObject
-{
+class TestQuickStart : public QObject {
     Q_OBJECT
 
 private slots:
@@ -65,8 +64,7 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
         m_played.clear();
-        setSoundPlayer(
-            {[this](const QString& path) { m_played << path.section(QLatin1Char('/'), -1); }, nullptr});
+        setSoundPlayer({[this](const QString& path) { m_played << path.section(QLatin1Char('/'), -1); }, nullptr});
     }
     void cleanup() { setSoundPlayer({}); }
 
@@ -77,37 +75,33 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::newRow("1st, Label1(2)")
             << 2 << 240
-            << QStringLiteral(
-                   "Choose the file(s) or the entire folder you want to delete, then select \"Delete "
-                   "Selected "
-                   "Items\" from the &File pull-down menu (or press the \"Delete\" key on your keyboard).  "
-                   "Dravik will kick into action and securely delete the file(s) you have selected.");
+            << QStringLiteral("Choose the file(s) or the entire folder you want to delete, then select \"Delete "
+                              "Selected "
+                              "Items\" from the &File pull-down menu (or press the \"Delete\" key on your keyboard).  "
+                              "Dravik will kick into action and securely delete the file(s) you have selected.");
         QTest::newRow("2nd, Label1(3)")
             << 3 << 1200
-            << QStringLiteral(
-                   "You may delete just one file, or mark and delete multiple files using standard windows "
-                   "conventions.  Pressing Shift and clicking the mouse or pressing Shift and one of the "
-                   "arrow keys extends the selection from the previously selected item to the current "
-                   "item. Pressing Ctrl and clicking the mouse selects or deselects individual items in the "
-                   "list.");
-        QTest::newRow("3rd, Label1(4)")
-            << 4 << 2280
-            << QStringLiteral("To quickly delete only one file, just double click on the file name.");
+            << QStringLiteral("You may delete just one file, or mark and delete multiple files using standard windows "
+                              "conventions.  Pressing Shift and clicking the mouse or pressing Shift and one of the "
+                              "arrow keys extends the selection from the previously selected item to the current "
+                              "item. Pressing Ctrl and clicking the mouse selects or deselects individual items in the "
+                              "list.");
+        QTest::newRow("3rd, Label1(4)") << 4 << 2280
+                                        << QStringLiteral(
+                                               "To quickly delete only one file, just double click on the file name.");
         QTest::newRow("4th, Label1(1)")
             << 1 << 2760
-            << QStringLiteral(
-                   "If you would like to, you can point to a specific folder when Dravik first starts: just "
-                   "include that folder as part of the command line with the parameter \"folder=\".  (for "
-                   "example, \"dravik.exe folder=c:\\secret data\").");
+            << QStringLiteral("If you would like to, you can point to a specific folder when Dravik first starts: just "
+                              "include that folder as part of the command line with the parameter \"folder=\".  (for "
+                              "example, \"dravik.exe folder=c:\\secret data\").");
         QTest::newRow("5th, Label1(6)")
             << 6 << 3720
-            << QStringLiteral(
-                   "Whether you are deleting a single file, several files, or an entire folder, a "
-                   "confirmation screen will keep you from erasing and deleting files accidently.  Do NOT "
-                   "answer yes to the confirmation question unless you are ABSOLUTELY SURE you have "
-                   "selected only the folders and/or files you want to delete.  Obviously, due to the whole "
-                   "intent of Dravik, getting folders or files back after you have deleted them will not be "
-                   "possible!!!");
+            << QStringLiteral("Whether you are deleting a single file, several files, or an entire folder, a "
+                              "confirmation screen will keep you from erasing and deleting files accidently.  Do NOT "
+                              "answer yes to the confirmation question unless you are ABSOLUTELY SURE you have "
+                              "selected only the folders and/or files you want to delete.  Obviously, due to the whole "
+                              "intent of Dravik, getting folders or files back after you have deleted them will not be "
+                              "possible!!!");
     }
     void paragraphs()
     {
@@ -128,8 +122,7 @@ private slots:
         QCOMPARE(label->geometry().topLeft(), QPoint(twipsToPixelsX(720), twipsToPixelsY(top)));
         QCOMPARE(label->font().pointSizeF(), 9.0);
         // The whole paragraph fits its label at the designed width.
-        QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
-                 qPrintable(QString::number(index)));
+        QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(QString::number(index)));
     }
 
     void accessKeyRendering()
@@ -202,7 +195,8 @@ private slots:
         w.Form_Load();
         QCOMPARE(w.chkDoNotShowAgain->isChecked(), boxAtLoad);
         w.show();
-        if (change >= 0) w.chkDoNotShowAgain->setChecked(change == 1);
+        if (change >= 0)
+            w.chkDoNotShowAgain->setChecked(change == 1);
         m_played.clear();
         if (closeBox)
             QVERIFY(w.close());

@@ -1,9 +1,9 @@
+#include "TempFolder.h"
 #include "platform/Profile.h"
 #include "startup/AppState.h"
 #include "startup/CommandLine.h"
 #include "startup/Pause.h"
 #include "startup/Settings.h"
-#include "TempFolder.h"
 
 #include <QFile>
 #include <QStringList>
@@ -26,15 +26,16 @@ TEST_P(StartFolderFromCommandLine, Parses)
     EXPECT_EQ(parseStartFolder(QString::fromUtf8(GetParam().commandLine)), QString::fromUtf8(GetParam().startFolder));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, StartFolderFromCommandLine,
-    ::testing::Values(CommandLineCase{"", ""}, CommandLineCase{"FOLDER=/data", "/data"},
-                      CommandLineCase{"folder = /My Data", "/My Data"}, CommandLineCase{"FOLDERS=/x", "/x"},
-                      CommandLineCase{"FOLDER=/a=b", "/a=b"}, CommandLineCase{"FOLDER /data", "FOLDER /data"},
-                      CommandLineCase{"/data", "/data"}, CommandLineCase{"\"/my data\"", "\"/my data\""},
-                      CommandLineCase{"   folder=   /x  ", "/x"}, CommandLineCase{"=", "="},
-                      CommandLineCase{"FOLDER=", ""}, CommandLineCase{"FOLDER", "FOLDER"},
-                      CommandLineCase{"fold", "fold"}));
+INSTANTIATE_TEST_SUITE_P(Table, StartFolderFromCommandLine,
+                         ::testing::Values(CommandLineCase{"", ""}, CommandLineCase{"FOLDER=/data", "/data"},
+                                           CommandLineCase{"folder = /My Data", "/My Data"},
+                                           CommandLineCase{"FOLDERS=/x", "/x"}, CommandLineCase{"FOLDER=/a=b", "/a=b"},
+                                           CommandLineCase{"FOLDER /data", "FOLDER /data"},
+                                           CommandLineCase{"/data", "/data"},
+                                           CommandLineCase{"\"/my data\"", "\"/my data\""},
+                                           CommandLineCase{"   folder=   /x  ", "/x"}, CommandLineCase{"=", "="},
+                                           CommandLineCase{"FOLDER=", ""}, CommandLineCase{"FOLDER", "FOLDER"},
+                                           CommandLineCase{"fold", "fold"}));
 
 TEST(CommandLine, ArgumentsAreJoinedBySingleBlanks)
 {
@@ -86,9 +87,8 @@ TEST_P(PlacementNumber, ReadsTheNumberAtTheStart)
 }
 INSTANTIATE_TEST_SUITE_P(Table, PlacementNumber,
                          ::testing::Values(NumberCase{"", 0}, NumberCase{"   ", 0}, NumberCase{"abc", 0},
-                                           NumberCase{"12ab", 12}, NumberCase{" 1 2 ", 12},
-                                           NumberCase{"-0000045", -45}, NumberCase{"+7", 7},
-                                           NumberCase{"12.75x", 12.75}, NumberCase{"--5", 0},
+                                           NumberCase{"12ab", 12}, NumberCase{" 1 2 ", 12}, NumberCase{"-0000045", -45},
+                                           NumberCase{"+7", 7}, NumberCase{"12.75x", 12.75}, NumberCase{"--5", 0},
                                            NumberCase{"\xc3\xa9\xc3\xa9", 0}));
 
 // ---- settings file and window placement -------------------------------------------------
@@ -205,19 +205,18 @@ TEST_P(StoredPlacement, IsAppliedAsRead)
     EXPECT_EQ(w.w, GetParam().w);
     EXPECT_EQ(w.h, GetParam().h);
 }
-INSTANTIATE_TEST_SUITE_P(
-    Table, StoredPlacement,
-    ::testing::Values(
-        // extra characters after the 32nd are ignored
-        PlacementCase{"00001200000009000000861000006345XYZ", 1200, 900, 8610, 6345},
-        // shorter than 32: fields beyond the end read 0, the height from the last 8 characters
-        PlacementCase{"0000120000000900", 1200, 900, 0, 900},
-        // garbage fields read as the number at their start, or 0
-        PlacementCase{"12abcdefxxxxxxxx  77    -3zzzzzz", 12, 0, 77, -3},
-        // another case of the marker is a malformed value, not the marker
-        PlacementCase{"not previously loaded", 0, 0, 0, 0},
-        // empty value
-        PlacementCase{"", 0, 0, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(Table, StoredPlacement,
+                         ::testing::Values(
+                             // extra characters after the 32nd are ignored
+                             PlacementCase{"00001200000009000000861000006345XYZ", 1200, 900, 8610, 6345},
+                             // shorter than 32: fields beyond the end read 0, the height from the last 8 characters
+                             PlacementCase{"0000120000000900", 1200, 900, 0, 900},
+                             // garbage fields read as the number at their start, or 0
+                             PlacementCase{"12abcdefxxxxxxxx  77    -3zzzzzz", 12, 0, 77, -3},
+                             // another case of the marker is a malformed value, not the marker
+                             PlacementCase{"not previously loaded", 0, 0, 0, 0},
+                             // empty value
+                             PlacementCase{"", 0, 0, 0, 0}));
 
 TEST_F(SettingsFile, MarkerCentresTheWindow)
 {

@@ -1,14 +1,14 @@
+#include "ScriptedPrompts.h"
 #include "platform/gui/SingleInstance.h"
 #include "startup/AppState.h"
-#include "startup/gui/Main.h"
 #include "startup/Pause.h"
-#include "ScriptedPrompts.h"
+#include "startup/gui/Main.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QElapsedTimer>
 #include <QThread>
 #include <QTimer>
 #include <QtTest>
@@ -37,7 +37,8 @@ private slots:
     {
         bool ran = false;
         QTimer::singleShot(50, [&] { ran = true; });
-        struct rusage before {}, after {};
+        struct rusage before {
+        }, after{};
         ::getrusage(RUSAGE_SELF, &before);
         QElapsedTimer elapsed;
         elapsed.start();

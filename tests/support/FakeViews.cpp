@@ -71,7 +71,10 @@ void FakeProgressView::setVisible(ProgressLine line, bool v)
     log << QStringLiteral("%1 %2").arg(QLatin1String(v ? "show" : "hide"), QLatin1String(lineName(line)));
 }
 
-void FakeProgressView::repaint(ProgressLine) { use(); }
+void FakeProgressView::repaint(ProgressLine)
+{
+    use();
+}
 
 int FakeProgressView::trackWidth()
 {
@@ -131,7 +134,10 @@ void FakeProgressView::unload()
     loaded = false;
 }
 
-FakeMainWindow::FakeMainWindow(const NativePath& f) { open(f); }
+FakeMainWindow::FakeMainWindow(const NativePath& f)
+{
+    open(f);
+}
 
 void FakeMainWindow::open(const NativePath& path)
 {

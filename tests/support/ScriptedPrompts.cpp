@@ -4,9 +4,15 @@
 
 namespace dravik::test {
 
-ScriptedPrompts::ScriptedPrompts() { m_previous = setPrompts(this); }
+ScriptedPrompts::ScriptedPrompts()
+{
+    m_previous = setPrompts(this);
+}
 
-ScriptedPrompts::~ScriptedPrompts() { setPrompts(m_previous); }
+ScriptedPrompts::~ScriptedPrompts()
+{
+    setPrompts(m_previous);
+}
 
 void ScriptedPrompts::answerMessages(std::initializer_list<MsgAnswer> answers)
 {

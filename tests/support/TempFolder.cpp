@@ -7,7 +7,10 @@ namespace dravik::test {
 
 TempFolder::TempFolder() : m_dir(QDir::tempPath() + QStringLiteral("/dravik-test-XXXXXX")) {}
 
-NativePath TempFolder::path() const { return withSlash(nativePath(m_dir.path())); }
+NativePath TempFolder::path() const
+{
+    return withSlash(nativePath(m_dir.path()));
+}
 
 NativePath TempFolder::write(const QByteArray& relative, const QByteArray& contents) const
 {

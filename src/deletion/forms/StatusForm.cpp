@@ -69,8 +69,7 @@ QLabel* picture(QWidget* parent, const QString& resource)
 } // namespace
 
 StatusForm::StatusForm(QWidget* parent)
-    : QWidget(parent,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     initDravikResources();
     m_scale = logicalDpiX() / 96.0;
@@ -197,11 +196,17 @@ void StatusForm::paintEvent(QPaintEvent*)
     p.drawImage(0, 0, m_background);
 }
 
-void StatusForm::closeEvent(QCloseEvent* event) { event->ignore(); }
+void StatusForm::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+}
 
 // --- StatusFormView -----------------------------------------------------------------------
 
-StatusFormView::~StatusFormView() { delete m_form.data(); }
+StatusFormView::~StatusFormView()
+{
+    delete m_form.data();
+}
 
 StatusForm* StatusFormView::use()
 {
@@ -270,7 +275,10 @@ void StatusFormView::repaint(ProgressLine line)
         l->repaint();
 }
 
-int StatusFormView::trackWidth() { return use() ? StatusForm::DesignTrackWidth : 0; }
+int StatusFormView::trackWidth()
+{
+    return use() ? StatusForm::DesignTrackWidth : 0;
+}
 
 int StatusFormView::filledWidth()
 {

@@ -42,7 +42,10 @@ QLabel* bar(QWidget* parent, const QColor& colour, const QRect& r)
 }
 } // namespace
 
-frmConfirmDelete* frmConfirmDelete::loaded() { return s_loaded.data(); }
+frmConfirmDelete* frmConfirmDelete::loaded()
+{
+    return s_loaded.data();
+}
 
 frmConfirmDelete::frmConfirmDelete(QWidget* parent) : QDialog(parent)
 {

@@ -7,8 +7,7 @@
 
 #include <algorithm>
 
-namespace dravik
-{
+namespace dravik {
 
 int FileListModel::rowCount(const QModelIndex& parent) const
 {
@@ -17,10 +16,13 @@ int FileListModel::rowCount(const QModelIndex& parent) const
 
 QVariant FileListModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_entries.size()) return {};
+    if (!index.isValid() || index.row() >= m_entries.size())
+        return {};
     const ListEntry& e = m_entries.at(index.row());
-    if (role == Qt::DisplayRole) return e.text;
-    if (role == FileNameRole) return e.name;
+    if (role == Qt::DisplayRole)
+        return e.text;
+    if (role == FileNameRole)
+        return e.name;
     return {};
 }
 
@@ -33,7 +35,8 @@ void FileListModel::setEntries(QList<ListEntry>&& entries)
 
 void FileListModel::clear()
 {
-    if (m_entries.isEmpty()) return;
+    if (m_entries.isEmpty())
+        return;
     beginResetModel();
     m_entries.clear();
     m_entries.squeeze();
@@ -46,8 +49,7 @@ qreal TabStopDelegate::tabStopDistance(const QFont& font)
     return std::max(8 * fm.averageCharWidth(), fm.horizontalAdvance(QStringLiteral("9999999")));
 }
 
-void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                            const QModelIndex& index) const
+void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
@@ -65,8 +67,8 @@ void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
                                                                             : QPalette::Inactive;
     painter->save();
     painter->setFont(opt.font);
-    painter->setPen(opt.palette.color(group, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText
-                                                                                  : QPalette::Text));
+    painter->setPen(
+        opt.palette.color(group, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
     const QRect r = opt.rect.adjusted(2, 0, -2, 0);
     painter->setClipRect(r);
     painter->drawText(QRectF(r), text, to);

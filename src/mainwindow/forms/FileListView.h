@@ -6,14 +6,12 @@
 #include <QAbstractListModel>
 #include <QStyledItemDelegate>
 
-namespace dravik
-{
+namespace dravik {
 
 // Role holding the file's real name (NativePath bytes).
 inline constexpr int FileNameRole = Qt::UserRole + 1;
 
-class FileListModel final : public QAbstractListModel
-{
+class FileListModel final : public QAbstractListModel {
     Q_OBJECT
 public:
     using QAbstractListModel::QAbstractListModel;
@@ -28,13 +26,11 @@ private:
     QList<ListEntry> m_entries;
 };
 
-class TabStopDelegate final : public QStyledItemDelegate
-{
+class TabStopDelegate final : public QStyledItemDelegate {
     Q_OBJECT
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     // Distance between two tab stops for a font, in pixels: eight average characters, and never
     // less than a full size text, so each column starts at the same stop on every line.

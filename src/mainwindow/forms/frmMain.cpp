@@ -38,11 +38,9 @@
 #include <cstring>
 #include <sys/stat.h>
 
-namespace dravik
-{
+namespace dravik {
 
-namespace
-{
+namespace {
 
 constexpr int FolderPathRole = Qt::UserRole + 1;
 constexpr int FolderDepthRole = Qt::UserRole + 2;
@@ -59,8 +57,7 @@ std::function<void()>& endProcessHook()
 }
 
 // The main window as the deletion engine drives it.
-class frmMainPort final : public MainWindowPort
-{
+class frmMainPort final : public MainWindowPort {
 public:
     explicit frmMainPort(frmMain& window) : w(window) {}
     NativePath FolderPath() override { return w.openFolderPath(); }
@@ -81,8 +78,7 @@ private:
 };
 
 // Dir1 shows its entries as a tree: each one indented by its depth.
-class IndentDelegate final : public QStyledItemDelegate
-{
+class IndentDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
@@ -123,8 +119,7 @@ void placeTwips(QWidget* w, double left, double top, double width, double height
 
 bool isFolder(const NativePath& path)
 {
-    struct stat st {
-    };
+    struct stat st {};
     return !path.isEmpty() && ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
@@ -132,16 +127,20 @@ bool isFolder(const NativePath& path)
 NativePath cleanFolder(const NativePath& path)
 {
     QString p = displayName(path);
-    if (p.isEmpty()) return {};
-    if (!p.startsWith(QLatin1Char('/'))) p = QDir::current().absoluteFilePath(p);
+    if (p.isEmpty())
+        return {};
+    if (!p.startsWith(QLatin1Char('/')))
+        p = QDir::current().absoluteFilePath(p);
     // Keep the native bytes: clean the path on bytes when decoding would lose some.
     if (nativePath(p) != path && QDir::isAbsolutePath(displayName(path))) {
         NativePath out;
         for (const QByteArray& part : path.split('/')) {
-            if (part.isEmpty() || part == ".") continue;
+            if (part.isEmpty() || part == ".")
+                continue;
             if (part == "..") {
                 out = parentFolder(out.isEmpty() ? NativePath("/") : out);
-                if (out.size() > 1 && out.endsWith('/')) out.chop(1);
+                if (out.size() > 1 && out.endsWith('/'))
+                    out.chop(1);
                 continue;
             }
             out += '/' + part;
@@ -180,7 +179,10 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
 
 frmMain::~frmMain() = default;
 
-bool frmMain::deletionRunning() const { return m_engine && m_engine->isRunning(); }
+bool frmMain::deletionRunning() const
+{
+    return m_engine && m_engine->isRunning();
+}
 
 void frmMain::setCommandsEnabled(bool enabled)
 {
@@ -193,11 +195,13 @@ void frmMain::setCommandsEnabled(bool enabled)
 
 void frmMain::runDeletion(const std::function<void()>& command)
 {
-    if (deletionRunning()) return;
+    if (deletionRunning())
+        return;
     QPointer<frmMain> self(this);
     setCommandsEnabled(false);
     command();
-    if (self) setCommandsEnabled(true);
+    if (self)
+        setCommandsEnabled(true);
 }
 
 void frmMain::MenuFileDelete_Click()
@@ -252,7 +256,8 @@ void frmMain::createControls()
     Dir1->installEventFilter(this);
     connect(Dir1, &QListWidget::itemClicked, this, [this] { Dir1_Click(); });
     connect(Dir1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        if (item) setDir1Path(item->data(FolderPathRole).toByteArray());
+        if (item)
+            setDir1Path(item->data(FolderPathRole).toByteArray());
     });
 
     lblSortedBy = whiteLabel(client, QStringLiteral("Sorted By: File Name"));
@@ -332,8 +337,7 @@ void frmMain::createMenus()
     connect(MenuFileSort, &QAction::triggered, this, [this] { MenuFileSort_Click(); });
     connect(MenuFileExit, &QAction::triggered, this, [this] { MenuFileExit_Click(); });
     connect(MenuHelpContents, &QAction::triggered, this, [this] { MenuHelpContents_Click(this); });
-    connect(MenuHelpShowQuickStart, &QAction::triggered, this,
-            [this] { MenuHelpShowQuickStart_Click(this); });
+    connect(MenuHelpShowQuickStart, &QAction::triggered, this, [this] { MenuHelpShowQuickStart_Click(this); });
     connect(MenuHelpAbout, &QAction::triggered, this, [this] { MenuHelpAbout_Click(this); });
 }
 
@@ -369,7 +373,8 @@ void frmMain::Load()
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
-    if (!m_unloading) Form_Unload();
+    if (!m_unloading)
+        Form_Unload();
     event->accept();
 }
 
@@ -387,16 +392,19 @@ void frmMain::Form_Unload()
         // normal one either way.
         const QRect normal = normalGeometry();
         showNormal();
-        if (normal.isValid() && geometry() != normal) setGeometry(normal);
+        if (normal.isValid() && geometry() != normal)
+            setGeometry(normal);
     }
     QtTwipsWindow window(this);
     WindowPosition(window, 2);
-    if (endProcessHook()) endProcessHook()();
+    if (endProcessHook())
+        endProcessHook()();
 }
 
 void frmMain::restoreAndActivate()
 {
-    if (isMinimized()) showNormal();
+    if (isMinimized())
+        showNormal();
     show();
     raise();
     activateWindow();
@@ -456,16 +464,17 @@ void frmMain::Drv_DriveList_Change()
 {
     const QString entry = Drv_DriveList->currentText();
     const NativePath root = selectedDrive();
-    if (root.isEmpty()) return;
+    if (root.isEmpty())
+        return;
     int error = 0;
     if (!volumeReadable(root, &error)) {
         QApplication::beep();
         if (isDriveNotReady(error))
-            MsgBox(entry + QStringLiteral("\r\r") + QStringLiteral("Drive not ready"), MsgButtons::Ok,
-                   MsgIcon::Stop, QString());
+            MsgBox(entry + QStringLiteral("\r\r") + QStringLiteral("Drive not ready"), MsgButtons::Ok, MsgIcon::Stop,
+                   QString());
         else
-            MsgBox(entry + QStringLiteral("\r\r") + QString::fromLocal8Bit(std::strerror(error)),
-                   MsgButtons::Ok, MsgIcon::Stop, QStringLiteral("ERROR: ") + QString::number(error));
+            MsgBox(entry + QStringLiteral("\r\r") + QString::fromLocal8Bit(std::strerror(error)), MsgButtons::Ok,
+                   MsgIcon::Stop, QStringLiteral("ERROR: ") + QString::number(error));
         // Back to the drive of the folder still shown.  Set quietly: that folder is unchanged,
         // and a volume that has gone away too must not bring the box up again and again.
         if (!m_dirPath.isEmpty()) {
@@ -491,8 +500,10 @@ void frmMain::Drv_DriveList_Change()
 bool frmMain::setDir1Path(const NativePath& folder)
 {
     const NativePath path = cleanFolder(folder);
-    if (!isFolder(path)) return false;
-    if (path == m_dirPath) return true;
+    if (!isFolder(path))
+        return false;
+    if (path == m_dirPath)
+        return true;
     m_dirPath = path;
     fillDir1();
     Dir1_Change();
@@ -503,7 +514,8 @@ void frmMain::fillDir1()
 {
     const QSignalBlocker block(Dir1);
     Dir1->clear();
-    if (m_dirPath.isEmpty()) return;
+    if (m_dirPath.isEmpty())
+        return;
     const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
     // The volume's root first, then each folder down to the open one.
@@ -512,7 +524,8 @@ void frmMain::fillDir1()
     if (m_dirPath.startsWith(root)) {
         NativePath at = root;
         for (const QByteArray& part : m_dirPath.mid(root.size()).split('/')) {
-            if (part.isEmpty()) continue;
+            if (part.isEmpty())
+                continue;
             at += part + '/';
             chain.append(at);
         }
@@ -556,13 +569,15 @@ NativePath frmMain::highlightedFolder() const
 void frmMain::openHighlightedFolder()
 {
     const NativePath p = highlightedFolder();
-    if (!p.isEmpty()) setDir1Path(p);
+    if (!p.isEmpty())
+        setDir1Path(p);
 }
 
 bool frmMain::openParentEntry()
 {
     const int row = Dir1->currentRow();
-    if (row <= 0) return false;
+    if (row <= 0)
+        return false;
     return setDir1Path(Dir1->item(row - 1)->data(FolderPathRole).toByteArray());
 }
 
@@ -573,7 +588,8 @@ void frmMain::Dir1_Change()
     m_file1Path = m_dirPath;
     refreshFile1();
     showFileCount();
-    if (!m_loading) FillFileList();
+    if (!m_loading)
+        FillFileList();
 }
 
 void frmMain::Dir1_Click()
@@ -581,14 +597,16 @@ void frmMain::Dir1_Click()
     QPointer<frmMain> self(this);
     Pause(2);
     // A deletion that started during the wait keeps its folder.
-    if (!self || deletionRunning()) return;
+    if (!self || deletionRunning())
+        return;
     // The entry selected now, after the wait: a later click or a double-click may have moved it.
     openHighlightedFolder();
 }
 
 void frmMain::Dir1_KeyPress(int keyAscii)
 {
-    if (keyAscii == 13) openHighlightedFolder();
+    if (keyAscii == 13)
+        openHighlightedFolder();
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
@@ -648,9 +666,11 @@ void frmMain::FillFileList()
         }
         return !self.isNull() && m_buildSerial == serial;
     });
-    if (!self) return;
+    if (!self)
+        return;
     --m_buildsRunning;
-    if (!result.complete) return;
+    if (!result.complete)
+        return;
     m_model->setEntries(std::move(result.entries));
     lblAttrLegend->setVisible(result.legend);
     LstDisplay->setUpdatesEnabled(true);
@@ -704,9 +724,7 @@ void frmMain::markEntry(int index, bool marked)
 {
     const QModelIndex i = m_model->index(index, 0);
     if (i.isValid())
-        LstDisplay->selectionModel()->select(i, marked ? QItemSelectionModel::Select
-                                                       : QItemSelectionModel::Deselect);
+        LstDisplay->selectionModel()->select(i, marked ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
 }
-
 
 } // namespace dravik

@@ -17,16 +17,14 @@ class QListView;
 class QListWidget;
 class QMenu;
 
-namespace dravik
-{
+namespace dravik {
 
 class FileListModel;
 class DeletionEngine;
 class MainWindowPort;
 class StatusFormView;
 
-class frmMain : public QMainWindow
-{
+class frmMain : public QMainWindow {
     Q_OBJECT
 public:
     explicit frmMain(QWidget* parent = nullptr);

@@ -21,8 +21,14 @@ constexpr qint64 MaxWavBytes = 32 * 1024 * 1024;
 // Time allowed beyond the sound's own length before the wait gives up.
 constexpr int MarginMs = 1000;
 
-quint16 le16(const char* p) { return qFromLittleEndian<quint16>(p); }
-quint32 le32(const char* p) { return qFromLittleEndian<quint32>(p); }
+quint16 le16(const char* p)
+{
+    return qFromLittleEndian<quint16>(p);
+}
+quint32 le32(const char* p)
+{
+    return qFromLittleEndian<quint32>(p);
+}
 
 } // namespace
 
@@ -127,6 +133,9 @@ void playWavSync(const QString& path)
     sink.stop();
 }
 
-void installQtSoundPlayer() { setSoundPlayer(SoundPlayer{playWavSync, audioOutputCount}); }
+void installQtSoundPlayer()
+{
+    setSoundPlayer(SoundPlayer{playWavSync, audioOutputCount});
+}
 
 } // namespace dravik

@@ -3,7 +3,10 @@
 #include <QtGlobal>
 
 // Q_INIT_RESOURCE must be used outside any namespace.
-static void registerDravikResources() { Q_INIT_RESOURCE(dravik); }
+static void registerDravikResources()
+{
+    Q_INIT_RESOURCE(dravik);
+}
 
 namespace dravik {
 

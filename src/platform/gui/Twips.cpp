@@ -8,21 +8,57 @@
 namespace dravik {
 
 namespace {
-QScreen* screen() { return QGuiApplication::primaryScreen(); }
-double dpiX() { return screen() ? screen()->logicalDotsPerInchX() : 96.0; }
-double dpiY() { return screen() ? screen()->logicalDotsPerInchY() : 96.0; }
+QScreen* screen()
+{
+    return QGuiApplication::primaryScreen();
+}
+double dpiX()
+{
+    return screen() ? screen()->logicalDotsPerInchX() : 96.0;
+}
+double dpiY()
+{
+    return screen() ? screen()->logicalDotsPerInchY() : 96.0;
+}
 } // namespace
 
-double twipsPerPixelX() { return 1440.0 / dpiX(); }
-double twipsPerPixelY() { return 1440.0 / dpiY(); }
-int twipsToPixelsX(double twips) { return static_cast<int>(std::lround(twips / twipsPerPixelX())); }
-int twipsToPixelsY(double twips) { return static_cast<int>(std::lround(twips / twipsPerPixelY())); }
-double pixelsToTwipsX(int pixels) { return pixels * twipsPerPixelX(); }
-double pixelsToTwipsY(int pixels) { return pixels * twipsPerPixelY(); }
-double screenWidthTwips() { return screen() ? pixelsToTwipsX(screen()->geometry().width()) : 0.0; }
-double screenHeightTwips() { return screen() ? pixelsToTwipsY(screen()->geometry().height()) : 0.0; }
+double twipsPerPixelX()
+{
+    return 1440.0 / dpiX();
+}
+double twipsPerPixelY()
+{
+    return 1440.0 / dpiY();
+}
+int twipsToPixelsX(double twips)
+{
+    return static_cast<int>(std::lround(twips / twipsPerPixelX()));
+}
+int twipsToPixelsY(double twips)
+{
+    return static_cast<int>(std::lround(twips / twipsPerPixelY()));
+}
+double pixelsToTwipsX(int pixels)
+{
+    return pixels * twipsPerPixelX();
+}
+double pixelsToTwipsY(int pixels)
+{
+    return pixels * twipsPerPixelY();
+}
+double screenWidthTwips()
+{
+    return screen() ? pixelsToTwipsX(screen()->geometry().width()) : 0.0;
+}
+double screenHeightTwips()
+{
+    return screen() ? pixelsToTwipsY(screen()->geometry().height()) : 0.0;
+}
 
-QString QtTwipsWindow::caption() const { return m_window ? m_window->windowTitle() : QString(); }
+QString QtTwipsWindow::caption() const
+{
+    return m_window ? m_window->windowTitle() : QString();
+}
 
 QSize QtTwipsWindow::frameExtra() const
 {
@@ -33,8 +69,14 @@ QSize QtTwipsWindow::frameExtra() const
     return {frame.width() - inner.width(), frame.height() - inner.height()};
 }
 
-double QtTwipsWindow::Left() const { return m_window ? pixelsToTwipsX(m_window->frameGeometry().x()) : 0.0; }
-double QtTwipsWindow::Top() const { return m_window ? pixelsToTwipsY(m_window->frameGeometry().y()) : 0.0; }
+double QtTwipsWindow::Left() const
+{
+    return m_window ? pixelsToTwipsX(m_window->frameGeometry().x()) : 0.0;
+}
+double QtTwipsWindow::Top() const
+{
+    return m_window ? pixelsToTwipsY(m_window->frameGeometry().y()) : 0.0;
+}
 double QtTwipsWindow::Width() const
 {
     return m_window ? pixelsToTwipsX(m_window->frameGeometry().width()) : 0.0;

@@ -6,8 +6,7 @@
 
 #include <QApplication>
 
-namespace dravik
-{
+namespace dravik {
 
 void MenuHelpContents_Click(QWidget* owner)
 {

@@ -1,8 +1,7 @@
 #pragma once
 #include <QWidget>
 
-namespace dravik
-{
+namespace dravik {
 
 // The Help menu's commands, called by the main window.
 void MenuHelpContents_Click(QWidget* owner);       // F1: the help document at "Contents"

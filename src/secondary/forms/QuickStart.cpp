@@ -13,11 +13,9 @@
 #include <QPointer>
 #include <QPushButton>
 
-namespace dravik
-{
+namespace dravik {
 
-namespace
-{
+namespace {
 
 // Geometry in twips of the client area, converted at the widget boundary.
 QRect twipsRect(double left, double top, double width, double height)
@@ -88,8 +86,7 @@ QString QuickStart::Label1Caption(int index)
 }
 
 QuickStart::QuickStart(QWidget* parent)
-    : QDialog(parent,
-              Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     initSecondaryResources();
     setObjectName(QStringLiteral("QuickStart"));
@@ -108,11 +105,8 @@ QuickStart::QuickStart(QWidget* parent)
         int height;
         bool bullet;
     };
-    const Paragraph paragraphs[] = {{2, 240, 960, true},
-                                    {3, 1200, 1080, true},
-                                    {4, 2280, 480, true},
-                                    {1, 2760, 960, true},
-                                    {6, 3720, 1620, false}};
+    const Paragraph paragraphs[] = {
+        {2, 240, 960, true}, {3, 1200, 1080, true}, {4, 2280, 480, true}, {1, 2760, 960, true}, {6, 3720, 1620, false}};
     const QPixmap bullet(QStringLiteral(":/secondary/qs_bullet.png"));
     int bulletNo = 0;
     for (const Paragraph& p : paragraphs) {
@@ -146,8 +140,8 @@ QuickStart::QuickStart(QWidget* parent)
     lblBottomSeparator->setPalette(bar);
     lblBottomSeparator->setGeometry(0, twipsToPixelsY(5400), width(), std::max(1, twipsToPixelsY(45)));
 
-    chkDoNotShowAgain = new QCheckBox(
-        QStringLiteral("Do not &show this \"Quick Start\" information automatically at startup.."), this);
+    chkDoNotShowAgain =
+        new QCheckBox(QStringLiteral("Do not &show this \"Quick Start\" information automatically at startup.."), this);
     chkDoNotShowAgain->setObjectName(QStringLiteral("chkDoNotShowAgain"));
     // The long caption needs the small dialog font to fit between 1800 and the right edge.
     QFont small = paragraphFont();
@@ -184,7 +178,8 @@ void QuickStart::Form_Load()
     QtTwipsWindow w(this);
     w.setTop(100);
     w.setLeft(100);
-    if (!ShowQuickStart) chkDoNotShowAgain->setChecked(true);
+    if (!ShowQuickStart)
+        chkDoNotShowAgain->setChecked(true);
 }
 
 bool QuickStart::event(QEvent* e)
@@ -200,21 +195,25 @@ bool QuickStart::event(QEvent* e)
 void QuickStart::Form_Activate()
 {
     m_activatePending = false;
-    if (m_sliding || m_unloaded || !isVisible()) return;
+    if (m_sliding || m_unloaded || !isVisible())
+        return;
     QPointer<QuickStart> self(this);
     m_sliding = true;
     QtTwipsWindow w(this);
     SlideFormIn(w, QStringLiteral("DOWN"));
-    if (self) m_sliding = false;
+    if (self)
+        m_sliding = false;
 }
 
 void QuickStart::btnCloseWindow_Click()
 {
-    if (m_unloaded) return;
+    if (m_unloaded)
+        return;
     QPointer<QuickStart> self(this);
     QtTwipsWindow w(this);
     SlideFormOut(w, QStringLiteral("LEFT"));
-    if (self) done(QDialog::Accepted);
+    if (self)
+        done(QDialog::Accepted);
 }
 
 void QuickStart::done(int r)
@@ -225,7 +224,8 @@ void QuickStart::done(int r)
 
 void QuickStart::Form_Unload()
 {
-    if (m_unloaded) return;
+    if (m_unloaded)
+        return;
     m_unloaded = true;
     const bool ticked = !chkDoNotShowAgain || chkDoNotShowAgain->isChecked(); // unreadable box: "NO"
     ShowQuickStart = !ticked;

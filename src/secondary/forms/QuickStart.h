@@ -8,15 +8,13 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 
-namespace dravik
-{
+namespace dravik {
 
 // A caption with an "&" access key turned into rich text: the letter after "&" underlined,
 // "&&" shown as one "&", blanks kept as they are.
 QString accessKeyToRichText(const QString& caption);
 
-class QuickStart : public QDialog
-{
+class QuickStart : public QDialog {
     Q_OBJECT
 public:
     explicit QuickStart(QWidget* parent = nullptr);

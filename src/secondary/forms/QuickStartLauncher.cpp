@@ -2,8 +2,7 @@
 
 #include "secondary/forms/QuickStart.h"
 
-namespace dravik
-{
+namespace dravik {
 
 void ShowQuickStartModal()
 {

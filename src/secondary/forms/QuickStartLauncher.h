@@ -1,7 +1,6 @@
 #pragma once
 
-namespace dravik
-{
+namespace dravik {
 
 // Shows the quick-start window modally.
 void ShowQuickStartModal();

@@ -7,8 +7,7 @@ static void initSecondaryResourcesOnce()
     Q_INIT_RESOURCE(secondary);
 }
 
-namespace dravik
-{
+namespace dravik {
 
 void initSecondaryResources()
 {

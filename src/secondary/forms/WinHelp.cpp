@@ -7,11 +7,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-namespace dravik
-{
+namespace dravik {
 
-namespace
-{
+namespace {
 
 void openInViewer(QWidget* owner, const QString& path, const QString& keyword)
 {
@@ -68,8 +66,10 @@ HelpViewer* HelpViewer::current()
 HelpViewer* HelpViewer::Open(QWidget* owner, const QString& path, const QString& keyword)
 {
     QPointer<HelpViewer>& viewer = openViewer();
-    if (!viewer) viewer = new HelpViewer(owner);
-    if (viewer->isMinimized()) viewer->showNormal();
+    if (!viewer)
+        viewer = new HelpViewer(owner);
+    if (viewer->isMinimized())
+        viewer->showNormal();
     viewer->show();
     viewer->raise();
     viewer->activateWindow();

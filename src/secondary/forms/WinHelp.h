@@ -8,8 +8,7 @@
 
 class QTextBrowser;
 
-namespace dravik
-{
+namespace dravik {
 
 inline constexpr int HELP_PARTIALKEY = 0x105;
 
@@ -24,8 +23,7 @@ HelpOpener setHelpOpener(HelpOpener opener);
 
 // The help viewer: a window of its own, not modal, owned by the window that asked for it and
 // reused while it is open.
-class HelpViewer : public QWidget
-{
+class HelpViewer : public QWidget {
     Q_OBJECT
 public:
     explicit HelpViewer(QWidget* owner = nullptr);

@@ -19,11 +19,9 @@
 
 #include <algorithm>
 
-namespace dravik
-{
+namespace dravik {
 
-namespace
-{
+namespace {
 
 QRect twipsRect(double left, double top, double width, double height)
 {
@@ -82,7 +80,8 @@ AnimationWaiter& animationWaiter()
 double AnimationWait(int i)
 {
     double wait = (i % 3 == 0) ? 0.1 : 0.25;
-    if (i % 5 == 0) wait += 0.25;
+    if (i % 5 == 0)
+        wait += 0.25;
     return wait;
 }
 
@@ -102,7 +101,8 @@ QUrl VersionHistoryUrl()
     const QString address =
         ReadIniValue(QStringLiteral("General"), QStringLiteral("Version History Address"), QString(), IniPath)
             .trimmed();
-    if (address.isEmpty()) return QUrl::fromLocalFile(AppFolder + QStringLiteral("HISTORY.HTML"));
+    if (address.isEmpty())
+        return QUrl::fromLocalFile(AppFolder + QStringLiteral("HISTORY.HTML"));
     return QUrl::fromUserInput(address);
 }
 
@@ -120,8 +120,7 @@ AnimationWaiter setAnimationWaiter(AnimationWaiter waiter)
     return previous;
 }
 
-about::about(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint)
+about::about(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     initSecondaryResources();
     setObjectName(QStringLiteral("about"));
@@ -171,10 +170,9 @@ about::about(QWidget* parent)
     const QString notice[3] = {
         QStringLiteral("Copyright \u00A9 the Dravik developers.  All rights reserved."),
         QStringLiteral("Dravik is a trademark of the Dravik developers."),
-        QStringLiteral(
-            "This program and its documentation are protected by copyright.  Copying them, in whole "
-            "or in part, or passing them on to others without the written permission of the "
-            "copyright holders is not allowed and may be prosecuted.")};
+        QStringLiteral("This program and its documentation are protected by copyright.  Copying them, in whole "
+                       "or in part, or passing them on to others without the written permission of the "
+                       "copyright holders is not allowed and may be prosecuted.")};
     const QRect noticeRects[3] = {twipsRect(360, 1380, 6240, 270), twipsRect(360, 1680, 6240, 270),
                                   twipsRect(480, 2760, 6000, 960)};
     for (int k = 0; k < 3; ++k) {
@@ -266,17 +264,21 @@ bool about::event(QEvent* e)
 void about::Form_Activate()
 {
     m_activatePending = false;
-    if (m_sliding || m_closing || m_unloaded || !isVisible()) return;
+    if (m_sliding || m_closing || m_unloaded || !isVisible())
+        return;
     QPointer<about> self(this);
     m_sliding = true;
     QtTwipsWindow w(this);
     SlideFormIn(w, QStringLiteral("RIGHT"));
-    if (!self) return;
+    if (!self)
+        return;
     m_sliding = false;
-    if (m_unloaded || m_closing) return;
+    if (m_unloaded || m_closing)
+        return;
     BtnOk->repaint();
     // A later activation slides the window in again but leaves the running animation alone.
-    if (!m_animating) animate();
+    if (!m_animating)
+        animate();
 }
 
 void about::animate()
@@ -291,22 +293,27 @@ void about::animate()
     m_toggles = 0;
     for (int i = 1; i <= 99999 && open(); ++i) {
         events4();
-        if (!open()) break;
+        if (!open())
+            break;
         Image2[1]->setHidden(!Image2[1]->isHidden());
         ++m_toggles;
         events4();
-        if (!open()) break;
+        if (!open())
+            break;
         const AnimationWaiter waiter = animationWaiter();
         waiter(AnimationWait(i), open);
-        if (!open()) break;
+        if (!open())
+            break;
         events4();
     }
-    if (self) m_animating = false;
+    if (self)
+        m_animating = false;
 }
 
 void about::Form_KeyDown(int keyCode)
 {
-    if (keyCode == 27 || keyCode == Qt::Key_Escape) BtnOK_Click();
+    if (keyCode == 27 || keyCode == Qt::Key_Escape)
+        BtnOK_Click();
 }
 
 bool about::eventFilter(QObject* watched, QEvent* e)
@@ -329,13 +336,15 @@ void about::keyPressEvent(QKeyEvent* e)
 
 void about::BtnOK_Click()
 {
-    if (m_closing || m_unloaded) return;
+    if (m_closing || m_unloaded)
+        return;
     m_closing = true;
     setDefaultPointer();
     QPointer<about> self(this);
     QtTwipsWindow w(this);
     SlideFormOut(w, QStringLiteral("UP"));
-    if (self) done(QDialog::Accepted);
+    if (self)
+        done(QDialog::Accepted);
     setDefaultPointer();
 }
 

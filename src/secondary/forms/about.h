@@ -11,8 +11,7 @@ class QLabel;
 class QPushButton;
 class QFrame;
 
-namespace dravik
-{
+namespace dravik {
 
 // The wait after the i-th toggle of the animation (i from 1): 0.1 s on multiples of 3, else
 // 0.25 s, plus 0.25 s on multiples of 5.  The pattern repeats every 15 toggles.
@@ -37,8 +36,7 @@ UrlOpener setUrlOpener(UrlOpener opener);
 using AnimationWaiter = std::function<void(double seconds, const std::function<bool()>& stillOpen)>;
 AnimationWaiter setAnimationWaiter(AnimationWaiter waiter);
 
-class about : public QDialog
-{
+class about : public QDialog {
     Q_OBJECT
 public:
     explicit about(QWidget* parent = nullptr);
