@@ -18,6 +18,9 @@ namespace dravik {
 namespace {
 
 constexpr char FillByte = ' ';
+// Events run before a block at most this often: a file of many blocks is not slowed by a
+// repaint of the progress window for every 200 KB, and Cancel still answers at once.
+constexpr int EventIntervalMs = 10;
 constexpr qint64 LengtheningBase = 100;
 constexpr qint64 LengtheningRange = 999;     // r is 1..999
 constexpr qint64 RandomNameRange = 99999999; // names 1..99999999
@@ -49,7 +52,7 @@ QString UnableToDeleteText(const QString& path)
 Eraser::Eraser(DeletionCounters& counters, ProgressView& view)
     : m_counters(counters), m_view(view), m_ops(&defaultEraseOps()),
       m_uniform([] { return QRandomGenerator::global()->generateDouble(); }),
-      m_seconds([] { return QTime::currentTime().second(); }), m_events([] { DoEvents(); })
+      m_seconds([] { return QTime::currentTime().second(); }), m_events(EventPacer(EventIntervalMs))
 {}
 
 void Eraser::setRandomSource(std::function<double()> uniform)

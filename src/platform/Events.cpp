@@ -2,6 +2,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QThread>
 #include <QTimer>
 
@@ -29,6 +30,15 @@ void WaitForEvents(int maxMilliseconds)
     bound.setSingleShot(true);
     bound.start(maxMilliseconds);
     dispatcher->processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void EventPacer::operator()()
+{
+    const qint64 now = QDeadlineTimer::current().deadline();
+    if (m_lastRun >= 0 && now - m_lastRun < m_intervalMs)
+        return;
+    DoEvents();
+    m_lastRun = QDeadlineTimer::current().deadline();
 }
 
 } // namespace dravik

@@ -658,12 +658,9 @@ void frmMain::FillFileList()
     // Pending events run at the first file and then at the next file once 5 ms have passed:
     // input is still handled within a few milliseconds, and a large folder does not pay an
     // event-queue poll for every file.
-    QElapsedTimer sinceEvents;
+    EventPacer letEventsRun(EventIntervalMs);
     FileListResult result = buildFileList(folder, names, order, [&] {
-        if (!sinceEvents.isValid() || sinceEvents.elapsed() >= EventIntervalMs) {
-            DoEvents();
-            sinceEvents.start();
-        }
+        letEventsRun();
         return !self.isNull() && m_buildSerial == serial;
     });
     if (!self)
