@@ -36,13 +36,7 @@ protected:
         eraser.setOps(&ops);
         eraser.setEvents([this] { ++events; });
         eraser.setClock([] { return 0; });
-        eraser.setRandomSource([this] {
-            if (draws.empty())
-                return 0.5;
-            const double u = draws.front();
-            draws.pop_front();
-            return u;
-        });
+        eraser.setRandomSource(test::drawsFrom(draws));
         ops.onWrite = [this](qint64 offset, qint64 count) {
             writes.push_back({offset, count});
             return true;

@@ -41,13 +41,7 @@ protected:
         CancelRequested = false;
         eraser.setOps(&ops);
         eraser.setEvents([] {});
-        eraser.setRandomSource([this] {
-            if (draws.empty())
-                return 0.5;
-            const double u = draws.front();
-            draws.pop_front();
-            return u;
-        });
+        eraser.setRandomSource(test::drawsFrom(draws));
     }
 
     TempFolder temp;

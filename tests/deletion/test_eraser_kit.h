@@ -8,6 +8,7 @@
 #include <QList>
 #include <QSet>
 
+#include <deque>
 #include <functional>
 
 namespace dravik::test {
@@ -69,5 +70,17 @@ public:
         return EraseOps::syncFolder(folder);
     }
 };
+
+// A random source that hands out the queued values in order, then 0.5.
+inline std::function<double()> drawsFrom(std::deque<double>& draws)
+{
+    return [&draws] {
+        if (draws.empty())
+            return 0.5;
+        const double u = draws.front();
+        draws.pop_front();
+        return u;
+    };
+}
 
 } // namespace dravik::test

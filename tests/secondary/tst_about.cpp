@@ -6,6 +6,7 @@
 #include "secondary/forms/HelpMenu.h"
 #include "secondary/forms/about.h"
 #include "startup/AppState.h"
+#include "ProgramFolder.h"
 
 #include <QApplication>
 #include <QFile>
@@ -35,15 +36,8 @@ private slots:
     void init()
     {
         QVERIFY(m_dir.isValid());
-        AppFolder = m_dir.path() + QLatin1Char('/');
-        IniPath = AppFolder + QStringLiteral("DRAVIK.INI");
-        QFile::remove(IniPath);
-        for (const char* name : {"ClickBg.wav", "message2.wav"}) {
-            QFile f(AppFolder + QLatin1String(name));
-            QVERIFY(f.open(QIODevice::WriteOnly));
-        }
-        m_played.clear();
-        setSoundPlayer({[this](const QString& path) { m_played << path.section(QLatin1Char('/'), -1); }, nullptr});
+        QVERIFY(test::useProgramFolder(m_dir.path()));
+        test::recordSounds(m_played);
         m_opened.clear();
         setUrlOpener([this](const QUrl& url) { m_opened << url; });
     }

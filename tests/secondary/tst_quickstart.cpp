@@ -6,6 +6,7 @@
 #include "secondary/forms/QuickStart.h"
 #include "secondary/forms/QuickStartLauncher.h"
 #include "startup/AppState.h"
+#include "ProgramFolder.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -55,16 +56,8 @@ private slots:
     void init()
     {
         QVERIFY(m_dir.isValid());
-        AppFolder = m_dir.path() + QLatin1Char('/');
-        IniPath = AppFolder + QStringLiteral("DRAVIK.INI");
-        QFile::remove(IniPath);
-        // Stand-in sound files let the played sounds show which effect ran.
-        for (const char* name : {"ClickBg.wav", "message2.wav"}) {
-            QFile f(AppFolder + QLatin1String(name));
-            QVERIFY(f.open(QIODevice::WriteOnly));
-        }
-        m_played.clear();
-        setSoundPlayer({[this](const QString& path) { m_played << path.section(QLatin1Char('/'), -1); }, nullptr});
+        QVERIFY(test::useProgramFolder(m_dir.path()));
+        test::recordSounds(m_played);
     }
     void cleanup() { setSoundPlayer({}); }
 
