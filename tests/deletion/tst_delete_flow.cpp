@@ -1,5 +1,6 @@
 // The delete command as a user meets it: the real main window, the list's own selection, the
 // Del key, the red confirmation answered with Y, the progress window to the end.
+#include "ScriptedPrompts.h"
 #include "TempFolder.h"
 #include "deletion/DeletionEngine.h"
 #include "deletion/forms/StatusForm.h"
@@ -142,6 +143,33 @@ private slots:
         QVERIFY(entryExists(dir.file("sub")));
         // Afterwards everything takes input again.
         QVERIFY(w.MenuFileSort->isEnabled() && w.Dir1->isEnabled() && w.LstDisplay->isEnabled());
+    }
+
+    void deletingTheOpenFolderLeavesTheWindowOnItsParent()
+    {
+        TempFolder dir;
+        const NativePath top = dir.mkdir("top");
+        dir.write("top/a.txt", "a");
+        dir.write("top/sub/b.txt", "b");
+        dir.write("beside.txt", "stays");
+        StartFolder = displayName(top);
+        test::ScriptedPrompts prompts;
+        prompts.answerConfirms({true});
+        frmMain w;
+        w.Load();
+        QTRY_COMPARE(w.entryCount(), 1);
+
+        w.MenuFileDelete->trigger(); // nothing marked: the open folder itself
+
+        QCOMPARE(prompts.confirms.size(), 1);
+        QVERIFY(prompts.confirms[0].label1.startsWith("No files selected.  Delete the following folder and all"));
+        QVERIFY(!entryExists(top));
+        QCOMPARE(w.openFolderPath(), dir.path());
+        QCOMPARE(w.highlightedFolder(), dir.path());
+        QCOMPARE(w.entryCount(), 1);
+        QCOMPARE(w.entryName(0), NativePath("beside.txt"));
+        QCOMPARE(TempFolder::read(dir.file("beside.txt")), QByteArray("stays"));
+        QVERIFY(w.Dir1->isEnabled());
     }
 };
 
