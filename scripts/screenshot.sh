@@ -21,14 +21,7 @@ cleanup()
 }
 trap cleanup EXIT
 
-prog=$tmp/prog
-mkdir -p "$prog" "$tmp/home/.config" "$tmp/run"
-chmod 700 "$tmp/run"
-cp "$build/dravik" "$prog/"
-for f in ClickBg.wav message2.wav DRAVIK.HTML HISTORY.HTML; do
-    [ -f "$build/$f" ] && cp "$build/$f" "$prog/"
-done
-printf '[General]\nShow Quick Start Information=NO\n' >"$prog/DRAVIK.INI"
+x_program_folder "$build/dravik" "$build" "$tmp"
 
 # Sample files with fixed dates and sizes, so only the temporary folder's name changes between runs.
 data=$tmp/Documents
@@ -48,7 +41,7 @@ sample ".notes.swp" 12288 "2024-04-01 19:48"
 sample "Payslips 2023.zip" 988160 "2024-02-01 07:55"
 chmod 444 "$data/Scan of passport.jpg"
 
-export HOME=$tmp/home XDG_CONFIG_HOME=$tmp/home/.config XDG_RUNTIME_DIR=$tmp/run QT_QPA_PLATFORM=xcb
+export QT_QPA_PLATFORM=xcb
 x_start "$tmp" 1024 768 || exit 1
 "$prog/dravik" "folder=$data" >"$tmp/dravik.log" 2>&1 &
 pid=$!

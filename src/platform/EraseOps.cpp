@@ -24,12 +24,12 @@ bool unsupported(int error)
 
 EntryKind EraseOps::kind(const NativePath& path)
 {
-    struct stat st {};
-    if (path.isEmpty() || ::lstat(path.constData(), &st) != 0)
+    const EntryInfo info = statEntry(path);
+    if (!info.exists)
         return EntryKind::Missing;
-    if (S_ISREG(st.st_mode))
+    if (info.isRegular)
         return EntryKind::Regular;
-    if (S_ISDIR(st.st_mode))
+    if (info.isDirectory)
         return EntryKind::Directory;
     return EntryKind::Special;
 }
@@ -41,10 +41,10 @@ bool EraseOps::setAttributesNormal(const NativePath& path)
 
 bool EraseOps::length(const NativePath& path, qint64* length)
 {
-    struct stat st {};
-    if (path.isEmpty() || ::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+    const EntryInfo info = statEntry(path);
+    if (!info.isRegular)
         return false;
-    *length = static_cast<qint64>(st.st_size);
+    *length = info.length;
     return true;
 }
 
@@ -113,8 +113,7 @@ bool EraseOps::close(int fd)
 
 bool EraseOps::exists(const NativePath& path)
 {
-    struct stat st {};
-    return !path.isEmpty() && ::lstat(path.constData(), &st) == 0;
+    return entryExists(path);
 }
 
 RenameResult EraseOps::renameNoReplace(const NativePath& from, const NativePath& to)

@@ -303,12 +303,6 @@ bool isVolumeRoot(const NativePath& folder)
            self.stx_ino == parent.stx_ino;
 }
 
-bool lessCaseInsensitive(const NativePath& a, const NativePath& b)
-{
-    const int c = QFile::decodeName(a).compare(QFile::decodeName(b), Qt::CaseInsensitive);
-    return c != 0 ? c < 0 : a < b;
-}
-
 QString displayName(const NativePath& path)
 {
     return QFile::decodeName(path);

@@ -85,9 +85,6 @@ bool removeFolder(const NativePath& folder);
 // True when the folder is the root of a mounted volume ("/" included).
 bool isVolumeRoot(const NativePath& folder);
 
-// Case-insensitive ordering of names, as the list controls keep them.
-bool lessCaseInsensitive(const NativePath& a, const NativePath& b);
-
 // Display text of a native path (invalid UTF-8 bytes shown as replacement characters).
 QString displayName(const NativePath& path);
 NativePath nativePath(const QString& path);

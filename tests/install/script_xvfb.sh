@@ -25,27 +25,11 @@ cleanup()
 }
 trap cleanup EXIT
 
-fail()
-{
-    echo "FAIL: $*" >&2
-    for log in "$tmp"/*.log; do
-        [ -s "$log" ] && { echo "--- $log" >&2; tail -n 20 "$log" >&2; }
-    done
-    exit 1
-}
-
 # A program folder of its own, so the settings file written here is the test's.
-prog=$tmp/prog
-mkdir -p "$prog" "$tmp/home/.config" "$tmp/run" "$tmp/data"
-chmod 700 "$tmp/run"
-cp "$exe" "$prog/dravik"
-for f in ClickBg.wav message2.wav DRAVIK.HTML HISTORY.HTML; do
-    [ -f "$build/$f" ] && cp "$build/$f" "$prog/"
-done
-printf '[General]\nShow Quick Start Information=NO\n' >"$prog/DRAVIK.INI"
+x_program_folder "$exe" "$build" "$tmp"
+mkdir -p "$tmp/data"
 echo "a file to list" >"$tmp/data/notes.txt"
 
-export HOME=$tmp/home XDG_CONFIG_HOME=$tmp/home/.config XDG_RUNTIME_DIR=$tmp/run
 unset QT_QPA_PLATFORM SESSION_MANAGER
 export QT_QPA_PLATFORM=xcb
 

@@ -139,3 +139,31 @@ x_file_exit()
     sleep 0.5
     xdotool key x
 }
+
+# A program folder $3/prog of its own for the executable $1, with the sounds and help documents
+# of the build folder $2 and a settings file that keeps the quick start closed; a per-user home,
+# configuration and runtime folder inside $3 too (exported).  Sets prog.
+x_program_folder()
+{
+    local exe=$1 build=$2 work=$3 f
+    prog=$work/prog
+    mkdir -p "$prog" "$work/home/.config" "$work/run"
+    chmod 700 "$work/run"
+    cp "$exe" "$prog/dravik"
+    for f in ClickBg.wav message2.wav DRAVIK.HTML HISTORY.HTML; do
+        [ -f "$build/$f" ] && cp "$build/$f" "$prog/"
+    done
+    printf '[General]\nShow Quick Start Information=NO\n' >"$prog/DRAVIK.INI"
+    export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/run
+}
+
+# Ends a test as failed: the reason, then the end of every log in the test's folder $tmp.
+fail()
+{
+    echo "FAIL: $*" >&2
+    local log
+    for log in "$tmp"/*.log; do
+        [ -s "$log" ] && { echo "--- $log" >&2; tail -n 20 "$log" >&2; }
+    done
+    exit 1
+}
