@@ -10,9 +10,9 @@
 //                    [--tree-folders N] [--tree-only]
 // The folder defaults to the temp folder, or to a folder beside this program when the temp
 // folder is a tmpfs (memory, not a disk).
-#include "deletion/DeletionEngine.h"
-#include "deletion/Eraser.h"
-#include "deletion/forms/StatusForm.h"
+#include "engine/DeletionEngine.h"
+#include "engine/Eraser.h"
+#include "forms/deletion/StatusForm.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"
 #include "startup/AppState.h"

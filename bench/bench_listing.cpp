@@ -1,8 +1,8 @@
 // Times the main window's file list build on 100,000 files, in name order and in date order,
 // against `ls -l` and `ls -lt` on the same folder, and reports peak memory.
 //   bench_listing [file count] [parent folder for the temporary folder]
-#include "mainwindow/FileList.h"
-#include "mainwindow/forms/frmMain.h"
+#include "browser/FileList.h"
+#include "forms/mainwindow/frmMain.h"
 #include "platform/Events.h"
 #include "startup/AppState.h"
 

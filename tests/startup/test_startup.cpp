@@ -2,7 +2,7 @@
 #include "platform/Profile.h"
 #include "startup/AppState.h"
 #include "startup/CommandLine.h"
-#include "startup/Pause.h"
+#include "platform/Pause.h"
 #include "startup/Settings.h"
 
 #include <QFile>

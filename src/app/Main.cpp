@@ -1,0 +1,59 @@
+#include "app/Main.h"
+
+#include "forms/mainwindow/frmMain.h"
+#include "platform/Prompts.h"
+#include "app/SingleInstance.h"
+#include "forms/secondary/QuickStartLauncher.h"
+#include "startup/AppState.h"
+#include "startup/CommandLine.h"
+#include "startup/Settings.h"
+
+#include <QCoreApplication>
+#include <QStandardPaths>
+
+namespace dravik {
+
+bool Main(SingleInstance& instance, const QList<QByteArray>& rawArguments)
+{
+    // 1. Second instance.
+    if (instance.anotherInstanceRunning()) {
+        const MsgAnswer a = MsgBox(QStringLiteral("Dravik is already running, launch another instance of it now?"),
+                                   MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("ALREADY RUNNING"));
+        if (a != MsgAnswer::Yes) {
+            instance.askRunningInstanceToActivate();
+            return false;
+        }
+    } else {
+        instance.listen();
+    }
+
+    // 2. Command line: the arguments joined by single blanks.
+    QByteArray text;
+    for (qsizetype i = 1; i < rawArguments.size(); ++i) {
+        if (i > 1)
+            text += ' ';
+        text += rawArguments.at(i);
+    }
+    StartFolder = parseStartFolder(QString::fromLocal8Bit(text));
+
+    // 3, 4. Program folder and settings file.
+    AppFolder = appFolderFrom(QCoreApplication::applicationDirPath());
+    IniPath = chooseIniPath(AppFolder, QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
+                            folderWritable(AppFolder));
+
+    // 5. Start-up settings.
+    LoadStartupSettings();
+
+    // 6. Main window, shown without waiting.
+    auto* main = new frmMain();
+    main->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(&instance, &SingleInstance::activateRequested, main, &frmMain::restoreAndActivate);
+    main->Load();
+
+    // 7. Quick start.
+    if (ShowQuickStart)
+        ShowQuickStartModal();
+    return true;
+}
+
+} // namespace dravik

@@ -1,0 +1,76 @@
+#include "app/QtPrompts.h"
+
+#include "forms/deletion/frmConfirmDelete.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace dravik {
+
+QString displayText(const QString& text)
+{
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+MsgAnswer QtPrompts::message(const MessageRequest& request)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setText(displayText(request.text));
+    box.setWindowTitle(request.title);
+    switch (request.icon) {
+    case MsgIcon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case MsgIcon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case MsgIcon::Stop:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case MsgIcon::Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MsgIcon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    }
+    switch (request.buttons) {
+    case MsgButtons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        box.setDefaultButton(QMessageBox::Ok);
+        break;
+    case MsgButtons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+        break;
+    case MsgButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
+    }
+    const int result = box.exec();
+    switch (result) {
+    case QMessageBox::Yes:
+        return MsgAnswer::Yes;
+    case QMessageBox::No:
+        return MsgAnswer::No;
+    case QMessageBox::Cancel:
+        return MsgAnswer::Cancel;
+    default:
+        return request.buttons == MsgButtons::Ok      ? MsgAnswer::Ok
+               : request.buttons == MsgButtons::YesNo ? MsgAnswer::No
+                                                      : MsgAnswer::Cancel;
+    }
+}
+
+bool QtPrompts::confirm(const ConfirmRequest& request)
+{
+    return frmConfirmDelete::Confirm(request.label1, request.label2);
+}
+
+} // namespace dravik

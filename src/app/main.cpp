@@ -1,0 +1,26 @@
+#include "app/Main.h"
+#include "app/QtPrompts.h"
+#include "app/QtSound.h"
+#include "app/SingleInstance.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QList<QByteArray> raw;
+    for (int i = 0; i < argc; ++i)
+        raw.append(QByteArray(argv[i]));
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("dravik"));
+    // No organisation name: the per-user settings folder is then ~/.config/dravik, not dravik/dravik.
+    QApplication::setApplicationDisplayName(QString());
+
+    dravik::QtPrompts prompts;
+    dravik::setPrompts(&prompts);
+    dravik::installQtSoundPlayer();
+    dravik::SingleInstance instance;
+    if (!dravik::Main(instance, raw))
+        return 0;
+    return app.exec();
+}

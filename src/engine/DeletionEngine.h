@@ -1,0 +1,75 @@
+#pragma once
+// The deletion engine: the delete command, the special-files check, the folder deletion and
+// its walks.  These are the main window's procedures; they live here so that they can run
+// against any main window and progress window (the real ones, or a test's).
+#include "engine/DeletionState.h"
+#include "engine/Eraser.h"
+#include "engine/MainWindowPort.h"
+#include "engine/ProgressView.h"
+
+#include <QString>
+
+namespace dravik {
+
+class DeletionEngine {
+public:
+    DeletionEngine(MainWindowPort& main, ProgressView& progress);
+
+    // The delete command and its two other ways in.
+    void MenuFileDelete_Click();
+    void MenuFileDeleteAll_Click();
+    void LstDisplay_DblClick() { MenuFileDelete_Click(); }
+
+    // Special-attribute check.
+    void WarnSpecialFiles(const NativePath& file);
+    void ScanFolderForSpecialFiles(const NativePath& folder);
+
+    // Folder deletion.
+    bool HasSubfolders(const NativePath& folder);
+    void DeleteFolder(const NativePath& folder);
+    void AnalyzeFolder(const NativePath& folder);
+    void RemoveFolderTree(const NativePath& folder);
+
+    // The confirmation sequence: the question and the warning, beep, modal dialog, repaint of
+    // the main window; true for Yes.
+    bool Confirm(const QString& label1, const QString& label2);
+
+    // True while a deletion runs: nothing else may start meanwhile.
+    bool isRunning() const { return m_running > 0; }
+
+    DeletionCounters counters;
+    Eraser eraser;
+
+private:
+    friend class RunningGuard;
+    void emptyFolderRemoval(NativePath folder);
+    void nothingMarked(const NativePath& folder);
+    void abortedMessage(bool nothingDeleted);
+    // Cancel pressed while events ran between two files: the message, then the end.
+    void cancelSeenBetweenFiles();
+    // The end of a cancelled run: the progress window closes and the main window is refreshed.
+    void endAfterCancel();
+
+    MainWindowPort& m_main;
+    ProgressView& m_progress;
+    int m_running = 0;
+};
+
+// Marks the engine as running for the lifetime of the guard; at its end the folders the run
+// changed are synced.
+class RunningGuard {
+public:
+    explicit RunningGuard(DeletionEngine& engine) : m_engine(engine) { ++m_engine.m_running; }
+    ~RunningGuard()
+    {
+        if (--m_engine.m_running == 0)
+            m_engine.eraser.SyncFolders();
+    }
+    RunningGuard(const RunningGuard&) = delete;
+    RunningGuard& operator=(const RunningGuard&) = delete;
+
+private:
+    DeletionEngine& m_engine;
+};
+
+} // namespace dravik

@@ -1,0 +1,56 @@
+#include "engine/DeletionEngine.h"
+#include "platform/Events.h"
+#include "platform/Prompts.h"
+#include "startup/AppState.h"
+
+namespace dravik {
+
+void DeletionEngine::WarnSpecialFiles(const NativePath& file)
+{
+    int attributes = 0;
+    // A file whose attributes cannot be read counts as special.
+    const bool readable = readAttributes(file, &attributes);
+    const bool special = !readable || (attributes & (AttrReadOnly | AttrHidden | AttrSystem));
+    if (!special)
+        return;
+    const QString message = QStringLiteral("Some files marked to delete have attributes set that ") +
+                            QStringLiteral("indicate they are \"special\" files.  Files with attributes ") +
+                            QStringLiteral("such as \"ReadOnly\", \"Hidden\", and \"System\" ") +
+                            QStringLiteral("are generally not meant to be deleted.  Sometimes these files ") +
+                            QStringLiteral("can be essential to your operating system or other programs ") +
+                            QStringLiteral("and deleting them can have harmful consequences.  On the other ") +
+                            QStringLiteral("hand, certain programs (or viruses) may have flagged these ") +
+                            QStringLiteral("files improperly.  The main point in this message is to give ") +
+                            QStringLiteral("you the opportunity to be absolutely sure you have only marked ") +
+                            QStringLiteral("files that you intend to delete since getting them back after ") +
+                            QStringLiteral("deletion will not be possible!") + QStringLiteral("\r\r") +
+                            QStringLiteral("Are you absolutely sure you want to delete all selected files now?");
+    if (MsgBox(message, MsgButtons::YesNo, MsgIcon::Stop, QStringLiteral("SPECIAL FILES HAVE BEEN MARKED")) ==
+        MsgAnswer::No)
+        CancelRequested = true;
+    m_main.SetSpecialWarningShown(true);
+}
+
+void DeletionEngine::ScanFolderForSpecialFiles(const NativePath& folder)
+{
+    if (CancelRequested)
+        return;
+    const NativePath path = withSlash(folder);
+    if (!folderExists(path))
+        return;
+    // The listing never follows a link to a folder and leaves other mounted file systems out.
+    const FolderListing listing = listFolder(path);
+    if (!m_main.SpecialWarningShown()) {
+        for (const NativePath& file : listing.files) {
+            DoEvents();
+            if (!m_main.SpecialWarningShown())
+                WarnSpecialFiles(file);
+            if (CancelRequested)
+                return;
+        }
+    }
+    for (const NativePath& sub : listing.subfolders)
+        ScanFolderForSpecialFiles(sub);
+}
+
+} // namespace dravik

@@ -1,0 +1,104 @@
+#pragma once
+// The progress window of a deletion, and the ProgressView that opens it on first use.
+#include "engine/ProgressView.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace dravik {
+
+class StatusForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit StatusForm(QWidget* parent = nullptr);
+
+    // The click sound, the gradient, centring on the screen, then shown (not modal) and painted.
+    void Form_Load();
+
+    // The bar in pixels of the design (96 dpi); the widgets are scaled to the screen.
+    static constexpr int DesignTrackWidth = 281;
+    int filledWidth() const { return m_filledWidth; }
+    void setFilledWidth(int designPixels);
+    // The persistent background drawn at load (null before).
+    const QImage& background() const { return m_background; }
+    // Design pixels to screen pixels (logical dpi / 96).
+    int px(double designPixels) const;
+
+    // Controls, bottom of the stack first.
+    QFrame* Label1 = nullptr;
+    QFrame* Label2 = nullptr;
+    QFrame* Shape2 = nullptr;
+    QFrame* Shape1 = nullptr;
+    QFrame* Frame2 = nullptr;
+    QLabel* lblBytesProcessed = nullptr;
+    QLabel* lblTotalBytes = nullptr;
+    QLabel* TotalEntries = nullptr;
+    QLabel* ErasingData = nullptr;
+    QLabel* lblFilesErased = nullptr;
+    QFrame* Label3 = nullptr;
+    QFrame* lblUnfilledStatus = nullptr;
+    QFrame* lblFilledStatus = nullptr;
+    QLabel* TotalComplete = nullptr;
+    QPushButton* btnCancel = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* Image3 = nullptr;
+    QLabel* Image2 = nullptr;
+
+public slots:
+    void btnCancel_Click();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    // Closing from the title bar is refused: it would neither cancel nor stop the deletion.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void place(QWidget* w, int left, int top, int width, int height);
+    void paintGradient();
+
+    double m_scale = 1.0;
+    int m_filledWidth = 9;
+    QImage m_background; // the persistent picture drawn at load
+};
+
+// The deletion procedures' view of StatusForm: any use opens (creates and loads) the window when
+// it is not open; unload() destroys it without any closing handler.
+class StatusFormView final : public ProgressView {
+public:
+    explicit StatusFormView(QWidget* owner = nullptr) : m_owner(owner) {}
+    ~StatusFormView() override;
+
+    void setCaption(const QString& caption) override;
+    QString text(ProgressLine line) override;
+    void setText(ProgressLine line, const QString& text) override;
+    bool isVisible(ProgressLine line) override;
+    void setVisible(ProgressLine line, bool visible) override;
+    void repaint(ProgressLine line) override;
+    int trackWidth() override;
+    int filledWidth() override;
+    void setFilledWidth(int width) override;
+    bool flareVisible() override;
+    void setFlareVisible(bool visible) override;
+    void repaintFlare() override;
+    bool cancelVisible() override;
+    void hideCancel() override;
+    void unload() override;
+    bool isLoaded() const override { return !m_form.isNull(); }
+
+    // The open window, or null; does not open it.
+    StatusForm* form() const { return m_form; }
+
+private:
+    StatusForm* use(); // opens the window when needed; null if it was closed while loading
+    QLabel* label(ProgressLine line);
+
+    QPointer<QWidget> m_owner;
+    QPointer<StatusForm> m_form;
+};
+
+} // namespace dravik

@@ -1,0 +1,237 @@
+#include "forms/deletion/frmConfirmDelete.h"
+
+#include "ui/Resources.h"
+#include "ui/Twips.h"
+#include "ui/Form.h"
+#include "startup/AppState.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+namespace dravik {
+
+QPointer<frmConfirmDelete> frmConfirmDelete::s_loaded;
+
+namespace {
+QRect twipsRect(double left, double top, double width, double height)
+{
+    return QRect(twipsToPixelsX(left), twipsToPixelsY(top), twipsToPixelsX(width), twipsToPixelsY(height));
+}
+
+QString shownText(QString text)
+{
+    // A carriage return starts a new line.
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+QLabel* bar(QWidget* parent, const QColor& colour, const QRect& r)
+{
+    auto* l = new QLabel(parent);
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, colour);
+    l->setPalette(p);
+    l->setGeometry(r);
+    return l;
+}
+} // namespace
+
+frmConfirmDelete* frmConfirmDelete::loaded()
+{
+    return s_loaded.data();
+}
+
+frmConfirmDelete::frmConfirmDelete(QWidget* parent) : QDialog(parent)
+{
+    initDravikResources();
+    setWindowTitle(QStringLiteral("Delete?"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+    setFixedSize(twipsToPixelsX(4650), twipsToPixelsY(4395));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(192, 0, 0));
+    pal.setColor(QPalette::WindowText, Qt::white);
+    setPalette(pal);
+
+    QFont sans = QApplication::font();
+    sans.setPointSizeF(9.75);
+    sans.setBold(true);
+    Label1 = new QLabel(QStringLiteral("Delete all selected files now?"), this);
+    Label1->setGeometry(twipsRect(135, 240, 4335, 1215));
+    Label1->setFont(sans);
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1->setWordWrap(true);
+
+    Label4 = bar(this, QColor(128, 0, 0), twipsRect(120, 1650, 4335, 30));
+    Label3 = bar(this, Qt::black, twipsRect(120, 1680, 4335, 10));
+
+    Image1 = new QLabel(this);
+    Image1->setGeometry(twipsRect(240, 1920, 480, 480));
+    Image1->setPixmap(QPixmap(QStringLiteral(":/warning.png")));
+    Image1->setScaledContents(true);
+
+    QFont arial(QStringLiteral("Liberation Sans"));
+    arial.setPointSizeF(9);
+    arial.setBold(true);
+    Label2 = new QLabel(this);
+    Label2->setGeometry(twipsRect(840, 1920, 3615, 1575));
+    Label2->setFont(arial);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label2->setWordWrap(true);
+
+    for (QLabel* l : {Label1, Label2}) {
+        QPalette lp = l->palette();
+        lp.setColor(QPalette::WindowText, Qt::white);
+        l->setPalette(lp);
+        l->setAttribute(Qt::WA_TranslucentBackground);
+    }
+
+    Command1[0] = new QPushButton(QStringLiteral("&Yes"), this);
+    Command1[0]->setGeometry(twipsRect(960, 3720, 1215, 375));
+    Command1[1] = new QPushButton(QStringLiteral("&No"), this);
+    Command1[1]->setGeometry(twipsRect(2400, 3720, 1215, 375));
+    for (int i = 0; i < 2; ++i) {
+        Command1[i]->setAutoDefault(false);
+        Command1[i]->setDefault(false);
+        Command1[i]->installEventFilter(this); // the form sees keys before its buttons
+        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    }
+    setTabOrder(Command1[0], Command1[1]);
+    Label6 = bar(this, QColor(128, 0, 0), twipsRect(-120, 4320, 9495, 150));
+    Form_Load();
+}
+
+void frmConfirmDelete::Form_Load()
+{
+    placeInCorner();
+
+    // Red at the top fading to black at the bottom, in 256 bands of 2/512 of the height.
+    m_background = QPixmap(size());
+    QPainter p(&m_background);
+    const double unit = height() / 512.0;
+    for (int red = 255, band = 0; red >= 0; --red, ++band) {
+        const double y0 = band * 2 * unit;
+        const double y1 = (band * 2 + 2) * unit;
+        p.fillRect(QRectF(0, y0, width(), y1 - y0 + 0.5), QColor(red, 0, 0));
+    }
+    Command1[0]->setFocus();
+}
+
+void frmConfirmDelete::placeInCorner()
+{
+    // 100 twips from the top and right edges of the screen (the outer width counts the frame,
+    // which is known once the window exists on the screen: placed again at the first showing).
+    QtTwipsWindow w(this);
+    w.setTop(100);
+    w.setLeft(w.screenWidth() - w.Width() - 100);
+}
+
+void frmConfirmDelete::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.drawPixmap(0, 0, m_background);
+}
+
+void frmConfirmDelete::setTexts(const QString& label1, const QString& label2)
+{
+    Label1->setText(shownText(label1));
+    Label2->setText(shownText(label2));
+}
+
+void frmConfirmDelete::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_firstShow) {
+        m_firstShow = false;
+        placeInCorner();
+    }
+    // Every showing unrolls the dialog once it is on the screen.
+    QTimer::singleShot(0, this, [this] { Form_Activate(); });
+}
+
+void frmConfirmDelete::Form_Activate()
+{
+    if (!isVisible())
+        return;
+    QtTwipsWindow w(this);
+    UnrollForm(w, QStringLiteral("DOWN"));
+}
+
+void frmConfirmDelete::Command1_Click(int index)
+{
+    ConfirmAnswer = index == 0;
+    hide();
+}
+
+bool frmConfirmDelete::Form_KeyDown(int key)
+{
+    if (key != Qt::Key_Escape)
+        return false;
+    ConfirmAnswer = false;
+    unloadForm();
+    return true;
+}
+
+bool frmConfirmDelete::Form_KeyPress(const QString& text)
+{
+    if (text == QLatin1String("Y") || text == QLatin1String("y")) {
+        Command1_Click(0);
+        return true;
+    }
+    if (text == QLatin1String("N") || text == QLatin1String("n")) {
+        Command1_Click(1);
+        return true;
+    }
+    return false;
+}
+
+bool frmConfirmDelete::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (Form_KeyDown(key->key()) || Form_KeyPress(key->text()))
+            return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmConfirmDelete::keyPressEvent(QKeyEvent* event)
+{
+    if (Form_KeyDown(event->key()) || Form_KeyPress(event->text()))
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+void frmConfirmDelete::reject()
+{
+    // Closed from its frame or with the system's close key: that counts as No.
+    ConfirmAnswer = false;
+    hide();
+}
+
+void frmConfirmDelete::unloadForm()
+{
+    hide();
+    s_loaded.clear();
+    deleteLater();
+}
+
+bool frmConfirmDelete::Confirm(const QString& label1, const QString& label2)
+{
+    if (!s_loaded)
+        s_loaded = new frmConfirmDelete(QApplication::activeWindow());
+    frmConfirmDelete* dialog = s_loaded;
+    dialog->setTexts(label1, label2);
+    QApplication::beep();
+    // A modal show; hiding the dialog (Yes, No) or unloading it (Esc) ends the wait.
+    dialog->exec();
+    return ConfirmAnswer;
+}
+
+} // namespace dravik

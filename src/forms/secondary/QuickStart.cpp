@@ -1,0 +1,236 @@
+#include "forms/secondary/QuickStart.h"
+
+#include "platform/Profile.h"
+#include "ui/Twips.h"
+#include "ui/Form.h"
+#include "forms/secondary/SecondaryResources.h"
+#include "startup/AppState.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFont>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+namespace dravik {
+
+namespace {
+
+// Geometry in twips of the client area, converted at the widget boundary.
+QRect twipsRect(double left, double top, double width, double height)
+{
+    return {twipsToPixelsX(left), twipsToPixelsY(top), twipsToPixelsX(width), twipsToPixelsY(height)};
+}
+
+QFont paragraphFont()
+{
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(9.0);
+    return f;
+}
+
+} // namespace
+
+QString accessKeyToRichText(const QString& caption)
+{
+    QString html;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        const QChar c = caption.at(i);
+        if (c == QLatin1Char('&') && i + 1 < caption.size()) {
+            const QChar next = caption.at(++i);
+            if (next == QLatin1Char('&'))
+                html += QStringLiteral("&amp;");
+            else
+                html += QStringLiteral("<u>") + QString(next).toHtmlEscaped() + QStringLiteral("</u>");
+        } else {
+            html += QString(c).toHtmlEscaped();
+        }
+    }
+    // pre-wrap keeps the two blanks after each full stop and still wraps at the label's edge.
+    return QStringLiteral("<p style=\"white-space:pre-wrap; margin:0\">") + html + QStringLiteral("</p>");
+}
+
+QString QuickStart::Label1Caption(int index)
+{
+    switch (index) {
+    case 2:
+        return QStringLiteral(
+            "Choose the file(s) or the entire folder you want to delete, then select \"Delete Selected I"
+            "tems\" from the &File pull-down menu (or press the \"Delete\" key on your keyboard).  Dravik "
+            "will kick into action and securely delete the file(s) you have selected.");
+    case 3:
+        return QStringLiteral(
+            "You may delete just one file, or mark and delete multiple files using standard windows con"
+            "ventions.  Pressing Shift and clicking the mouse or pressing Shift and one of the arrow ke"
+            "ys extends the selection from the previously selected item to the current item. Pressing C"
+            "trl and clicking the mouse selects or deselects individual items in the list.");
+    case 4:
+        return QStringLiteral("To quickly delete only one file, just double click on the file name.");
+    case 1:
+        return QStringLiteral(
+            "If you would like to, you can point to a specific folder when Dravik first starts: just in"
+            "clude that folder as part of the command line with the parameter \"folder=\".  (for example,"
+            " \"dravik.exe folder=c:\\secret data\").");
+    case 6:
+        return QStringLiteral(
+            "Whether you are deleting a single file, several files, or an entire folder, a confirmation"
+            " screen will keep you from erasing and deleting files accidently.  Do NOT answer yes to th"
+            "e confirmation question unless you are ABSOLUTELY SURE you have selected only the folders "
+            "and/or files you want to delete.  Obviously, due to the whole intent of Dravik, getting fo"
+            "lders or files back after you have deleted them will not be possible!!!");
+    default:
+        return QString();
+    }
+}
+
+QuickStart::QuickStart(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    initSecondaryResources();
+    setObjectName(QStringLiteral("QuickStart"));
+    setWindowTitle(QStringLiteral("Quick Start"));
+    setFixedSize(twipsToPixelsX(8175), twipsToPixelsY(6120));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    // Paragraphs from top to bottom: Label1 index, top, height (twips).
+    struct Paragraph {
+        int index;
+        int top;
+        int height;
+        bool bullet;
+    };
+    const Paragraph paragraphs[] = {
+        {2, 240, 960, true}, {3, 1200, 1080, true}, {4, 2280, 480, true}, {1, 2760, 960, true}, {6, 3720, 1620, false}};
+    const QPixmap bullet(QStringLiteral(":/secondary/qs_bullet.png"));
+    int bulletNo = 0;
+    for (const Paragraph& p : paragraphs) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("Label1_%1").arg(p.index));
+        label->setTextFormat(Qt::RichText);
+        label->setText(accessKeyToRichText(Label1Caption(p.index)));
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setFont(paragraphFont());
+        label->setGeometry(twipsRect(720, p.top, 8175 - 720 - 300, p.height));
+        m_label1[p.index] = label;
+        if (p.bullet) {
+            auto* image2 = new QLabel(this);
+            image2->setObjectName(QStringLiteral("Image2_%1").arg(bulletNo++));
+            image2->setPixmap(bullet);
+            image2->setScaledContents(true);
+            image2->setGeometry(twipsRect(390, p.top + 15, 200, 200));
+        }
+    }
+    auto* image1 = new QLabel(this);
+    image1->setObjectName(QStringLiteral("Image1"));
+    image1->setPixmap(QPixmap(QStringLiteral(":/secondary/qs_warning.png")));
+    image1->setGeometry(twipsRect(150, 3720, 480, 480));
+
+    lblBottomSeparator = new QLabel(this);
+    lblBottomSeparator->setObjectName(QStringLiteral("lblBottomSeparator"));
+    lblBottomSeparator->setAutoFillBackground(true);
+    QPalette bar = lblBottomSeparator->palette();
+    bar.setColor(QPalette::Window, QColor(128, 0, 0));
+    lblBottomSeparator->setPalette(bar);
+    lblBottomSeparator->setGeometry(0, twipsToPixelsY(5400), width(), std::max(1, twipsToPixelsY(45)));
+
+    chkDoNotShowAgain =
+        new QCheckBox(QStringLiteral("Do not &show this \"Quick Start\" information automatically at startup.."), this);
+    chkDoNotShowAgain->setObjectName(QStringLiteral("chkDoNotShowAgain"));
+    // The long caption needs the small dialog font to fit between 1800 and the right edge.
+    QFont small = paragraphFont();
+    small.setPointSizeF(8.25);
+    chkDoNotShowAgain->setFont(small);
+    chkDoNotShowAgain->setGeometry(twipsRect(1800, 5640, 8175 - 1800 - 60, 300));
+
+    btnCloseWindow = new QPushButton(QStringLiteral("&Close"), this);
+    btnCloseWindow->setObjectName(QStringLiteral("btnCloseWindow"));
+    btnCloseWindow->setGeometry(twipsRect(200, 5600, 1215, 375));
+    btnCloseWindow->setAutoDefault(false);
+    connect(btnCloseWindow, &QPushButton::clicked, this, &QuickStart::btnCloseWindow_Click);
+}
+
+QuickStart::~QuickStart() = default;
+
+void QuickStart::ShowModal(QWidget* owner)
+{
+    // The owner may go away while the window is up (the main window ends the program), so the
+    // window is held by a guarded pointer rather than by the stack.
+    QPointer<QuickStart> window = new QuickStart(owner);
+    window->Form_Load();
+    window->exec();
+    delete window.data();
+}
+
+QLabel* QuickStart::Label1(int index) const
+{
+    return index >= 0 && index < 7 ? m_label1[index] : nullptr;
+}
+
+void QuickStart::Form_Load()
+{
+    QtTwipsWindow w(this);
+    w.setTop(100);
+    w.setLeft(100);
+    if (!ShowQuickStart)
+        chkDoNotShowAgain->setChecked(true);
+}
+
+bool QuickStart::event(QEvent* e)
+{
+    // The slide runs after the activation has been delivered, not inside the platform's event.
+    if (e->type() == QEvent::WindowActivate && !m_activatePending && !m_sliding && !m_unloaded) {
+        m_activatePending = true;
+        QMetaObject::invokeMethod(this, &QuickStart::Form_Activate, Qt::QueuedConnection);
+    }
+    return QDialog::event(e);
+}
+
+void QuickStart::Form_Activate()
+{
+    m_activatePending = false;
+    if (m_sliding || m_unloaded || !isVisible())
+        return;
+    QPointer<QuickStart> self(this);
+    m_sliding = true;
+    QtTwipsWindow w(this);
+    SlideFormIn(w, QStringLiteral("DOWN"));
+    if (self)
+        m_sliding = false;
+}
+
+void QuickStart::btnCloseWindow_Click()
+{
+    if (m_unloaded)
+        return;
+    QPointer<QuickStart> self(this);
+    QtTwipsWindow w(this);
+    SlideFormOut(w, QStringLiteral("LEFT"));
+    if (self)
+        done(QDialog::Accepted);
+}
+
+void QuickStart::done(int r)
+{
+    Form_Unload();
+    QDialog::done(r);
+}
+
+void QuickStart::Form_Unload()
+{
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    const bool ticked = !chkDoNotShowAgain || chkDoNotShowAgain->isChecked(); // unreadable box: "NO"
+    ShowQuickStart = !ticked;
+    WritePrivateProfileString(QStringLiteral("General"), QStringLiteral("Show Quick Start Information"),
+                              ticked ? QStringLiteral("NO") : QStringLiteral("YES"), IniPath);
+}
+
+} // namespace dravik

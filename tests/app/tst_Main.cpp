@@ -1,0 +1,129 @@
+#include "ScriptedPrompts.h"
+#include "app/SingleInstance.h"
+#include "startup/AppState.h"
+#include "platform/Pause.h"
+#include "app/Main.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <QtTest>
+
+#include <atomic>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace dravik;
+
+class tst_Main : public QObject {
+    Q_OBJECT
+    QString key() const { return QStringLiteral("dravik-test-%1").arg(::getpid()); }
+
+    QTemporaryDir runtime;
+
+private slots:
+    void initTestCase()
+    {
+        // The lock and the socket live in the per-user runtime folder: a temporary one here.
+        QVERIFY(runtime.isValid());
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    }
+
+    void pauseLetsEventsRunWithoutSpinningTheProcessor()
+    {
+        bool ran = false;
+        QTimer::singleShot(50, [&] { ran = true; });
+        struct rusage before {
+        }, after{};
+        ::getrusage(RUSAGE_SELF, &before);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        Pause(0.5f);
+        ::getrusage(RUSAGE_SELF, &after);
+        QVERIFY(ran);
+        QVERIFY(elapsed.elapsed() >= 490);
+        const auto micros = [](const struct rusage& r) {
+            return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1000000LL + r.ru_utime.tv_usec + r.ru_stime.tv_usec;
+        };
+        // A busy wait would burn about the whole half second.
+        QVERIFY2(micros(after) - micros(before) < 150000, qPrintable(QString::number(micros(after) - micros(before))));
+    }
+
+    void secondInstanceSeesTheFirst()
+    {
+        SingleInstance first(key());
+        QVERIFY(!first.anotherInstanceRunning());
+        QVERIFY(first.listen());
+        SingleInstance second(key());
+        QVERIFY(second.anotherInstanceRunning());
+    }
+
+    void lockIsFreedWhenTheFirstEnds()
+    {
+        {
+            SingleInstance first(key());
+            QVERIFY(!first.anotherInstanceRunning());
+        }
+        SingleInstance again(key());
+        QVERIFY(!again.anotherInstanceRunning());
+    }
+
+    void activationRequestReachesTheRunningInstance()
+    {
+        SingleInstance first(key());
+        QVERIFY(!first.anotherInstanceRunning());
+        QVERIFY(first.listen());
+        QSignalSpy spy(&first, &SingleInstance::activateRequested);
+        std::atomic<int> answered{-1};
+        QThread* client = QThread::create([&] {
+            SingleInstance second(key());
+            answered = second.askRunningInstanceToActivate(5000) ? 1 : 0;
+        });
+        client->start();
+        QTRY_COMPARE_WITH_TIMEOUT(answered.load(), 1, 10000);
+        client->wait();
+        delete client;
+        QCOMPARE(spy.count(), 1);
+    }
+
+    void noToTheQuestionEndsWithoutTouchingTheSettings()
+    {
+        SingleInstance first(key());
+        QVERIFY(!first.anotherInstanceRunning());
+        QVERIFY(first.listen());
+        QSignalSpy spy(&first, &SingleInstance::activateRequested);
+        const QString ini = QCoreApplication::applicationDirPath() + QStringLiteral("/DRAVIK.INI");
+        const bool existed = QFile::exists(ini);
+        IniPath.clear();
+
+        test::ScriptedPrompts prompts;
+        prompts.answerMessages({MsgAnswer::No});
+        std::atomic<int> result{-1};
+        QThread* refused = QThread::create([&] {
+            SingleInstance second(key());
+            // Main asks through the prompt seam; the scripted answer is No.
+            result = Main(second, {"dravik", "folder=/tmp"}) ? 1 : 0;
+        });
+        refused->start();
+        QTRY_COMPARE_WITH_TIMEOUT(result.load(), 0, 10000);
+        refused->wait();
+        delete refused;
+
+        QCOMPARE(prompts.messages.size(), 1);
+        const MessageRequest& asked = prompts.messages.first();
+        QCOMPARE(asked.text, QStringLiteral("Dravik is already running, launch another instance of it now?"));
+        QCOMPARE(asked.title, QStringLiteral("ALREADY RUNNING"));
+        QCOMPARE(asked.buttons, MsgButtons::YesNo);
+        QCOMPARE(asked.icon, MsgIcon::Question);
+        QCOMPARE(spy.count(), 1);
+        QVERIFY(IniPath.isEmpty());
+        QCOMPARE(QFile::exists(ini), existed);
+    }
+};
+
+QTEST_MAIN(tst_Main)
+#include "tst_Main.moc"

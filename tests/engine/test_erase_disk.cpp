@@ -1,0 +1,134 @@
+// Proof on a real disk: files full of a marker are erased on a small ext4 image mounted through
+// a loop device; afterwards the marker is nowhere in the raw image.  The same image is searched
+// before the erase too, so the search is shown to find the marker when it is there.
+#include "engine/Eraser.h"
+#include "startup/AppState.h"
+
+#include "ScriptedPrompts.h"
+#include "TempFolder.h"
+#include "test_eraser_kit.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace dravik;
+using dravik::test::FakeProgressView;
+using dravik::test::ScriptedPrompts;
+using dravik::test::TempFolder;
+
+namespace {
+
+const QByteArray Marker = "DRAVIK-MARKER-";
+
+int run(const std::string& command)
+{
+    return std::system((command + " >/dev/null 2>&1").c_str());
+}
+
+std::string quoted(const NativePath& path)
+{
+    return "'" + path.toStdString() + "'";
+}
+
+// Mounts the image for the life of the object; unmounts (the loop device goes with it) even when
+// the test fails half-way.
+class LoopMount {
+public:
+    LoopMount(const NativePath& image, const NativePath& at) : m_at(at)
+    {
+        m_mounted = run("mount -o loop " + quoted(image) + " " + quoted(at)) == 0;
+    }
+    ~LoopMount() { unmount(); }
+    bool mounted() const { return m_mounted; }
+    bool unmount()
+    {
+        if (!m_mounted)
+            return true;
+        ::sync();
+        if (run("umount " + quoted(m_at)) != 0 && run("umount -l " + quoted(m_at)) != 0)
+            return false;
+        m_mounted = false;
+        return true;
+    }
+
+private:
+    NativePath m_at;
+    bool m_mounted = false;
+};
+
+qint64 countMarkers(const QByteArray& image)
+{
+    qint64 n = 0;
+    for (qsizetype at = image.indexOf(Marker); at >= 0; at = image.indexOf(Marker, at + 1))
+        ++n;
+    return n;
+}
+
+void writeSynced(const NativePath& path, qint64 size)
+{
+    QByteArray data;
+    data.reserve(size + Marker.size());
+    while (data.size() < size)
+        data += Marker;
+    data.truncate(size);
+    const int fd = ::open(path.constData(), O_CREAT | O_TRUNC | O_WRONLY | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, data.constData(), static_cast<size_t>(size)), size);
+    ASSERT_EQ(::fsync(fd), 0);
+    ::close(fd);
+}
+
+TEST(EraseDisk, MarkerIsGoneFromTheRawImage)
+{
+    TempFolder temp;
+    ASSERT_TRUE(temp.ok());
+    const NativePath image = temp.file("disk.img");
+    const NativePath mountPoint = temp.mkdir("mnt");
+    if (run("truncate -s 64M " + quoted(image)) != 0 || run("mkfs.ext4 -q -F " + quoted(image)) != 0)
+        GTEST_SKIP() << "cannot make an ext4 image here (truncate or mkfs.ext4 failed)";
+
+    const qint64 sizes[] = {0, 1, 204800, 204801, 614400, 5 * 1024 * 1024 + 3};
+    QList<NativePath> files;
+    qint64 total = 0;
+    {
+        LoopMount mount(image, mountPoint);
+        if (!mount.mounted())
+            GTEST_SKIP() << "mounting a loop device is not possible here (needs root and /dev/loop*)";
+        for (qint64 size : sizes) {
+            files.append(mountPoint + "f" + QByteArray::number(size) + ".dat");
+            writeSynced(files.last(), size);
+            total += size;
+        }
+        ASSERT_TRUE(mount.unmount());
+    }
+    // Control: the marker is on the disk before the erase.
+    const qint64 before = countMarkers(TempFolder::read(image));
+    ASSERT_GE(before, (5 * 1024 * 1024) / Marker.size()) << "the search does not find the marker";
+
+    DeletionCounters counters;
+    counters.TotalBytes = total;
+    FakeProgressView view;
+    ScriptedPrompts prompts;
+    CancelRequested = false;
+    Eraser eraser(counters, view);
+    {
+        LoopMount mount(image, mountPoint);
+        ASSERT_TRUE(mount.mounted());
+        for (const NativePath& f : files)
+            eraser.EraseFile(f, mountPoint);
+        for (const NativePath& f : files)
+            EXPECT_FALSE(entryExists(f)) << f.constData();
+        EXPECT_TRUE(listFileNames(mountPoint).isEmpty()) << "a renamed file was left behind";
+        ASSERT_TRUE(mount.unmount());
+    }
+    EXPECT_EQ(counters.FilesErased, files.size());
+    EXPECT_EQ(counters.BytesErased, total);
+    EXPECT_TRUE(prompts.messages.isEmpty());
+    EXPECT_EQ(countMarkers(TempFolder::read(image)), 0) << "erased data is still on the disk";
+}
+
+} // namespace

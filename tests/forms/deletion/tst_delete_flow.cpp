@@ -1,0 +1,177 @@
+// The delete command as a user meets it: the real main window, the list's own selection, the
+// Del key, the red confirmation answered with Y, the progress window to the end.
+#include "ScriptedPrompts.h"
+#include "TempFolder.h"
+#include "engine/DeletionEngine.h"
+#include "forms/deletion/StatusForm.h"
+#include "forms/deletion/frmConfirmDelete.h"
+#include "forms/mainwindow/frmMain.h"
+#include "app/QtPrompts.h"
+#include "startup/AppState.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QListView>
+#include <QListWidget>
+#include <QTimer>
+#include <QtTest>
+
+using namespace dravik;
+using test::TempFolder;
+
+// The real main window opened on a folder, with the real message boxes and dialog.
+struct Session {
+    explicit Session(const TempFolder& dir)
+    {
+        StartFolder = displayName(dir.path());
+        previous = setPrompts(&prompts);
+        w.Load();
+    }
+    ~Session() { setPrompts(previous); }
+    QtPrompts prompts;
+    Prompts* previous = nullptr;
+    frmMain w;
+};
+
+class tst_delete_flow : public QObject {
+    Q_OBJECT
+
+    TempFolder settings;
+
+    // Answers the confirmation dialog with a key as soon as it is up.
+    static void answerConfirmationWith(char key)
+    {
+        auto* poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, key] {
+            frmConfirmDelete* d = frmConfirmDelete::loaded();
+            if (!d || !d->isVisible())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            QTest::keyClicks(d->focusWidget() ? d->focusWidget() : d, QString(QLatin1Char(key)));
+        });
+        poll->start(10);
+    }
+
+    static void selectRows(QListView* list, const QList<int>& rows)
+    {
+        for (int row : rows) {
+            const QRect r = list->visualRect(list->model()->index(row, 0));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, r.center());
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(settings.ok());
+        AppFolder = displayName(settings.path());
+        IniPath = displayName(settings.file("DRAVIK.INI"));
+        frmMain::setEndProcess([] {});
+    }
+
+    void marksTwoOfThreePressesDelAndAnswersYes()
+    {
+        TempFolder dir;
+        dir.write("one.txt", QByteArray(5000, '1'));
+        dir.write("two.txt", QByteArray(7000, '2'));
+        dir.write("three.txt", QByteArray(3000, '3'));
+        Session session(dir);
+        frmMain& w = session.w;
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTRY_COMPARE(w.entryCount(), 3);
+        // Name order: one.txt, three.txt, two.txt.
+        selectRows(w.LstDisplay, {0, 2});
+        QVERIFY(w.entryMarked(0) && !w.entryMarked(1) && w.entryMarked(2));
+
+        answerConfirmationWith('Y');
+        w.LstDisplay->setFocus();
+        QTest::keyClick(w.LstDisplay, Qt::Key_Delete);
+
+        QVERIFY(!entryExists(dir.file("one.txt")));
+        QVERIFY(!entryExists(dir.file("two.txt")));
+        QCOMPARE(TempFolder::read(dir.file("three.txt")), QByteArray(3000, '3'));
+        QCOMPARE(listFileNames(dir.path()), QList<NativePath>{"three.txt"});
+        QCOMPARE(w.entryCount(), 1);
+        QCOMPARE(w.entryName(0), NativePath("three.txt"));
+        QVERIFY(!w.progressWindow().isLoaded());
+    }
+
+    void nothingElseCanStartWhileADeletionRuns()
+    {
+        TempFolder dir;
+        dir.write("big1.bin", QByteArray(1200000, 'a'));
+        dir.write("big2.bin", QByteArray(1200000, 'b'));
+        dir.write("keep.txt", QByteArray(100, 'k'));
+        dir.mkdir("sub");
+        Session session(dir);
+        frmMain& w = session.w;
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTRY_COMPARE(w.entryCount(), 3);
+        selectRows(w.LstDisplay, {0, 1});
+
+        // While the erase runs, the event queue delivers what a user might try meanwhile.
+        int tries = 0;
+        QTimer meddler;
+        connect(&meddler, &QTimer::timeout, this, [&] {
+            if (!w.engine().isRunning() || !w.progressWindow().isLoaded())
+                return;
+            ++tries;
+            w.MenuFileSort->trigger();                      // Ctrl+S
+            w.MenuFileRefresh->trigger();                   // F5
+            w.MenuFileDelete->trigger();                    // a second Del
+            QTest::keyClick(w.Drv_DriveList, Qt::Key_Down); // another drive
+            if (w.Dir1->count() > 0) {                      // another folder
+                const QRect r = w.Dir1->visualItemRect(w.Dir1->item(w.Dir1->count() - 1));
+                QTest::mouseDClick(w.Dir1->viewport(), Qt::LeftButton, {}, r.center());
+            }
+            const QRect keepRow = w.LstDisplay->visualRect(w.LstDisplay->model()->index(2, 0));
+            QTest::mouseClick(w.LstDisplay->viewport(), Qt::LeftButton, Qt::ControlModifier, keepRow.center());
+        });
+        meddler.start(1);
+
+        answerConfirmationWith('y');
+        w.MenuFileDelete->trigger();
+        meddler.stop();
+
+        QVERIFY2(tries > 0, "the commands arrived while the deletion ran");
+        QCOMPARE(TempFolder::read(dir.file("keep.txt")), QByteArray(100, 'k'));
+        QVERIFY(!entryExists(dir.file("big1.bin")));
+        QVERIFY(!entryExists(dir.file("big2.bin")));
+        QCOMPARE(w.SortOrder, qint16(0));
+        QCOMPARE(w.openFolderPath(), dir.path());
+        QVERIFY(entryExists(dir.file("sub")));
+        // Afterwards everything takes input again.
+        QVERIFY(w.MenuFileSort->isEnabled() && w.Dir1->isEnabled() && w.LstDisplay->isEnabled());
+    }
+
+    void deletingTheOpenFolderLeavesTheWindowOnItsParent()
+    {
+        TempFolder dir;
+        const NativePath top = dir.mkdir("top");
+        dir.write("top/a.txt", "a");
+        dir.write("top/sub/b.txt", "b");
+        dir.write("beside.txt", "stays");
+        StartFolder = displayName(top);
+        test::ScriptedPrompts prompts;
+        prompts.answerConfirms({true});
+        frmMain w;
+        w.Load();
+        QTRY_COMPARE(w.entryCount(), 1);
+
+        w.MenuFileDelete->trigger(); // nothing marked: the open folder itself
+
+        QCOMPARE(prompts.confirms.size(), 1);
+        QVERIFY(prompts.confirms[0].label1.startsWith("No files selected.  Delete the following folder and all"));
+        QVERIFY(!entryExists(top));
+        QCOMPARE(w.openFolderPath(), dir.path());
+        QCOMPARE(w.highlightedFolder(), dir.path());
+        QCOMPARE(w.entryCount(), 1);
+        QCOMPARE(w.entryName(0), NativePath("beside.txt"));
+        QCOMPARE(TempFolder::read(dir.file("beside.txt")), QByteArray("stays"));
+        QVERIFY(w.Dir1->isEnabled());
+    }
+};
+
+QTEST_MAIN(tst_delete_flow)
+#include "tst_delete_flow.moc"

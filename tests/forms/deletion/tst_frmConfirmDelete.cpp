@@ -1,0 +1,155 @@
+#include "forms/deletion/frmConfirmDelete.h"
+#include "ui/Twips.h"
+#include "startup/AppState.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+using namespace dravik;
+
+class tst_frmConfirmDelete : public QObject {
+    Q_OBJECT
+
+    // Runs Confirm and, once the dialog is up, does what the user does.
+    bool confirmWith(const std::function<void(frmConfirmDelete*)>& user, const QString& l1 = QStringLiteral("Q"),
+                     const QString& l2 = QStringLiteral("W"))
+    {
+        QTimer::singleShot(0, [user] {
+            frmConfirmDelete* d = frmConfirmDelete::loaded();
+            QVERIFY(d);
+            QTRY_VERIFY(d->isVisible());
+            user(d);
+        });
+        return frmConfirmDelete::Confirm(l1, l2);
+    }
+
+    static void unloadIfLoaded()
+    {
+        if (frmConfirmDelete* d = frmConfirmDelete::loaded()) {
+            QTimer::singleShot(0, [d] { QTest::keyClick(d, Qt::Key_Escape); });
+            frmConfirmDelete::Confirm(QString(), QString());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+private slots:
+    void init() { unloadIfLoaded(); }
+
+    void keysAnswerWhicheverButtonHasTheFocus_data()
+    {
+        QTest::addColumn<int>("focused");
+        QTest::addColumn<char>("key");
+        QTest::addColumn<bool>("answer");
+        for (int focus : {0, 1}) {
+            QTest::addRow("Y on %s", focus ? "No" : "Yes") << focus << 'Y' << true;
+            QTest::addRow("y on %s", focus ? "No" : "Yes") << focus << 'y' << true;
+            QTest::addRow("N on %s", focus ? "No" : "Yes") << focus << 'N' << false;
+            QTest::addRow("n on %s", focus ? "No" : "Yes") << focus << 'n' << false;
+        }
+    }
+
+    void keysAnswerWhicheverButtonHasTheFocus()
+    {
+        QFETCH(int, focused);
+        QFETCH(char, key);
+        QFETCH(bool, answer);
+        ConfirmAnswer = !answer;
+        QPushButton* focusAfter = nullptr;
+        const bool got = confirmWith([&](frmConfirmDelete* d) {
+            d->Command1[focused]->setFocus();
+            QTest::keyClicks(d->Command1[focused], QString(QLatin1Char(key)));
+            focusAfter = qobject_cast<QPushButton*>(d->focusWidget());
+        });
+        QCOMPARE(got, answer);
+        QCOMPARE(ConfirmAnswer, answer);
+        frmConfirmDelete* d = frmConfirmDelete::loaded();
+        QVERIFY2(d, "Yes and No only hide the dialog");
+        QVERIFY(!d->isVisible());
+        QCOMPARE(focusAfter, d->Command1[focused]);
+    }
+
+    void escapeAnswersNoAndUnloads()
+    {
+        ConfirmAnswer = true;
+        QVERIFY(!confirmWith([](frmConfirmDelete* d) { QTest::keyClick(d->Command1[0], Qt::Key_Escape); }));
+        QCOMPARE(ConfirmAnswer, false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!frmConfirmDelete::loaded());
+    }
+
+    void closingFromTheFrameCountsAsNo()
+    {
+        ConfirmAnswer = true;
+        QVERIFY(!confirmWith([](frmConfirmDelete* d) { d->close(); }));
+        QCOMPARE(ConfirmAnswer, false);
+    }
+
+    void spaceOnTheFocusedYesRightAfterLoadingAnswersYes()
+    {
+        ConfirmAnswer = false;
+        QVERIFY(confirmWith([](frmConfirmDelete* d) { QTest::keyClick(d->focusWidget(), Qt::Key_Space); }));
+    }
+
+    void placedInTheTopRightCornerAndComesBackWhereItWasMoved()
+    {
+        double top = 0, rightGap = 0;
+        confirmWith([&](frmConfirmDelete* d) {
+            QtTwipsWindow w(d);
+            top = w.Top();
+            rightGap = w.screenWidth() - (w.Left() + w.Width());
+            d->move(40, 60); // the user moves it
+            d->Command1_Click(0);
+        });
+        QVERIFY2(qAbs(top - 100) <= twipsPerPixelY(), qPrintable(QString::number(top)));
+        QVERIFY2(qAbs(rightGap - 100) <= 2 * twipsPerPixelX(), qPrintable(QString::number(rightGap)));
+        QPoint shownAt;
+        confirmWith([&](frmConfirmDelete* d) {
+            shownAt = d->frameGeometry().topLeft();
+            d->Command1_Click(1);
+        });
+        QCOMPARE(shownAt, QPoint(40, 60));
+        // After Esc the next confirmation is a fresh dialog in the corner again.
+        confirmWith([](frmConfirmDelete* d) { QTest::keyClick(d, Qt::Key_Escape); });
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        confirmWith([&](frmConfirmDelete* d) {
+            shownAt = d->frameGeometry().topLeft();
+            d->Command1_Click(1);
+        });
+        QVERIFY(shownAt != QPoint(40, 60));
+    }
+
+    void labelsShowTheCallersTextsWithCarriageReturnsAsLineBreaks()
+    {
+        QString l1, l2;
+        confirmWith(
+            [&](frmConfirmDelete* d) {
+                l1 = d->Label1->text();
+                l2 = d->Label2->text();
+                d->Command1_Click(1);
+            },
+            QStringLiteral("Question?\r\r/some/folder/"), QStringLiteral("Warning."));
+        QCOMPARE(l1, QStringLiteral("Question?\n\n/some/folder/"));
+        QCOMPARE(l2, QStringLiteral("Warning."));
+    }
+
+    void redGradientFromTopToBottom()
+    {
+        QImage shot;
+        confirmWith([&](frmConfirmDelete* d) {
+            QTRY_COMPARE(d->height(), d->minimumHeight()); // unrolled to full height
+            shot = d->grab().toImage();
+            d->Command1_Click(1);
+        });
+        const QColor top = shot.pixelColor(2, 1);
+        const QColor bottom = shot.pixelColor(2, shot.height() - 12);
+        QVERIFY2(top.red() > 240 && top.green() == 0 && top.blue() == 0, qPrintable(top.name()));
+        QVERIFY2(bottom.red() < 40, qPrintable(bottom.name()));
+    }
+};
+
+QTEST_MAIN(tst_frmConfirmDelete)
+#include "tst_frmConfirmDelete.moc"

@@ -1,0 +1,134 @@
+// Help access: the document and keyword asked for, and the help viewer with a present, missing
+// or restored document.
+#include "ScriptedPrompts.h"
+#include "forms/secondary/HelpMenu.h"
+#include "forms/secondary/WinHelp.h"
+#include "startup/AppState.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+
+using namespace dravik;
+
+class TestHelp : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        AppFolder = m_dir.path() + QLatin1Char('/');
+        QFile::remove(AppFolder + QStringLiteral("DRAVIK.HTML"));
+    }
+    void cleanup()
+    {
+        setHelpOpener({});
+        delete HelpViewer::current();
+    }
+
+    void whatIsAskedFor_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("keyword");
+        QTest::addColumn<QString>("expectedKeyword");
+        QTest::newRow("partial key") << HELP_PARTIALKEY << "Contents"
+                                     << "Contents";
+        QTest::newRow("other command: keyword unused") << 3 << "Contents" << QString();
+    }
+    void whatIsAskedFor()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, keyword);
+        QFETCH(QString, expectedKeyword);
+        QWidget owner;
+        QList<QStringList> asked;
+        setHelpOpener([&](QWidget* o, const QString& path, const QString& k) {
+            QCOMPARE(o, &owner);
+            asked << QStringList{path, k};
+        });
+        ShowHelp(&owner, command, keyword);
+        QCOMPARE(asked, (QList<QStringList>{{AppFolder + QStringLiteral("DRAVIK.HTML"), expectedKeyword}}));
+    }
+
+    void contentsCommand()
+    {
+        QWidget owner;
+        QList<QStringList> asked;
+        setHelpOpener([&](QWidget*, const QString& path, const QString& k) { asked << QStringList{path, k}; });
+        MenuHelpContents_Click(&owner);
+        QCOMPARE(asked, (QList<QStringList>{{AppFolder + QStringLiteral("DRAVIK.HTML"), QStringLiteral("Contents")}}));
+    }
+
+    void missingDocument()
+    {
+        test::ScriptedPrompts prompts;
+        QWidget owner;
+        MenuHelpContents_Click(&owner);
+        HelpViewer* viewer = HelpViewer::current();
+        QVERIFY(viewer);
+        QVERIFY(viewer->isVisible());
+        QVERIFY(!viewer->isModal());
+        QCOMPARE(viewer->parentWidget(), &owner);
+        QVERIFY(viewer->showingNotice());
+        const QString path = AppFolder + QStringLiteral("DRAVIK.HTML");
+        QCOMPARE(viewer->browser()->toPlainText(), HelpViewer::missingNotice(path));
+        QVERIFY(viewer->browser()->toPlainText().contains(path));
+        QVERIFY(prompts.messages.isEmpty());
+        QVERIFY(prompts.confirms.isEmpty());
+    }
+
+    // The real document, reused viewer, and the document coming back after it was missing.
+    void documentInTheViewer()
+    {
+        QVERIFY(
+            QFile::copy(QStringLiteral(DRAVIK_PROGRAM_DIR "/DRAVIK.HTML"), AppFolder + QStringLiteral("DRAVIK.HTML")));
+        QWidget owner;
+        owner.show();
+        MenuHelpContents_Click(&owner);
+        QPointer<HelpViewer> viewer = HelpViewer::current();
+        QVERIFY(viewer);
+        QVERIFY(!viewer->showingNotice());
+        QTextBrowser* browser = viewer->browser();
+        QCOMPARE(browser->source().toLocalFile(), AppFolder + QStringLiteral("DRAVIK.HTML"));
+        const QString text = browser->toPlainText();
+        for (const char* heading : {"Choosing a volume and a folder", "Marking files", "The delete commands",
+                                    "The confirmation dialog", "The special-files warning", "DRAVIK.INI",
+                                    "The command line", "What erasing does and does not guarantee"})
+            QVERIFY2(text.contains(QLatin1String(heading)), heading);
+        QVERIFY(browser->document()->toHtml().contains(QLatin1String("name=\"Contents\"")));
+
+        // Scrolled away, F1 again goes back to "Contents" in the same viewer.
+        QScrollBar* bar = browser->verticalScrollBar();
+        const int atContents = bar->value();
+        QVERIFY(bar->maximum() > atContents + 100);
+        bar->setValue(bar->maximum());
+        MenuHelpContents_Click(&owner);
+        QCOMPARE(HelpViewer::current(), viewer.data());
+        QCOMPARE(bar->value(), atContents);
+
+        QVERIFY(QFile::remove(AppFolder + QStringLiteral("DRAVIK.HTML")));
+        MenuHelpContents_Click(&owner);
+        QVERIFY(viewer->showingNotice());
+        QVERIFY(
+            QFile::copy(QStringLiteral(DRAVIK_PROGRAM_DIR "/DRAVIK.HTML"), AppFolder + QStringLiteral("DRAVIK.HTML")));
+        MenuHelpContents_Click(&owner);
+        QVERIFY(!viewer->showingNotice());
+        QVERIFY(browser->toPlainText().contains(QLatin1String("The delete commands")));
+
+        // Closed, it goes away; the next F1 opens a new one.
+        viewer->close();
+        QTRY_VERIFY(viewer.isNull());
+        MenuHelpContents_Click(&owner);
+        QVERIFY(HelpViewer::current());
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QTEST_MAIN(TestHelp)
+#include "tst_help.moc"

@@ -1,0 +1,246 @@
+// The quick-start window: its paragraphs, its placement and the start-up setting it writes.
+#include "platform/Profile.h"
+#include "platform/Sound.h"
+#include "ui/Twips.h"
+#include "forms/secondary/HelpMenu.h"
+#include "forms/secondary/QuickStart.h"
+#include "forms/secondary/QuickStartLauncher.h"
+#include "startup/AppState.h"
+#include "ProgramFolder.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
+
+using namespace dravik;
+
+namespace {
+
+QString storedSetting()
+{
+    return GetPrivateProfileString(QStringLiteral("General"), QStringLiteral("Show Quick Start Information"),
+                                   QStringLiteral("<missing>"), IniPath);
+}
+
+// Runs `act` on the modal quick-start window as soon as it is up.
+void whenQuickStartIsUp(std::function<void(QuickStart*)> act)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        auto* w = qobject_cast<QuickStart*>(QApplication::activeModalWidget());
+        if (!w || !w->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        act(w);
+    });
+    poll->start();
+}
+
+} // namespace
+
+class TestQuickStart : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY(test::useProgramFolder(m_dir.path()));
+        test::recordSounds(m_played);
+    }
+    void cleanup() { setSoundPlayer({}); }
+
+    void paragraphs_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("top");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("1st, Label1(2)")
+            << 2 << 240
+            << QStringLiteral("Choose the file(s) or the entire folder you want to delete, then select \"Delete "
+                              "Selected "
+                              "Items\" from the &File pull-down menu (or press the \"Delete\" key on your keyboard).  "
+                              "Dravik will kick into action and securely delete the file(s) you have selected.");
+        QTest::newRow("2nd, Label1(3)")
+            << 3 << 1200
+            << QStringLiteral("You may delete just one file, or mark and delete multiple files using standard windows "
+                              "conventions.  Pressing Shift and clicking the mouse or pressing Shift and one of the "
+                              "arrow keys extends the selection from the previously selected item to the current "
+                              "item. Pressing Ctrl and clicking the mouse selects or deselects individual items in the "
+                              "list.");
+        QTest::newRow("3rd, Label1(4)") << 4 << 2280
+                                        << QStringLiteral(
+                                               "To quickly delete only one file, just double click on the file name.");
+        QTest::newRow("4th, Label1(1)")
+            << 1 << 2760
+            << QStringLiteral("If you would like to, you can point to a specific folder when Dravik first starts: just "
+                              "include that folder as part of the command line with the parameter \"folder=\".  (for "
+                              "example, \"dravik.exe folder=c:\\secret data\").");
+        QTest::newRow("5th, Label1(6)")
+            << 6 << 3720
+            << QStringLiteral("Whether you are deleting a single file, several files, or an entire folder, a "
+                              "confirmation screen will keep you from erasing and deleting files accidently.  Do NOT "
+                              "answer yes to the confirmation question unless you are ABSOLUTELY SURE you have "
+                              "selected only the folders and/or files you want to delete.  Obviously, due to the whole "
+                              "intent of Dravik, getting folders or files back after you have deleted them will not be "
+                              "possible!!!");
+    }
+    void paragraphs()
+    {
+        QFETCH(int, index);
+        QFETCH(int, top);
+        QFETCH(QString, caption);
+        QuickStart w;
+        QCOMPARE(QuickStart::Label1Caption(index), caption);
+        QLabel* label = w.Label1(index);
+        QVERIFY(label);
+        // What the reader sees: the text to the character, the "&" turned into an underline.
+        QTextDocument shown;
+        shown.setHtml(label->text());
+        QString visible = caption;
+        visible.remove(QLatin1Char('&'));
+        QCOMPARE(shown.toPlainText(), visible);
+        QVERIFY(label->wordWrap());
+        QCOMPARE(label->geometry().topLeft(), QPoint(twipsToPixelsX(720), twipsToPixelsY(top)));
+        QCOMPARE(label->font().pointSizeF(), 9.0);
+        // The whole paragraph fits its label at the designed width.
+        QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(QString::number(index)));
+    }
+
+    void accessKeyRendering()
+    {
+        QTextDocument shown;
+        shown.setHtml(accessKeyToRichText(QStringLiteral("the &File menu, A&&B <x>")));
+        QCOMPARE(shown.toPlainText(), QStringLiteral("the File menu, A&B <x>"));
+        QTextCursor c(&shown);
+        c.setPosition(4); // just after the "F"
+        c.setPosition(5, QTextCursor::KeepAnchor);
+        QCOMPARE(c.selectedText(), QStringLiteral("F"));
+        QVERIFY(c.charFormat().fontUnderline());
+        c.setPosition(6);
+        QVERIFY(!c.charFormat().fontUnderline());
+    }
+
+    void controls()
+    {
+        QuickStart w;
+        QCOMPARE(w.windowTitle(), QStringLiteral("Quick Start"));
+        QCOMPARE(w.size(), QSize(twipsToPixelsX(8175), twipsToPixelsY(6120)));
+        QCOMPARE(w.minimumSize(), w.maximumSize());
+        QCOMPARE(w.chkDoNotShowAgain->text(),
+                 QStringLiteral("Do not &show this \"Quick Start\" information automatically at startup.."));
+        QCOMPARE(w.btnCloseWindow->text(), QStringLiteral("&Close"));
+        QCOMPARE(w.chkDoNotShowAgain->pos(), QPoint(twipsToPixelsX(1800), twipsToPixelsY(5640)));
+        QCOMPARE(w.btnCloseWindow->pos(), QPoint(twipsToPixelsX(200), twipsToPixelsY(5600)));
+        QCOMPARE(w.lblBottomSeparator->y(), twipsToPixelsY(5400));
+        QCOMPARE(w.lblBottomSeparator->palette().color(QPalette::Window), QColor(128, 0, 0));
+    }
+
+    void placement()
+    {
+        QuickStart w;
+        w.Form_Load();
+        w.show();
+        w.Form_Activate(); // the slide in from above ends where the window was put
+        QtTwipsWindow tw(&w);
+        QVERIFY(qAbs(tw.Left() - 100) < twipsPerPixelX());
+        QVERIFY(qAbs(tw.Top() - 100) < twipsPerPixelY());
+        QCOMPARE(m_played, QStringList{QStringLiteral("ClickBg.wav")});
+        w.close();
+    }
+
+    // How the start-up setting and the box relate, for each way of closing.
+    void setting_data()
+    {
+        QTest::addColumn<bool>("showAtStart");
+        QTest::addColumn<int>("change"); // -1 leave the box, 0 clear it, 1 tick it
+        QTest::addColumn<bool>("closeBox");
+        QTest::addColumn<bool>("boxAtLoad");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("on, untouched, Close") << true << -1 << false << false << "YES";
+        QTest::newRow("on, ticked, Close") << true << 1 << false << false << "NO";
+        QTest::newRow("off, untouched, Close") << false << -1 << false << true << "NO";
+        QTest::newRow("off, cleared, Close") << false << 0 << false << true << "YES";
+        QTest::newRow("on, untouched, close box") << true << -1 << true << false << "YES";
+        QTest::newRow("on, ticked, close box") << true << 1 << true << false << "NO";
+        QTest::newRow("off, cleared, close box") << false << 0 << true << true << "YES";
+    }
+    void setting()
+    {
+        QFETCH(bool, showAtStart);
+        QFETCH(int, change);
+        QFETCH(bool, closeBox);
+        QFETCH(bool, boxAtLoad);
+        QFETCH(QString, written);
+        ShowQuickStart = showAtStart;
+        QuickStart w;
+        w.Form_Load();
+        QCOMPARE(w.chkDoNotShowAgain->isChecked(), boxAtLoad);
+        w.show();
+        if (change >= 0)
+            w.chkDoNotShowAgain->setChecked(change == 1);
+        m_played.clear();
+        if (closeBox)
+            QVERIFY(w.close());
+        else
+            QTest::mouseClick(w.btnCloseWindow, Qt::LeftButton);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(storedSetting(), written);
+        QCOMPARE(ShowQuickStart, written == QLatin1String("YES"));
+        // The slide-out (and its message sound) comes with the Close button only.
+        QCOMPARE(m_played.contains(QStringLiteral("message2.wav")), !closeBox);
+        // Written once: a later change of the box no longer reaches the file.
+        w.chkDoNotShowAgain->toggle();
+        w.close();
+        QCOMPARE(storedSetting(), written);
+    }
+
+    // Start-up showing, then the Help menu: each showing loads a fresh window.
+    void modalShowings()
+    {
+        ShowQuickStart = true;
+        QPointer<QuickStart> first;
+        whenQuickStartIsUp([&first](QuickStart* w) {
+            first = w;
+            QVERIFY(!w->chkDoNotShowAgain->isChecked());
+            w->chkDoNotShowAgain->setChecked(true);
+            w->btnCloseWindow->click();
+        });
+        ShowQuickStartModal();
+        QVERIFY(first.isNull()); // unloaded
+        QCOMPARE(storedSetting(), QStringLiteral("NO"));
+        QVERIFY(!ShowQuickStart);
+
+        bool tickedAtLoad = false;
+        QWidget owner;
+        whenQuickStartIsUp([&tickedAtLoad, &owner](QuickStart* w) {
+            tickedAtLoad = w->chkDoNotShowAgain->isChecked();
+            QCOMPARE(w->parentWidget(), &owner);
+            w->chkDoNotShowAgain->setChecked(false);
+            w->close();
+        });
+        MenuHelpShowQuickStart_Click(&owner);
+        QVERIFY(tickedAtLoad);
+        QCOMPARE(storedSetting(), QStringLiteral("YES"));
+        QVERIFY(ShowQuickStart);
+        QVERIFY(owner.findChildren<QuickStart*>().isEmpty());
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QStringList m_played;
+};
+
+QTEST_MAIN(TestQuickStart)
+#include "tst_quickstart.moc"
