@@ -15,7 +15,6 @@
 #include "forms/deletion/StatusForm.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"
-#include "startup/AppState.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -102,7 +101,7 @@ public:
     explicit BenchMainWindow(NativePath folder) : m_folder(std::move(folder)) {}
     NativePath FolderPath() override { return m_folder; }
     void OpenHighlightedFolder() override {}
-    void OpenParentFolder() override { m_folder = parentFolder(m_folder); }
+    void OpenParentFolder() override { m_folder = m_folder.parent(); }
     void RefreshFolderList() override { ++folderRefreshes; }
     void MenuFileRefresh_Click() override { ++refreshes; }
     void RepaintMainWindow() override {}
@@ -189,10 +188,11 @@ int main(int argc, char** argv)
                     static_cast<unsigned long>(fs.f_type), rounds);
     }
 
-    DeletionCounters counters;
+    DeletionRun run;
+    DeletionCounters& counters = run.counters;
     // The real progress window (offscreen), as the delete command drives it.
     StatusFormView view;
-    Eraser eraser(counters, view);
+    Eraser eraser(run, view);
     const qint64 big = bigMiB << 20;
 
     if (!treeOnly) {
@@ -203,12 +203,12 @@ int main(int argc, char** argv)
             const std::string f = dir + "big.bin";
             makeFile(f, big);
             shell("sync");
-            counters.reset();
+            run.restart();
             counters.TotalBytes = big;
             const bool peakReset = resetPeak();
             const long idle = statusKiB("VmRSS");
             dravik.take(seconds([&] {
-                eraser.EraseFile(NativePath(f.c_str()), NativePath(dir.c_str()));
+                eraser.EraseFile(NativePath(f.c_str()));
                 eraser.SyncFolders();
             }));
             const long peak = statusKiB("VmHWM");
@@ -255,11 +255,11 @@ int main(int argc, char** argv)
                 names.append(NativePath((a + name).c_str()));
             }
             shell("sync");
-            counters.reset();
+            run.restart();
             counters.TotalBytes = small * smallFiles;
             dravikSmall.take(seconds([&] {
                 for (const NativePath& n : names)
-                    eraser.EraseFile(n, NativePath(a.c_str()));
+                    eraser.EraseFile(n);
                 eraser.SyncFolders();
             }));
             if (counters.FilesErased != smallFiles) {
@@ -302,8 +302,7 @@ int main(int argc, char** argv)
             StatusFormView statusView;
             BenchMainWindow mainWindow{NativePath(a.c_str())};
             DeletionEngine engine(mainWindow, statusView);
-            CancelRequested = false;
-            engine.counters.reset();
+            engine.run.restart();
             const bool peakReset = resetPeak();
             const long idle = statusKiB("VmRSS");
             dravikTree.take(seconds([&] {
@@ -315,11 +314,11 @@ int main(int argc, char** argv)
                 std::printf("note: the peak could not be reset; it includes the start-up\n");
             treePeak = std::max(treePeak, peak - idle);
             folderRefreshes = mainWindow.folderRefreshes;
-            if (engine.counters.FilesErased != treeFiles || engine.counters.TotalBytes != treeBytes ||
-                engine.counters.TotalFolders != treeFolders || entryExists(NativePath(a.c_str()))) {
+            if (engine.run.counters.FilesErased != treeFiles || engine.run.counters.TotalBytes != treeBytes ||
+                engine.run.counters.TotalFolders != treeFolders || entryExists(NativePath(a.c_str()))) {
                 std::fprintf(stderr, "the tree was not erased: %lld of %d files, %lld of %lld bytes counted\n",
-                             static_cast<long long>(engine.counters.FilesErased), treeFiles,
-                             static_cast<long long>(engine.counters.TotalBytes), static_cast<long long>(treeBytes));
+                             static_cast<long long>(engine.run.counters.FilesErased), treeFiles,
+                             static_cast<long long>(engine.run.counters.TotalBytes), static_cast<long long>(treeBytes));
                 return 1;
             }
             shredTree.take(

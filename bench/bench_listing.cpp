@@ -4,7 +4,7 @@
 #include "browser/FileList.h"
 #include "forms/mainwindow/frmMain.h"
 #include "platform/Events.h"
-#include "startup/AppState.h"
+#include "startup/StartupValues.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -4,7 +4,7 @@
 #include "platform/Prompts.h"
 #include "app/SingleInstance.h"
 #include "forms/secondary/QuickStartLauncher.h"
-#include "startup/AppState.h"
+#include "startup/StartupValues.h"
 #include "startup/CommandLine.h"
 #include "startup/Settings.h"
 

@@ -133,9 +133,9 @@ void playWavSync(const QString& path)
     sink.stop();
 }
 
-void installQtSoundPlayer()
+SoundPlayer qtSoundPlayer()
 {
-    setSoundPlayer(SoundPlayer{playWavSync, audioOutputCount});
+    return SoundPlayer{playWavSync, audioOutputCount};
 }
 
 } // namespace dravik

@@ -3,6 +3,8 @@
 
 #include <QAudioFormat>
 #include <QByteArray>
+#include "platform/Services.h"
+
 #include <QString>
 
 namespace dravik {
@@ -23,7 +25,7 @@ WavSound parseWav(const QByteArray& bytes);
 void playWavSync(const QString& path);
 int audioOutputCount();
 
-// Installs the two functions above as the program's SoundPlayer.
-void installQtSoundPlayer();
+// The two functions above as the program's SoundPlayer.
+SoundPlayer qtSoundPlayer();
 
 } // namespace dravik

@@ -2,6 +2,7 @@
 #include "app/QtPrompts.h"
 #include "app/QtSound.h"
 #include "app/SingleInstance.h"
+#include "platform/Services.h"
 
 #include <QApplication>
 
@@ -16,9 +17,10 @@ int main(int argc, char** argv)
     // No organisation name: the per-user settings folder is then ~/.config/dravik, not dravik/dravik.
     QApplication::setApplicationDisplayName(QString());
 
+    // The services the program's logic asks of its surroundings, set once here.
     dravik::QtPrompts prompts;
-    dravik::setPrompts(&prompts);
-    dravik::installQtSoundPlayer();
+    dravik::services().prompts = &prompts;
+    dravik::services().sound = dravik::qtSoundPlayer();
     dravik::SingleInstance instance;
     if (!dravik::Main(instance, raw))
         return 0;

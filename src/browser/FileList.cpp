@@ -161,7 +161,7 @@ FileListResult buildFileList(const NativePath& folder, const QList<NativePath>& 
                              const FileListStep& step)
 {
     FileListResult result;
-    NativePath path = withSlash(folder);
+    QByteArray path = folder.withSlash().bytes();
     const qsizetype base = path.size();
     path.reserve(base + 256); // one buffer for every file's full path
 
@@ -191,14 +191,14 @@ FileListResult buildFileList(const NativePath& folder, const QList<NativePath>& 
         }
         const NativePath& name = names.at(i);
         path.truncate(base);
-        path.append(name);
-        const EntryInfo info = statEntry(path);
+        path.append(name.bytes());
+        const EntryInfo info = statEntry(NativePath(path));
         const qint64 length = info.exists ? info.length : 0;
         const QDateTime modified = info.exists ? info.modified : QDateTime();
         const int attributes = info.exists ? info.attributes : UnreadableAttributes;
         const QString date = dateTimeText(modified);
         const QString size = sizeText(length);
-        const QString shown = displayName(name);
+        const QString shown = name.displayText();
         if (sortOrder == SortByName) {
             const QString t = attributeTagLetters(attributes);
             if (!t.isEmpty())

@@ -3,50 +3,12 @@
 #include "engine/Progress.h"
 #include "platform/Events.h"
 #include "platform/Prompts.h"
-#include "startup/AppState.h"
 
 namespace dravik {
 
 namespace {
 const QString CR = QStringLiteral("\r");
 } // namespace
-
-DeletionEngine::DeletionEngine(MainWindowPort& main, ProgressView& progress)
-    : eraser(counters, progress), m_main(main), m_progress(progress)
-{}
-
-bool DeletionEngine::Confirm(const QString& label1, const QString& label2)
-{
-    prompts().confirm(ConfirmRequest{label1, label2});
-    m_main.RepaintMainWindow();
-    return ConfirmAnswer;
-}
-
-void DeletionEngine::abortedMessage(bool nothingDeleted)
-{
-    if (nothingDeleted) {
-        MsgBox(QStringLiteral("Deletion process aborted: no files or folders were deleted."), MsgButtons::Ok,
-               MsgIcon::Information, QStringLiteral("Deletion Aborted"));
-        return;
-    }
-    const qint64 n = counters.FilesErased;
-    MsgBox(QStringLiteral("Deletion process aborted: ") + QString::number(n) +
-               (n == 1 ? QStringLiteral(" file was deleted.") : QStringLiteral(" files were deleted.")),
-           MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Deletion Aborted"));
-}
-
-void DeletionEngine::cancelSeenBetweenFiles()
-{
-    abortedMessage(false);
-    CancelRequested = true;
-    endAfterCancel();
-}
-
-void DeletionEngine::endAfterCancel()
-{
-    m_progress.unload();
-    m_main.MenuFileRefresh_Click();
-}
 
 void DeletionEngine::MenuFileDeleteAll_Click()
 {
@@ -70,10 +32,9 @@ void DeletionEngine::MenuFileDelete_Click()
         return;
     RunningGuard guard(*this);
 
-    CancelRequested = false;
-    counters.reset();
+    run.restart();
     m_main.OpenHighlightedFolder();
-    const NativePath folder = withSlash(m_main.FolderPath());
+    const NativePath folder = m_main.FolderPath().withSlash();
 
     // Counting pass.
     const int count = m_main.EntryCount();
@@ -81,20 +42,20 @@ void DeletionEngine::MenuFileDelete_Click()
         DoEvents();
         if (!m_main.IsMarked(i))
             continue;
-        addCapped(counters.TotalFiles, 1);
-        const NativePath path = folder + m_main.EntryName(i);
+        addCapped(run.counters.TotalFiles, 1);
+        const NativePath path = folder / m_main.EntryName(i);
         const EntryInfo info = statEntry(path);
         if (info.isRegular)
-            addCapped(counters.TotalBytes, info.length);
+            addCapped(run.counters.TotalBytes, info.length);
         if (!m_main.SpecialWarningShown())
             WarnSpecialFiles(path);
-        if (CancelRequested) {
+        if (run.cancelRequested()) {
             abortedMessage(true);
             return;
         }
     }
 
-    if (counters.TotalFiles == 0) {
+    if (run.counters.TotalFiles == 0) {
         nothingMarked(folder);
         return;
     }
@@ -107,11 +68,11 @@ void DeletionEngine::MenuFileDelete_Click()
         return;
 
     m_progress.setText(ProgressLine::TotalEntries,
-                       QStringLiteral("Total Files to Erase: ") + QString::number(counters.TotalFiles));
+                       QStringLiteral("Total Files to Erase: ") + QString::number(run.counters.TotalFiles));
     m_progress.repaint(ProgressLine::TotalEntries);
     m_progress.setText(ProgressLine::lblTotalBytes,
-                       QStringLiteral("Total Bytes to Erase: ") + GroupedNumber(counters.TotalBytes));
-    if (counters.TotalFiles == 1)
+                       QStringLiteral("Total Bytes to Erase: ") + GroupedNumber(run.counters.TotalBytes));
+    if (run.counters.TotalFiles == 1)
         m_progress.setVisible(ProgressLine::lblFilesErased, false);
     m_progress.repaint(ProgressLine::lblTotalBytes);
 
@@ -126,8 +87,8 @@ void DeletionEngine::MenuFileDelete_Click()
             cancelSeenBetweenFiles();
             return;
         }
-        eraser.EraseFile(folder + m_main.EntryName(i), folder);
-        if (CancelRequested) {
+        eraser.EraseFile(folder / m_main.EntryName(i));
+        if (run.cancelRequested()) {
             endAfterCancel();
             return;
         }
@@ -144,13 +105,13 @@ void DeletionEngine::emptyFolderRemoval(NativePath folder)
             return;
         if (!Confirm(QStringLiteral("The following folder is empty, and no subfolders exist.  Would you like to "
                                     "remove it now?") +
-                         CR + CR + displayName(folder),
+                         CR + CR + folder.displayText(),
                      QStringLiteral("Answering \"Yes\" will PERMANENTLY remove the folder.")))
             return;
         m_main.OpenParentFolder();
         removeFolder(folder);
         m_main.RefreshFolderList();
-        const NativePath next = withSlash(m_main.FolderPath());
+        const NativePath next = m_main.FolderPath().withSlash();
         // The folder list did not move to a parent: asking again would be about the same folder.
         if (next == folder)
             return;
@@ -161,11 +122,11 @@ void DeletionEngine::emptyFolderRemoval(NativePath folder)
 void DeletionEngine::nothingMarked(const NativePath& folder)
 {
     ScanFolderForSpecialFiles(folder);
-    if (CancelRequested) {
+    if (run.cancelRequested()) {
         abortedMessage(true);
         return;
     }
-    const QString path = displayName(folder);
+    const QString path = folder.displayText();
     const QString treeWarning = QStringLiteral(
         "Answering \"Yes\" will PERMANENTLY delete/remove the above folder, the folders beneath it, AND any and ALL "
         "files that may be in those folders!");

@@ -2,7 +2,7 @@
 // The deletion engine: the delete command, the special-files check, the folder deletion and
 // its walks.  These are the main window's procedures; they live here so that they can run
 // against any main window and progress window (the real ones, or a test's).
-#include "engine/DeletionState.h"
+#include "engine/DeletionRun.h"
 #include "engine/Eraser.h"
 #include "engine/MainWindowPort.h"
 #include "engine/ProgressView.h"
@@ -32,12 +32,13 @@ public:
 
     // The confirmation sequence: the question and the warning, beep, modal dialog, repaint of
     // the main window; true for Yes.
-    bool Confirm(const QString& label1, const QString& label2);
+    bool Confirm(const QString& question, const QString& warning);
 
     // True while a deletion runs: nothing else may start meanwhile.
     bool isRunning() const { return m_running > 0; }
 
-    DeletionCounters counters;
+    // The current run (the last one once it has ended): its counters and its cancel state.
+    DeletionRun run;
     Eraser eraser;
 
 private:
@@ -49,6 +50,7 @@ private:
     void cancelSeenBetweenFiles();
     // The end of a cancelled run: the progress window closes and the main window is refreshed.
     void endAfterCancel();
+    void showTotals();
 
     MainWindowPort& m_main;
     ProgressView& m_progress;

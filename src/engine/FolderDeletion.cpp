@@ -1,9 +1,9 @@
 #include "engine/DeletionEngine.h"
+#include "engine/FolderWalker.h"
 #include "engine/Numbers.h"
 #include "engine/Progress.h"
 #include "platform/Events.h"
-#include "platform/Prompts.h"
-#include "startup/AppState.h"
+#include "platform/FileSystem.h"
 
 namespace dravik {
 
@@ -17,7 +17,7 @@ void DeletionEngine::DeleteFolder(const NativePath& folder)
     if (isVolumeRoot(folder) && HasSubfolders(folder)) {
         if (!Confirm(QStringLiteral("The following folder appears to be a ROOT folder with subfolders.  Are you "
                                     "sure you want delete it?") +
-                         QStringLiteral("\r\r") + displayName(folder),
+                         QStringLiteral("\r\r") + folder.displayText(),
                      QStringLiteral("Remember, answering \"Yes\" will PERMANENTLY delete/remove all the files in the "
                                     "above folder, the folders beneath it, AND any and ALL files that may be in "
                                     "those folders!")))
@@ -32,7 +32,7 @@ void DeletionEngine::DeleteFolder(const NativePath& folder)
     m_progress.setVisible(ProgressLine::lblBytesProcessed, true);
     m_progress.setVisible(ProgressLine::lblFilesErased, true);
     RemoveFolderTree(folder);
-    if (CancelRequested)
+    if (run.cancelRequested())
         return;
     // A volume root has no parent to move to and is never removed: the folder list stays on it.
     if (!isVolumeRoot(folder)) {
@@ -43,60 +43,61 @@ void DeletionEngine::DeleteFolder(const NativePath& folder)
     m_main.MenuFileRefresh_Click();
 }
 
-void DeletionEngine::AnalyzeFolder(const NativePath& folder)
+void DeletionEngine::showTotals()
 {
-    if (!folderExists(folder))
-        return;
-    const FolderListing listing = listFolder(withSlash(folder));
-    for (const NativePath& sub : listing.subfolders) {
-        addCapped(counters.TotalFolders, 1);
-        AnalyzeFolder(sub);
-    }
-    for (const NativePath& file : listing.files) {
-        const EntryInfo info = statEntry(file);
-        addCapped(counters.TotalFiles, 1);
-        // Links and special entries are removed as entries: no bytes of theirs are erased.
-        if (info.isRegular)
-            addCapped(counters.TotalBytes, info.length);
-    }
+    const DeletionCounters& c = run.counters;
     m_progress.setText(ProgressLine::TotalEntries,
-                       QStringLiteral("Total Files to Erase: ") + QString::number(counters.TotalFiles) +
-                           QStringLiteral(" in ") + QString::number(counters.TotalFolders + 1) +
-                           (counters.TotalFolders != 0 ? QStringLiteral(" folders") : QStringLiteral(" folder")));
+                       QStringLiteral("Total Files to Erase: ") + QString::number(c.TotalFiles) +
+                           QStringLiteral(" in ") + QString::number(c.TotalFolders + 1) +
+                           (c.TotalFolders != 0 ? QStringLiteral(" folders") : QStringLiteral(" folder")));
     m_progress.repaint(ProgressLine::TotalEntries);
     m_progress.setText(ProgressLine::lblTotalBytes,
-                       QStringLiteral("Total Bytes to Erase: ") + GroupedNumber(counters.TotalBytes));
+                       QStringLiteral("Total Bytes to Erase: ") + GroupedNumber(c.TotalBytes));
     m_progress.repaint(ProgressLine::lblTotalBytes);
+}
+
+void DeletionEngine::AnalyzeFolder(const NativePath& folder)
+{
+    DeletionCounters& c = run.counters;
+    FolderVisitor counting;
+    counting.enterSubfolder = [&](const NativePath&) { addCapped(c.TotalFolders, 1); };
+    counting.file = [&](const NativePath& file) {
+        addCapped(c.TotalFiles, 1);
+        // Links and special entries are removed as entries: no bytes of theirs are erased.
+        const EntryInfo info = statEntry(file);
+        if (info.isRegular)
+            addCapped(c.TotalBytes, info.length);
+        return true;
+    };
+    // The totals are shown again as each folder is finished.
+    counting.leave = [&](const NativePath&) { showTotals(); };
+    walkFolder(folder, WalkOrder::SubfoldersFirst, counting);
 }
 
 void DeletionEngine::RemoveFolderTree(const NativePath& folder)
 {
-    if (CancelRequested)
-        return;
-    const NativePath path = withSlash(folder);
-    if (!folderExists(path))
-        return;
-    // Links to folders are among the files (removed as entries); other file systems are absent.
-    const FolderListing listing = listFolder(path);
-    for (const NativePath& sub : listing.subfolders)
-        RemoveFolderTree(sub);
-    if (CancelRequested)
-        return;
-    for (const NativePath& file : listing.files) {
+    FolderVisitor removing;
+    removing.stopped = [this] { return run.cancelRequested(); };
+    removing.file = [this](const NativePath& file) {
         DoEvents();
         if (!m_progress.cancelVisible()) {
             cancelSeenBetweenFiles();
-            return;
+            return false;
         }
-        eraser.EraseFile(file, path);
-        if (CancelRequested) {
+        eraser.EraseFile(file);
+        if (run.cancelRequested()) {
             endAfterCancel();
-            return;
+            return false;
         }
-    }
-    if (!isVolumeRoot(path))
-        removeFolder(path);
-    m_main.RefreshFolderList();
+        return true;
+    };
+    // A folder goes once its subtrees and files have; one that still holds something stays.
+    removing.leave = [this](const NativePath& path) {
+        if (!isVolumeRoot(path))
+            removeFolder(path);
+        m_main.RefreshFolderList();
+    };
+    walkFolder(folder, WalkOrder::SubfoldersFirst, removing);
 }
 
 } // namespace dravik

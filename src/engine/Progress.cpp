@@ -1,7 +1,7 @@
 #include "engine/Progress.h"
 
 #include "platform/Sound.h"
-#include "startup/AppState.h"
+#include "startup/StartupValues.h"
 #include "platform/Pause.h"
 
 #include <cmath>

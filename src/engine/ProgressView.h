@@ -4,6 +4,8 @@
 // sound, the gradient, centring); unload() closes it and the next use opens a fresh one.
 #include <QString>
 
+#include <functional>
+
 namespace dravik {
 
 enum class ProgressLine {
@@ -35,6 +37,8 @@ public:
     // btnCancel: visible means no cancel was asked for in this window.
     virtual bool cancelVisible() = 0;
     virtual void hideCancel() = 0;
+    // What a click on btnCancel does besides hiding it (the engine asks its run to stop).
+    virtual void setCancelHandler(std::function<void()> handler) = 0;
     // Closes the window without any closing effect; the next use opens a new one.
     virtual void unload() = 0;
     virtual bool isLoaded() const = 0;

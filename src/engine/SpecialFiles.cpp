@@ -1,7 +1,8 @@
 #include "engine/DeletionEngine.h"
+#include "engine/FolderWalker.h"
 #include "platform/Events.h"
+#include "platform/FileSystem.h"
 #include "platform/Prompts.h"
-#include "startup/AppState.h"
 
 namespace dravik {
 
@@ -27,30 +28,23 @@ void DeletionEngine::WarnSpecialFiles(const NativePath& file)
                             QStringLiteral("Are you absolutely sure you want to delete all selected files now?");
     if (MsgBox(message, MsgButtons::YesNo, MsgIcon::Stop, QStringLiteral("SPECIAL FILES HAVE BEEN MARKED")) ==
         MsgAnswer::No)
-        CancelRequested = true;
+        run.requestCancel();
     m_main.SetSpecialWarningShown(true);
 }
 
 void DeletionEngine::ScanFolderForSpecialFiles(const NativePath& folder)
 {
-    if (CancelRequested)
-        return;
-    const NativePath path = withSlash(folder);
-    if (!folderExists(path))
-        return;
-    // The listing never follows a link to a folder and leaves other mounted file systems out.
-    const FolderListing listing = listFolder(path);
-    if (!m_main.SpecialWarningShown()) {
-        for (const NativePath& file : listing.files) {
-            DoEvents();
-            if (!m_main.SpecialWarningShown())
-                WarnSpecialFiles(file);
-            if (CancelRequested)
-                return;
-        }
-    }
-    for (const NativePath& sub : listing.subfolders)
-        ScanFolderForSpecialFiles(sub);
+    FolderVisitor scanning;
+    scanning.stopped = [this] { return run.cancelRequested(); };
+    // Once the warning has been shown in this folder, no folder's files need looking at again.
+    scanning.wantFiles = [this](const NativePath&) { return !m_main.SpecialWarningShown(); };
+    scanning.file = [this](const NativePath& file) {
+        DoEvents();
+        if (!m_main.SpecialWarningShown())
+            WarnSpecialFiles(file);
+        return !run.cancelRequested();
+    };
+    walkFolder(folder, WalkOrder::FilesFirst, scanning);
 }
 
 } // namespace dravik

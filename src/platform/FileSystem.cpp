@@ -1,9 +1,12 @@
 #include "platform/FileSystem.h"
 
+#include "platform/Log.h"
+
 #include <QFile>
 #include <QTimeZone>
 
 #include <algorithm>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -25,7 +28,7 @@ bool statxNoFollow(int dirfd, const char* path, struct statx* st)
 
 bool nameIsHidden(const NativePath& path)
 {
-    const NativePath name = baseName(path);
+    const QByteArray name = path.fileName().bytes();
     return name.startsWith('.') && name != "." && name != "..";
 }
 
@@ -58,7 +61,7 @@ EntryInfo infoFrom(const struct statx& st, const NativePath& path)
 }
 
 struct Entry {
-    NativePath name;
+    QByteArray name;
     QString key;
 };
 
@@ -75,10 +78,13 @@ template <typename Visit> bool readFolder(const NativePath& folder, Visit visit)
 {
     const NativePath dir = folder.isEmpty() ? NativePath("/") : folder;
     int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
+    if (fd < 0) {
+        qCWarning(lcWalk).noquote() << "list:" << dir.displayText() << "cannot be read:" << systemReason(errno);
         return false;
+    }
     DIR* d = ::fdopendir(fd);
     if (!d) {
+        qCWarning(lcWalk).noquote() << "list:" << dir.displayText() << "cannot be read:" << systemReason(errno);
         ::close(fd);
         return false;
     }
@@ -136,49 +142,22 @@ bool entryExists(const NativePath& path)
 
 bool folderExists(const NativePath& path)
 {
-    NativePath p = path;
-    while (p.size() > 1 && p.endsWith('/'))
-        p.chop(1);
+    const NativePath p = path.withoutSlash();
     struct stat st {};
     return !p.isEmpty() && ::lstat(p.constData(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-NativePath baseName(const NativePath& path)
-{
-    NativePath p = path;
-    while (p.size() > 1 && p.endsWith('/'))
-        p.chop(1);
-    const qsizetype slash = p.lastIndexOf('/');
-    return slash < 0 ? p : p.mid(slash + 1);
-}
-
-NativePath parentFolder(const NativePath& path)
-{
-    NativePath p = path;
-    while (p.size() > 1 && p.endsWith('/'))
-        p.chop(1);
-    const qsizetype slash = p.lastIndexOf('/');
-    if (slash < 0)
-        return NativePath();
-    return p.left(slash + 1);
-}
-
-NativePath withSlash(const NativePath& path)
-{
-    return path.endsWith('/') ? path : path + '/';
 }
 
 FolderListing listFolder(const NativePath& folder)
 {
     FolderListing out;
-    const NativePath base = withSlash(folder);
+    const NativePath base = folder.withSlash();
     struct statx self {};
     if (!statxNoFollow(AT_FDCWD, base.constData(), &self))
         return out;
     QList<Entry> files, folders;
     out.ok = readFolder(base, [&](int dfd, const char* name, unsigned char) {
         struct statx st {};
-        const NativePath n(name);
+        const QByteArray n(name);
         if (!statxNoFollow(dfd, name, &st)) {
             files.append({n, QFile::decodeName(n).toCaseFolded()});
             return;
@@ -196,23 +175,23 @@ FolderListing listFolder(const NativePath& folder)
     sortEntries(files);
     sortEntries(folders);
     for (const Entry& e : files)
-        out.files.append(base + e.name);
+        out.files.append(base / e.name);
     for (const Entry& e : folders)
-        out.subfolders.append(base + e.name);
+        out.subfolders.append(base / e.name);
     return out;
 }
 
 QList<NativePath> listFileNames(const NativePath& folder, bool* ok)
 {
     QList<Entry> files;
-    const bool read = readFolder(withSlash(folder), [&](int dfd, const char* name, unsigned char type) {
+    const bool read = readFolder(folder.withSlash(), [&](int dfd, const char* name, unsigned char type) {
         bool isDir = type == DT_DIR;
         if (type == DT_UNKNOWN) {
             struct stat st {};
             isDir = ::fstatat(dfd, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
         }
         if (!isDir) {
-            const NativePath n(name);
+            const QByteArray n(name);
             files.append({n, QFile::decodeName(n).toCaseFolded()});
         }
     });
@@ -229,7 +208,7 @@ QList<NativePath> listFileNames(const NativePath& folder, bool* ok)
 QList<NativePath> listSubfolderNames(const NativePath& folder, bool includeHidden, bool* ok)
 {
     QList<Entry> folders;
-    const bool read = readFolder(withSlash(folder), [&](int dfd, const char* name, unsigned char type) {
+    const bool read = readFolder(folder.withSlash(), [&](int dfd, const char* name, unsigned char type) {
         bool isDir = type == DT_DIR;
         if (type == DT_UNKNOWN) {
             struct stat st {};
@@ -237,7 +216,7 @@ QList<NativePath> listSubfolderNames(const NativePath& folder, bool includeHidde
         }
         if (!isDir || (!includeHidden && name[0] == '.'))
             return;
-        const NativePath n(name);
+        const QByteArray n(name);
         folders.append({n, QFile::decodeName(n).toCaseFolded()});
     });
     if (ok)
@@ -252,7 +231,7 @@ QList<NativePath> listSubfolderNames(const NativePath& folder, bool includeHidde
 bool folderHasNormalFile(const NativePath& folder)
 {
     bool found = false;
-    readFolder(withSlash(folder), [&](int dfd, const char* name, unsigned char) {
+    readFolder(folder.withSlash(), [&](int dfd, const char* name, unsigned char) {
         if (found || name[0] == '.')
             return;
         struct stat st {};
@@ -265,7 +244,7 @@ bool folderHasNormalFile(const NativePath& folder)
 bool folderHasVisibleSubfolder(const NativePath& folder)
 {
     bool found = false;
-    readFolder(withSlash(folder), [&](int dfd, const char* name, unsigned char) {
+    readFolder(folder.withSlash(), [&](int dfd, const char* name, unsigned char) {
         if (found || name[0] == '.')
             return;
         struct stat st {};
@@ -277,17 +256,55 @@ bool folderHasVisibleSubfolder(const NativePath& folder)
 
 bool removeFolder(const NativePath& folder)
 {
-    NativePath p = folder;
-    while (p.size() > 1 && p.endsWith('/'))
-        p.chop(1);
-    return !p.isEmpty() && ::rmdir(p.constData()) == 0;
+    const NativePath p = folder.withoutSlash();
+    if (p.isEmpty())
+        return false;
+    if (::rmdir(p.constData()) != 0) {
+        qCWarning(lcWalk).noquote() << "remove folder:" << p.displayText() << "failed:" << systemReason(errno);
+        return false;
+    }
+    return true;
+}
+
+NativePath resolveFolder(const NativePath& path)
+{
+    if (path.isEmpty())
+        return {};
+    if (char* real = ::realpath(path.constData(), nullptr)) {
+        const NativePath resolved(real);
+        std::free(real);
+        struct stat st {};
+        if (::stat(resolved.constData(), &st) == 0 && S_ISDIR(st.st_mode))
+            return resolved.withSlash();
+    }
+    // Cleaned on bytes, so a name that is not valid UTF-8 keeps its true bytes.
+    QByteArray base;
+    if (!path.isAbsolute()) {
+        if (char* cwd = ::getcwd(nullptr, 0)) {
+            base = cwd;
+            std::free(cwd);
+        }
+    }
+    QList<QByteArray> parts;
+    for (const QByteArray& part : NativePath(base).components() + path.components()) {
+        if (part == ".")
+            continue;
+        if (part == "..") {
+            if (!parts.isEmpty())
+                parts.removeLast();
+            continue;
+        }
+        parts.append(part);
+    }
+    NativePath out("/");
+    for (const QByteArray& part : parts)
+        out = out / part;
+    return out.withSlash();
 }
 
 bool isVolumeRoot(const NativePath& folder)
 {
-    NativePath p = folder;
-    while (p.size() > 1 && p.endsWith('/'))
-        p.chop(1);
+    const NativePath p = folder.withoutSlash();
     if (p == "/")
         return true;
     struct statx self {
@@ -296,21 +313,11 @@ bool isVolumeRoot(const NativePath& folder)
         return false;
     if ((self.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) && (self.stx_attributes & STATX_ATTR_MOUNT_ROOT))
         return true;
-    const NativePath up = p + "/..";
+    const NativePath up = p / "..";
     if (::statx(AT_FDCWD, up.constData(), AT_NO_AUTOMOUNT, STATX_INO, &parent) != 0)
         return false;
     return self.stx_dev_major != parent.stx_dev_major || self.stx_dev_minor != parent.stx_dev_minor ||
            self.stx_ino == parent.stx_ino;
-}
-
-QString displayName(const NativePath& path)
-{
-    return QFile::decodeName(path);
-}
-
-NativePath nativePath(const QString& path)
-{
-    return QFile::encodeName(path);
 }
 
 } // namespace dravik

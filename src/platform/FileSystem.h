@@ -1,14 +1,13 @@
 #pragma once
-// The file system as the program sees it.  Paths are native bytes (NativePath), so a name that
-// is not valid UTF-8 keeps its true bytes from the listing to the eraser.
+// The file system as the program sees it: entries, their attributes, folder listings.
+#include "platform/NativePath.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QString>
 
 namespace dravik {
-
-using NativePath = QByteArray;
 
 // Attribute bits as the program knows them.
 enum Attribute : int { AttrReadOnly = 1, AttrHidden = 2, AttrSystem = 4, AttrDirectory = 16 };
@@ -48,12 +47,6 @@ bool entryExists(const NativePath& path);
 // True when the path (with or without a closing "/") names a real folder, not a link to one.
 bool folderExists(const NativePath& path);
 
-// The last path component, and the folder part ending with "/".
-NativePath baseName(const NativePath& path);
-NativePath parentFolder(const NativePath& path);
-// The path with "/" appended unless it already ends with one.
-NativePath withSlash(const NativePath& path);
-
 struct FolderListing {
     bool ok = false;              // the folder could be opened and read
     QList<NativePath> files;      // full paths of every non-folder entry (links, specials too)
@@ -82,11 +75,13 @@ bool folderHasVisibleSubfolder(const NativePath& folder);
 // Removes an empty folder (rmdir); false when it could not.
 bool removeFolder(const NativePath& folder);
 
+// The folder a path names, as the file system knows it: absolute (relative to the working
+// folder), with symbolic links, "." and ".." resolved, ending with "/".  A path that does not
+// name an existing folder is only cleaned of "." and "..".  Opening a folder through a link
+// therefore shows, scans and erases the folder the link leads to, under its real name.
+NativePath resolveFolder(const NativePath& path);
+
 // True when the folder is the root of a mounted volume ("/" included).
 bool isVolumeRoot(const NativePath& folder);
-
-// Display text of a native path (invalid UTF-8 bytes shown as replacement characters).
-QString displayName(const NativePath& path);
-NativePath nativePath(const QString& path);
 
 } // namespace dravik

@@ -1,6 +1,7 @@
 #pragma once
-// The one seam every message box and every confirmation passes through.  The program installs
-// the Qt implementation; tests install a scripted one that answers and records what was asked.
+// The one seam every message box and every confirmation passes through.  The program puts the
+// Qt implementation into the services object; tests put a scripted one that answers and records
+// what was asked.
 #include <QString>
 
 namespace dravik {
@@ -29,10 +30,8 @@ public:
     virtual bool confirm(const ConfirmRequest& request) = 0;
 };
 
-// The installed implementation (never null once the program or a test has installed one).
+// The prompts of the services object (declining ones until the program installs its own).
 Prompts& prompts();
-// Installs an implementation; returns the previous one.  Ownership stays with the caller.
-Prompts* setPrompts(Prompts* implementation);
 
 // Convenience in the shape of the classic message box call.
 MsgAnswer MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title);

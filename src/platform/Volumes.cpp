@@ -37,7 +37,7 @@ bool isPseudo(const QStorageInfo& s)
 
 QString Volume::entryText() const
 {
-    const QString r = displayName(root);
+    const QString r = root.displayText();
     return label.isEmpty() ? r : r + QStringLiteral(" [") + label + QLatin1Char(']');
 }
 
@@ -49,7 +49,7 @@ QList<Volume> mountedVolumes()
         if (!s.isValid() || isPseudo(s))
             continue;
         Volume v;
-        v.root = withSlash(nativePath(s.rootPath()));
+        v.root = NativePath::fromDisplay(s.rootPath()).withSlash();
         if (seen.contains(v.root))
             continue;
         seen.insert(v.root);
@@ -64,15 +64,15 @@ QList<Volume> mountedVolumes()
 
 NativePath volumeRootOf(const NativePath& path)
 {
-    NativePath p = path;
-    if (!p.startsWith('/'))
+    const NativePath p = path;
+    if (!p.isAbsolute())
         return "/";
     // Walk up until a mount root is found (the longest mounted root that holds the path).
-    NativePath probe = withSlash(p);
+    NativePath probe = p.withSlash();
     while (probe.size() > 1) {
         if (entryExists(probe) && isVolumeRoot(probe))
-            return withSlash(probe);
-        probe = parentFolder(probe);
+            return probe.withSlash();
+        probe = probe.parent();
         if (probe.isEmpty())
             break;
     }
@@ -85,12 +85,12 @@ NativePath rootFromEntryText(const QString& entryText)
     const qsizetype bracket = t.indexOf(QStringLiteral(" ["));
     if (bracket >= 0)
         t = t.left(bracket);
-    return withSlash(nativePath(t));
+    return NativePath::fromDisplay(t).withSlash();
 }
 
 NativePath currentFolderOf(const NativePath& volumeRoot)
 {
-    const NativePath root = withSlash(volumeRoot);
+    const NativePath root = volumeRoot.withSlash();
     const auto it = currentFolders().constFind(root);
     return it == currentFolders().constEnd() ? root : it.value();
 }
@@ -115,7 +115,7 @@ bool volumeReadable(const NativePath& volumeRoot, int* errnoOut)
             *errnoOut = ENOMEDIUM;
         return false;
     }
-    DIR* d = ::opendir(withSlash(volumeRoot).constData());
+    DIR* d = ::opendir(volumeRoot.withSlash().constData());
     if (!d) {
         if (errnoOut)
             *errnoOut = errno;

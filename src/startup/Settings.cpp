@@ -1,7 +1,7 @@
 #include "startup/Settings.h"
 
 #include "platform/Profile.h"
-#include "startup/AppState.h"
+#include "startup/StartupValues.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 
 #include "platform/Events.h"
 #include "platform/Sound.h"
-#include "startup/AppState.h"
+#include "startup/StartupValues.h"
 
 #include <algorithm>
 #include <cmath>

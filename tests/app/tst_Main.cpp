@@ -1,6 +1,6 @@
 #include "ScriptedPrompts.h"
 #include "app/SingleInstance.h"
-#include "startup/AppState.h"
+#include "startup/StartupValues.h"
 #include "platform/Pause.h"
 #include "app/Main.h"
 

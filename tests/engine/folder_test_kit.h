@@ -64,7 +64,7 @@ inline void pictureInto(const std::string& root, const std::string& rel, TreePic
 inline TreePicture picture(const NativePath& root)
 {
     TreePicture out;
-    pictureInto(withSlash(root).toStdString(), "", out);
+    pictureInto(root.withSlash().toStdString(), "", out);
     return out;
 }
 
@@ -85,7 +85,7 @@ public:
     bool ok() const { return m_fd >= 0; }
 
     // Watches base and every real folder below it; names in the record are relative to base.
-    void watchTree(const NativePath& base) { watchFolder(withSlash(base), QByteArray()); }
+    void watchTree(const NativePath& base) { watchFolder(base.withSlash(), QByteArray()); }
     // Any opening of the folder or of an entry in it counts as touching it.
     void guard(const NativePath& folder)
     {
@@ -107,7 +107,7 @@ public:
                 p += sizeof(struct inotify_event) + ev->len;
                 const QByteArray name = ev->len ? QByteArray(ev->name) : QByteArray();
                 if (m_guarded.contains(ev->wd) && (ev->mask & (IN_OPEN | IN_ACCESS))) {
-                    touched << QString::fromLocal8Bit(m_guarded.value(ev->wd) + name);
+                    touched << QString::fromLocal8Bit(m_guarded.value(ev->wd).bytes() + name);
                     continue;
                 }
                 if (!m_folders.contains(ev->wd))

@@ -1,10 +1,11 @@
 // The delete command with files marked: counting, the special-files warning, the confirmation,
 // the erase pass with its cancel paths, and the empty-folder removal afterwards.
 #include "FakeViews.h"
+#include "platform/Services.h"
 #include "ScriptedPrompts.h"
 #include "TempFolder.h"
 #include "engine/DeletionEngine.h"
-#include "startup/AppState.h"
+#include "startup/StartupValues.h"
 #include "platform/Pause.h"
 
 #include <gtest/gtest.h>
@@ -35,13 +36,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.ok());
-        CancelRequested = false;
-        ConfirmAnswer = false;
         AppFolder.clear();
         // The progress window's closing pauses pass at once.
-        previousClock = setPauseClock([t = 0.0]() mutable { return t += 0.2; });
+        services().clock = [t = 0.0]() mutable { return t += 0.2; };
     }
-    void TearDown() override { setPauseClock(previousClock); }
 
     NativePath file(const QByteArray& name, int size, char fill = 'd') const
     {
@@ -54,12 +52,12 @@ protected:
             main.mark(n);
     }
 
+    ServicesOverride servicesScope; // restored after each test
     TempFolder dir;
     FakeMainWindow main;
     FakeProgressView view;
     ScriptedPrompts prompts;
     DeletionEngine engine;
-    ClockFunction previousClock;
 };
 
 TEST_F(DeleteCommand, ErasesExactlyTheMarkedFilesAfterConfirmation)
@@ -77,10 +75,10 @@ TEST_F(DeleteCommand, ErasesExactlyTheMarkedFilesAfterConfirmation)
     EXPECT_FALSE(entryExists(dir.file("b.txt")));
     EXPECT_EQ(TempFolder::read(keep), QByteArray(300, 'k'));
     EXPECT_EQ(listFileNames(dir.path()), QList<NativePath>{"c.txt"}) << "nothing left under a random name";
-    EXPECT_EQ(engine.counters.TotalFiles, 2);
-    EXPECT_EQ(engine.counters.TotalBytes, 1234);
-    EXPECT_EQ(engine.counters.FilesErased, 2);
-    EXPECT_EQ(engine.counters.BytesErased, 1234);
+    EXPECT_EQ(engine.run.counters.TotalFiles, 2);
+    EXPECT_EQ(engine.run.counters.TotalBytes, 1234);
+    EXPECT_EQ(engine.run.counters.FilesErased, 2);
+    EXPECT_EQ(engine.run.counters.BytesErased, 1234);
 
     ASSERT_EQ(prompts.confirms.size(), 1) << "the folder still holds a file: no removal question";
     EXPECT_EQ(prompts.confirms[0].label1, QString("\rDelete all selected files now?"));
@@ -117,7 +115,7 @@ TEST_F(DeleteCommand, NoAtTheConfirmationErasesNothingAndOpensNoProgressWindow)
     EXPECT_EQ(TempFolder::read(a), QByteArray(50, 'a'));
     EXPECT_EQ(view.loads, 0);
     EXPECT_TRUE(prompts.messages.isEmpty());
-    EXPECT_EQ(engine.counters.FilesErased, 0);
+    EXPECT_EQ(engine.run.counters.FilesErased, 0);
 }
 
 // A special file among the marked ones: the warning comes once per visit to the folder.
@@ -204,7 +202,7 @@ TEST_P(SpecialFileMarked, YesErasesItAndLeavesEverythingElse)
 
     EXPECT_EQ(prompts.messages.size(), 1) << "only the warning";
     EXPECT_FALSE(entryExists(dir.file(special)));
-    EXPECT_EQ(engine.counters.FilesErased, 1);
+    EXPECT_EQ(engine.run.counters.FilesErased, 1);
     EXPECT_EQ(TempFolder::read(plain), QByteArray(30, 'p'));
     if (GetParam() == Special::Link)
         EXPECT_EQ(TempFolder::read(outside.file("target")), QByteArray("precious")) << "a link's target stays";
@@ -287,21 +285,21 @@ TEST_P(CancelBetweenFiles, StopsWithTheCountErasedSoFar)
     // The press arrives while events run between files: the button hides and the flag is set.
     const int when = GetParam().erasedBefore;
     view.beforeCancelCheck = [&] {
-        if (engine.counters.FilesErased == when) {
-            view.cancel = false;
-            CancelRequested = true;
+        if (engine.run.counters.FilesErased == when) {
+            view.cancel = false; // the click: the button hides and the run is asked to stop
+            view.cancelHandler();
         }
     };
 
     engine.MenuFileDelete_Click();
 
-    EXPECT_EQ(engine.counters.FilesErased, when);
+    EXPECT_EQ(engine.run.counters.FilesErased, when);
     EXPECT_EQ(listFileNames(dir.path()).size(), 5 - when);
     ASSERT_EQ(prompts.messages.size(), 1);
     EXPECT_EQ(prompts.messages[0].text, QString(GetParam().message));
     EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Exclamation);
     EXPECT_EQ(prompts.messages[0].title, QString("Deletion Aborted"));
-    EXPECT_TRUE(CancelRequested);
+    EXPECT_TRUE(engine.run.cancelRequested());
     EXPECT_FALSE(view.loaded);
     EXPECT_GE(main.refreshes, 1);
     EXPECT_EQ(prompts.confirms.size(), 1) << "no empty-folder question after a cancel";
@@ -321,15 +319,15 @@ TEST_F(DeleteCommand, CancelDuringAFileFinishesThatFileAndEndsSilently)
     prompts.answerConfirms({true});
     // Pressed while the first file's blocks are being written.
     view.onUse = [&] {
-        if (engine.counters.BytesErased == 204800 && view.cancel) {
-            view.cancel = false;
-            CancelRequested = true;
+        if (engine.run.counters.BytesErased == 204800 && view.cancel) {
+            view.cancel = false; // the click: the button hides and the run is asked to stop
+            view.cancelHandler();
         }
     };
     engine.MenuFileDelete_Click();
     EXPECT_FALSE(entryExists(dir.file("a"))) << "the file being erased is finished";
     EXPECT_TRUE(entryExists(dir.file("b")));
-    EXPECT_EQ(engine.counters.FilesErased, 1);
+    EXPECT_EQ(engine.run.counters.FilesErased, 1);
     EXPECT_TRUE(prompts.messages.isEmpty());
     EXPECT_FALSE(view.loaded);
 }
@@ -368,10 +366,10 @@ TEST_F(DeleteCommand, EmptiedFoldersAreOfferedUpTheTreeButNeverAVolumeRoot)
     ASSERT_EQ(prompts.confirms.size(), 4);
     const QString question =
         "The following folder is empty, and no subfolders exist.  Would you like to remove it now?";
-    EXPECT_EQ(prompts.confirms[1].label1, question + "\r\r" + displayName(deep));
+    EXPECT_EQ(prompts.confirms[1].label1, question + "\r\r" + deep.displayText());
     EXPECT_EQ(prompts.confirms[1].label2, QString("Answering \"Yes\" will PERMANENTLY remove the folder."));
-    EXPECT_EQ(prompts.confirms[2].label1, question + "\r\r" + displayName(top.file("a/b/")));
-    EXPECT_EQ(prompts.confirms[3].label1, question + "\r\r" + displayName(top.file("a/")));
+    EXPECT_EQ(prompts.confirms[2].label1, question + "\r\r" + NativePath(top.file("a/b/")).displayText());
+    EXPECT_EQ(prompts.confirms[3].label1, question + "\r\r" + NativePath(top.file("a/")).displayText());
     EXPECT_FALSE(entryExists(top.file("a/b")));
     EXPECT_TRUE(entryExists(top.file("a")));
     EXPECT_EQ(main.folder, top.file("a/")) << "the list moved to the parent before each removal";

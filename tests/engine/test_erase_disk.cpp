@@ -2,7 +2,6 @@
 // a loop device; afterwards the marker is nowhere in the raw image.  The same image is searched
 // before the erase too, so the search is shown to find the marker when it is there.
 #include "engine/Eraser.h"
-#include "startup/AppState.h"
 
 #include "ScriptedPrompts.h"
 #include "TempFolder.h"
@@ -109,17 +108,17 @@ TEST(EraseDisk, MarkerIsGoneFromTheRawImage)
     const qint64 before = countMarkers(TempFolder::read(image));
     ASSERT_GE(before, (5 * 1024 * 1024) / Marker.size()) << "the search does not find the marker";
 
-    DeletionCounters counters;
+    DeletionRun run;
+    DeletionCounters& counters = run.counters;
     counters.TotalBytes = total;
     FakeProgressView view;
     ScriptedPrompts prompts;
-    CancelRequested = false;
-    Eraser eraser(counters, view);
+    Eraser eraser(run, view);
     {
         LoopMount mount(image, mountPoint);
         ASSERT_TRUE(mount.mounted());
         for (const NativePath& f : files)
-            eraser.EraseFile(f, mountPoint);
+            eraser.EraseFile(f);
         for (const NativePath& f : files)
             EXPECT_FALSE(entryExists(f)) << f.constData();
         EXPECT_TRUE(listFileNames(mountPoint).isEmpty()) << "a renamed file was left behind";

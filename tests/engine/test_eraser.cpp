@@ -1,7 +1,7 @@
 // The eraser's plan, counters, progress texts, tags and prompt, on real files in a temp folder.
 #include "engine/Eraser.h"
+#include "platform/Services.h"
 #include "engine/Numbers.h"
-#include "startup/AppState.h"
 
 #include "ScriptedPrompts.h"
 #include "TempFolder.h"
@@ -32,11 +32,11 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(temp.ok());
-        CancelRequested = false;
-        eraser.setOps(&ops);
+        // As the engine does: the progress window's Cancel asks the run to stop.
+        view.setCancelHandler([this] { run.requestCancel(); });
         eraser.setEvents([this] { ++events; });
-        eraser.setClock([] { return 0; });
-        eraser.setRandomSource(test::drawsFrom(draws));
+        services().clock = [] { return 0; };
+        services().random = test::drawsFrom(draws);
         ops.onWrite = [this](qint64 offset, qint64 count) {
             writes.push_back({offset, count});
             return true;
@@ -48,12 +48,14 @@ protected:
         return temp.write(name, QByteArray(size, fill));
     }
 
+    ServicesOverride servicesScope; // restored after each test
     TempFolder temp;
-    DeletionCounters counters;
+    DeletionRun run;
+    DeletionCounters& counters = run.counters;
     FakeProgressView view;
     WatchedOps ops;
     ScriptedPrompts prompts;
-    Eraser eraser{counters, view};
+    Eraser eraser{run, view};
     std::deque<double> draws;
     std::vector<Write> writes;
     int events = 0;
@@ -84,12 +86,13 @@ TEST_P(BlockPlanTest, OverwritesEveryByteInBlocksThenLengthensAndRemoves)
         seenAt = randomPath;
         seen = TempFolder::read(randomPath);
     });
-    eraser.EraseFile(file, temp.path());
+    eraser.EraseFile(file);
 
     std::vector<Write> expected;
     qint64 offset = 0;
     for (qint64 len : c.blocks) {
-        expected.push_back({offset, len});
+        if (len > 0) // an empty block makes no write call
+            expected.push_back({offset, len});
         offset += len;
     }
     if (c.length >= 1)
@@ -116,7 +119,7 @@ TEST_P(BlockPlanTest, OverwritesEveryByteInBlocksThenLengthensAndRemoves)
     EXPECT_EQ(counters.FilesErased, 1);
     EXPECT_EQ(view.text(ProgressLine::lblFilesErased), "Files Erased: 1");
     EXPECT_EQ(view.text(ProgressLine::lblBytesProcessed), "Bytes Erased: " + GroupedNumber(7 + c.length));
-    EXPECT_EQ(view.text(ProgressLine::ErasingData), "Erasing Data in: " + displayName(file));
+    EXPECT_EQ(view.text(ProgressLine::ErasingData), "Erasing Data in: " + file.displayText());
     EXPECT_TRUE(prompts.messages.isEmpty());
     EXPECT_EQ(ops.flushes, 1);
     EXPECT_TRUE(ops.flushedBeforeRename);
@@ -191,7 +194,7 @@ TEST_F(EraserFixture, FlareTogglesOnlyWhenTheClockSecondChanges)
     const int clock[] = {0, 5, 5, 5, 6, 6, 59, 0, 0};
     const bool flareAfter[] = {true, false, false, false, true, true, false, true, true};
     int tick = 0;
-    eraser.setClock([&] { return clock[tick]; });
+    services().clock = [&] { return clock[tick]; };
     for (tick = 0; tick < 9; ++tick) {
         eraser.UpdateProgress();
         EXPECT_EQ(view.flare, flareAfter[tick]) << "call " << tick;
@@ -212,10 +215,10 @@ TEST_P(TagShapedName, IsErasedUnderItsWholeName)
     const NativePath neighbour = makeFile("a.txt", 10);
     const QByteArray before = test::TempFolder::read(neighbour);
     const NativePath file = makeFile(QByteArray("a.txt") + GetParam(), 10);
-    eraser.EraseFile(file, temp.path());
+    eraser.EraseFile(file);
     EXPECT_FALSE(entryExists(file));
     EXPECT_EQ(counters.FilesErased, 1);
-    EXPECT_EQ(view.text(ProgressLine::ErasingData), "Erasing Data in: " + displayName(file));
+    EXPECT_EQ(view.text(ProgressLine::ErasingData), "Erasing Data in: " + file.displayText());
     EXPECT_EQ(test::TempFolder::read(neighbour), before);
     EXPECT_TRUE(prompts.messages.isEmpty());
 }
@@ -260,20 +263,20 @@ TEST_P(PromptAnswerTest, AnswerDecidesRetrySkipOrCancel)
     for (MsgAnswer a : c.answers)
         prompts.answerMessages({a});
 
-    eraser.EraseFile(file, temp.path());
+    eraser.EraseFile(file);
 
     ASSERT_EQ(prompts.messages.size(), static_cast<int>(c.answers.size()));
     for (const MessageRequest& m : prompts.messages) {
         EXPECT_EQ(m.title, "Unable to Delete File");
         EXPECT_EQ(m.buttons, MsgButtons::YesNoCancel);
         EXPECT_EQ(m.icon, MsgIcon::None);
-        EXPECT_EQ(m.text, UnableToDeleteText(displayName(file)));
+        EXPECT_EQ(m.text, UnableToDeleteQuestion(file.displayText(), "Input/output error"));
     }
     EXPECT_EQ(attempt, static_cast<int>(c.answers.size()) + (c.erased ? 1 : 0));
     EXPECT_EQ(entryExists(file), !c.erased);
     EXPECT_EQ(counters.FilesErased, c.erased ? 3 : 2);
     EXPECT_EQ(counters.BytesErased, c.erased ? 1000 + length : 1000);
-    EXPECT_EQ(CancelRequested, c.cancelled);
+    EXPECT_EQ(run.cancelRequested(), c.cancelled);
     EXPECT_EQ(view.cancelVisible(), !c.cancelled);
     if (!c.erased) {
         EXPECT_EQ(TempFolder::read(file).size(), length) << "a surviving file was lengthened";
@@ -298,7 +301,7 @@ TEST_F(EraserFixture, RetryDrawsANewRandomName)
     int renames = 0;
     ops.onRename = [&](const NativePath&, const NativePath&) { return ++renames > 1; };
     prompts.answerMessages({MsgAnswer::Yes});
-    eraser.EraseFile(file, temp.path());
+    eraser.EraseFile(file);
     ASSERT_EQ(ops.renamedTo.size(), 2);
     EXPECT_EQ(ops.renamedTo[0], temp.path() + "10000000");
     EXPECT_EQ(ops.renamedTo[1], temp.path() + "20000000");
@@ -314,15 +317,14 @@ TEST_F(EraserFixture, CancelClickedDuringTheEraseStillFinishesTheFile)
     const NativePath file = makeFile("big.bin", 3 * EraseBlockSize);
     eraser.setEvents([this] {
         if (++events == 2) {
-            CancelRequested = true;
-            view.hideCancel();
+            view.pressCancel();
         }
     });
-    eraser.EraseFile(file, temp.path());
+    eraser.EraseFile(file);
     EXPECT_FALSE(entryExists(file));
     EXPECT_EQ(counters.FilesErased, 1);
     EXPECT_EQ(counters.BytesErased, 3 * EraseBlockSize);
-    EXPECT_TRUE(CancelRequested);
+    EXPECT_TRUE(run.cancelRequested());
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The eraser against entries that must not be treated as plain files, and against failing steps:
 // links, FIFOs, folders, missing paths, unwritable files, taken names and hidden files.
 #include "engine/Eraser.h"
-#include "startup/AppState.h"
+#include "platform/Services.h"
 
 #include "ScriptedPrompts.h"
 #include "TempFolder.h"
@@ -38,19 +38,19 @@ protected:
     {
         ASSERT_TRUE(temp.ok());
         ASSERT_TRUE(outside.ok());
-        CancelRequested = false;
-        eraser.setOps(&ops);
         eraser.setEvents([] {});
-        eraser.setRandomSource(test::drawsFrom(draws));
+        services().random = test::drawsFrom(draws);
     }
 
+    ServicesOverride servicesScope; // restored after each test
     TempFolder temp;
     TempFolder outside; // stands for everything the erase must leave alone
-    DeletionCounters counters;
+    DeletionRun run;
+    DeletionCounters& counters = run.counters;
     FakeProgressView view;
     WatchedOps ops;
     ScriptedPrompts prompts;
-    Eraser eraser{counters, view};
+    Eraser eraser{run, view};
     std::deque<double> draws;
 };
 
@@ -88,7 +88,7 @@ TEST_P(SpecialEntryTest, RemovedAsAnEntryWithoutOpeningIt)
     }
     counters.TotalBytes = 100;
 
-    eraser.EraseFile(entry, temp.path());
+    eraser.EraseFile(entry);
 
     EXPECT_TRUE(ops.opened.isEmpty()) << "a special entry was opened";
     EXPECT_TRUE(ops.renamedTo.isEmpty());
@@ -111,32 +111,58 @@ TEST_F(EraserFiles, FifoWithTheRealOperationsDoesNotHang)
 {
     const NativePath fifo = temp.file("pipe");
     ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
-    eraser.setOps(nullptr);
-    eraser.EraseFile(fifo, temp.path());
+    services().sys = nullptr; // the real calls
+    eraser.EraseFile(fifo);
     EXPECT_FALSE(entryExists(fifo));
     EXPECT_EQ(counters.FilesErased, 1);
 }
 
-TEST_F(EraserFiles, OpenRefusesAnythingButARegularFile)
+// The entry is swapped between its inspection and the open: whatever now stands there is not
+// written, not renamed and not counted, and the question gives the system's reason.
+struct SwapCase {
+    const char* name;
+    std::function<void(const NativePath& at, const NativePath& outside)> swap;
+    const char* reason;
+};
+
+class SwappedBeforeTheOpen : public EraserFiles, public testing::WithParamInterface<SwapCase> {};
+
+TEST_P(SwappedBeforeTheOpen, IsNeverWritten)
 {
-    const NativePath fifo = temp.file("pipe");
-    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
-    const NativePath link = temp.file("link");
+    const NativePath file = temp.write("victim.txt", "secret");
     const NativePath target = outside.write("t", "abc");
-    ASSERT_EQ(::symlink(target.constData(), link.constData()), 0);
-    EraseOps real;
-    qint64 length = -1;
-    EXPECT_EQ(real.openRegular(fifo, &length), -1);
-    EXPECT_EQ(real.openRegular(link, &length), -1);
-    EXPECT_EQ(real.openRegular(temp.path(), &length), -1);
-    EXPECT_EQ(length, -1);
+    ops.onOpen = [&](const NativePath& path) {
+        ::unlink(path.constData());
+        GetParam().swap(path, target);
+        return true;
+    };
+    prompts.answerMessages({MsgAnswer::No});
+    eraser.EraseFile(file);
+    EXPECT_EQ(TempFolder::read(target), "abc");
+    EXPECT_EQ(ops.writes, 0);
+    EXPECT_TRUE(ops.renamedTo.isEmpty());
+    EXPECT_TRUE(entryExists(file));
+    EXPECT_EQ(counters.FilesErased, 0);
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_EQ(prompts.messages[0].text, UnableToDeleteQuestion(file.displayText(), GetParam().reason));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, SwappedBeforeTheOpen,
+    testing::Values(SwapCase{"Fifo", [](const NativePath& at, const NativePath&) { ::mkfifo(at.constData(), 0600); },
+                             "Invalid argument"},
+                    SwapCase{"LinkToAFileOutside",
+                             [](const NativePath& at, const NativePath& outside) {
+                                 ::symlink(outside.constData(), at.constData());
+                             },
+                             "Too many levels of symbolic links"}),
+    [](const testing::TestParamInfo<SwapCase>& info) { return std::string(info.param.name); });
 
 TEST_F(EraserFiles, FolderSurvivesWithThePrompt)
 {
     const NativePath folder = temp.mkdir("sub");
     prompts.answerMessages({MsgAnswer::No});
-    eraser.EraseFile(folder.chopped(1), temp.path());
+    eraser.EraseFile(folder.withoutSlash());
     EXPECT_TRUE(entryExists(folder));
     EXPECT_TRUE(ops.opened.isEmpty());
     EXPECT_EQ(prompts.messages.size(), 1);
@@ -178,7 +204,7 @@ TEST_P(FaultTest, FileSurvivesUnrenamedWithThePrompt)
     ops.onFlush = [&] { return fault != Fault::Flush; };
     prompts.answerMessages({MsgAnswer::No});
 
-    eraser.EraseFile(file, temp.path());
+    eraser.EraseFile(file);
 
     EXPECT_TRUE(entryExists(file));
     EXPECT_TRUE(ops.renamedTo.isEmpty()) << "renamed although not fully overwritten";
@@ -208,16 +234,16 @@ TEST_F(EraserFiles, ImmutableFileSurvivesWithThePrompt)
         std::string path;
         ~Unlock() { std::system(("chattr -i '" + path + "' 2>/dev/null").c_str()); }
     } unlock{path};
-    eraser.setOps(nullptr);
+    services().sys = nullptr; // the real calls
     prompts.answerMessages({MsgAnswer::Cancel});
 
-    eraser.EraseFile(file, temp.path());
+    eraser.EraseFile(file);
 
     EXPECT_EQ(TempFolder::read(file), data);
     EXPECT_EQ(prompts.messages.size(), 1);
     EXPECT_EQ(counters.FilesErased, 0);
     EXPECT_EQ(counters.BytesErased, 0);
-    EXPECT_TRUE(CancelRequested);
+    EXPECT_TRUE(run.cancelRequested());
     EXPECT_FALSE(view.cancelVisible());
 }
 
@@ -233,7 +259,7 @@ TEST_F(EraserFiles, TakenRandomNameIsDrawnAgainAndLeftAlone)
     NativePath seenAt;
     eraser.setBeforeDelete([&](const NativePath& p) { seenAt = p; });
 
-    eraser.EraseFile(file, temp.path());
+    eraser.EraseFile(file);
 
     EXPECT_EQ(seenAt, temp.path() + "77");
     EXPECT_EQ(TempFolder::read(taken), "already here");
@@ -247,12 +273,16 @@ TEST_F(EraserFiles, RenameNeverReplacesAnExistingEntry)
 {
     const NativePath from = temp.write("a", "moving");
     const NativePath to = temp.write("b", "standing");
-    EraseOps real;
-    EXPECT_EQ(real.renameNoReplace(from, to), RenameResult::Taken);
+    const int dir = ::open(temp.path().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(dir, 0);
+    EXPECT_EQ(renameNoReplace(realSysCalls(), dir, "a", "b"), -1);
+    EXPECT_EQ(errno, EEXIST);
     EXPECT_EQ(TempFolder::read(to), "standing");
     EXPECT_EQ(TempFolder::read(from), "moving");
-    EXPECT_EQ(real.renameNoReplace(from, temp.file("c")), RenameResult::Done);
+    EXPECT_EQ(renameNoReplace(realSysCalls(), dir, "a", "c"), 0);
     EXPECT_FALSE(entryExists(from));
+    EXPECT_EQ(TempFolder::read(temp.file("c")), "moving");
+    ::close(dir);
 }
 
 TEST_F(EraserFiles, NameTakenBetweenTheTestAndTheRenameIsDrawnAgain)
@@ -264,7 +294,7 @@ TEST_F(EraserFiles, NameTakenBetweenTheTestAndTheRenameIsDrawnAgain)
             putFile(to, "theirs");
         return true;
     };
-    eraser.EraseFile(file, temp.path());
+    eraser.EraseFile(file);
     ASSERT_EQ(ops.renamedTo.size(), 2);
     EXPECT_EQ(TempFolder::read(ops.renamedTo[0]), "theirs");
     EXPECT_FALSE(entryExists(file));
@@ -276,7 +306,7 @@ TEST_F(EraserFiles, HiddenFileThatSurvivesIsFound)
     const NativePath file = temp.write(".hidden-secret", "secret");
     ops.onRename = [](const NativePath&, const NativePath&) { return false; };
     prompts.answerMessages({MsgAnswer::No});
-    eraser.EraseFile(file, temp.path());
+    eraser.EraseFile(file);
     EXPECT_TRUE(entryExists(file));
     EXPECT_EQ(prompts.messages.size(), 1) << "a surviving hidden file was counted as erased";
     EXPECT_EQ(counters.FilesErased, 0);
@@ -285,7 +315,7 @@ TEST_F(EraserFiles, HiddenFileThatSurvivesIsFound)
 TEST_F(EraserFiles, HiddenFileIsErased)
 {
     const NativePath file = temp.write(".hidden-secret", "secret");
-    eraser.EraseFile(file, temp.path());
+    eraser.EraseFile(file);
     EXPECT_FALSE(entryExists(file));
     EXPECT_EQ(counters.FilesErased, 1);
     EXPECT_TRUE(prompts.messages.isEmpty());
@@ -297,7 +327,7 @@ TEST_F(EraserFiles, DeleteFailingAfterTheRenameCountsAsErased)
     NativePath seenAt;
     eraser.setBeforeDelete([&](const NativePath& p) { seenAt = p; });
     ops.onUnlink = [](const NativePath&) { return false; };
-    eraser.EraseFile(file, temp.path());
+    eraser.EraseFile(file);
     EXPECT_FALSE(entryExists(file));
     EXPECT_EQ(TempFolder::read(seenAt), QByteArray(5 + 100 + 500, ' '));
     EXPECT_EQ(counters.FilesErased, 1);
@@ -307,8 +337,8 @@ TEST_F(EraserFiles, ReadOnlyFileIsMadeWritableAndErased)
 {
     const NativePath file = temp.write("ro.txt", "read only");
     ASSERT_EQ(::chmod(file.constData(), 0400), 0);
-    eraser.setOps(nullptr);
-    eraser.EraseFile(file, temp.path());
+    services().sys = nullptr; // the real calls
+    eraser.EraseFile(file);
     EXPECT_FALSE(entryExists(file));
     EXPECT_EQ(counters.FilesErased, 1);
 }
@@ -316,7 +346,7 @@ TEST_F(EraserFiles, ReadOnlyFileIsMadeWritableAndErased)
 TEST_F(EraserFiles, NonUtf8NameIsErased)
 {
     const NativePath file = temp.write("bad\xff\xfe.txt", "secret");
-    eraser.EraseFile(file, temp.path());
+    eraser.EraseFile(file);
     EXPECT_FALSE(entryExists(file));
     EXPECT_EQ(counters.FilesErased, 1);
 }

@@ -1,74 +1,110 @@
 #pragma once
-// Shared by the eraser's tests: a progress view that records what the eraser shows, and file
-// operations whose steps a test can make fail or watch.
+// Shared by the eraser's tests: system calls whose steps a test can make fail or watch, and a
+// random source that hands out queued draws.
 #include "FakeViews.h"
-#include "platform/EraseOps.h"
+#include "platform/NativePath.h"
+#include "platform/Services.h"
+#include "platform/SysCalls.h"
 
-#include <QHash>
 #include <QList>
-#include <QSet>
 
+#include <cerrno>
+#include <climits>
 #include <deque>
 #include <functional>
+#include <unistd.h>
 
 namespace dravik::test {
 
-// The real operations, with a hook per step: a hook returning false makes the step fail
-// without doing it.  Every call is recorded by path.
-class WatchedOps final : public EraseOps {
+// The real calls, with a hook per erase step: a hook returning false makes the call fail (with
+// failError) without doing it.  Every call is recorded by full path.  Puts itself into the
+// services object for its lifetime.
+class WatchedOps final : public SysCalls {
 public:
-    std::function<bool(const NativePath&)> onOpen;
+    WatchedOps() : m_previous(std::exchange(services().sys, this)) {}
+    ~WatchedOps() override { services().sys = m_previous; }
+
+    std::function<bool(const NativePath&)> onOpen; // the open for overwriting
     std::function<bool(qint64 offset, qint64 count)> onWrite;
     std::function<bool()> onFlush;
     std::function<bool(const NativePath& from, const NativePath& to)> onRename;
     std::function<bool(const NativePath&)> onUnlink;
+    int failError = EIO;
 
     QList<NativePath> opened, unlinked, renamedTo;
     int flushes = 0, folderSyncs = 0, writes = 0;
     bool flushedBeforeRename = true;
 
-    int openRegular(const NativePath& path, qint64* length) override
+    // The path a descriptor was opened on.
+    static NativePath pathOf(int fd)
     {
-        opened.append(path);
-        if (onOpen && !onOpen(path))
-            return -1;
-        return EraseOps::openRegular(path, length);
+        char buf[PATH_MAX];
+        const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
+        const ssize_t n = ::readlink(link.constData(), buf, sizeof buf);
+        return n > 0 ? NativePath(QByteArray(buf, static_cast<int>(n))) : NativePath();
     }
-    bool writeAt(int fd, const char* data, qint64 count, qint64 offset) override
+    static NativePath pathAt(int dirfd, const char* name)
+    {
+        return dirfd == AT_FDCWD ? NativePath(name) : pathOf(dirfd) / QByteArray(name);
+    }
+
+    int openat(int dirfd, const char* name, int flags, mode_t mode) override
+    {
+        if ((flags & O_ACCMODE) == O_RDWR) {
+            const NativePath path = pathAt(dirfd, name);
+            opened.append(path);
+            if (onOpen && !onOpen(path))
+                return failed();
+        }
+        return SysCalls::openat(dirfd, name, flags, mode);
+    }
+    ssize_t pwrite(int fd, const void* data, size_t count, off_t offset) override
     {
         ++writes;
-        if (onWrite && !onWrite(offset, count))
-            return false;
-        return EraseOps::writeAt(fd, data, count, offset);
+        if (onWrite && !onWrite(offset, static_cast<qint64>(count)))
+            return failed();
+        return SysCalls::pwrite(fd, data, count, offset);
     }
-    bool flush(int fd) override
+    int fdatasync(int fd) override
     {
         if (onFlush && !onFlush())
-            return false;
+            return failed();
         ++flushes;
-        return EraseOps::flush(fd);
+        return SysCalls::fdatasync(fd);
     }
-    RenameResult renameNoReplace(const NativePath& from, const NativePath& to) override
+    int fsync(int fd) override
+    {
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode))
+            ++folderSyncs;
+        return SysCalls::fsync(fd);
+    }
+    int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned flags) override
     {
         if (flushes == 0)
             flushedBeforeRename = false;
-        renamedTo.append(to);
-        if (onRename && !onRename(from, to))
-            return RenameResult::Failed;
-        return EraseOps::renameNoReplace(from, to);
+        const NativePath target = pathAt(toDir, to);
+        renamedTo.append(target);
+        if (onRename && !onRename(pathAt(fromDir, from), target))
+            return failed();
+        return SysCalls::renameat2(fromDir, from, toDir, to, flags);
     }
-    bool unlinkEntry(const NativePath& path) override
+    int unlinkat(int dirfd, const char* name, int flags) override
     {
+        const NativePath path = pathAt(dirfd, name);
         unlinked.append(path);
         if (onUnlink && !onUnlink(path))
-            return false;
-        return EraseOps::unlinkEntry(path);
+            return failed();
+        return SysCalls::unlinkat(dirfd, name, flags);
     }
-    bool syncFolder(const NativePath& folder) override
+
+private:
+    int failed()
     {
-        ++folderSyncs;
-        return EraseOps::syncFolder(folder);
+        errno = failError;
+        return -1;
     }
+    SysCalls* m_previous;
 };
 
 // A random source that hands out the queued values in order, then 0.5.

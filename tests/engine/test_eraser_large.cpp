@@ -1,6 +1,6 @@
 // A file beyond 4 GiB is measured, overwritten and counted in full (64-bit lengths and counters).
 #include "engine/Eraser.h"
-#include "startup/AppState.h"
+#include "platform/Services.h"
 
 #include "ScriptedPrompts.h"
 #include "TempFolder.h"
@@ -40,13 +40,15 @@ TEST(LargeFile, BeyondFourGiBIsOverwrittenInFull)
         ::close(fd);
     }
 
-    DeletionCounters counters;
+    ServicesOverride servicesScope;
+    DeletionRun run;
+    DeletionCounters& counters = run.counters;
     counters.TotalBytes = length;
     FakeProgressView view;
     ScriptedPrompts prompts;
-    Eraser eraser(counters, view);
+    Eraser eraser(run, view);
     eraser.setEvents([] {});
-    eraser.setRandomSource([] { return 0.5; });
+    services().random = [] { return 0.5; };
     qint64 seenLength = -1;
     QByteArray seenSamples;
     eraser.setBeforeDelete([&](const NativePath& randomPath) {
@@ -61,7 +63,7 @@ TEST(LargeFile, BeyondFourGiBIsOverwrittenInFull)
         ::close(fd);
     });
 
-    eraser.EraseFile(file, temp.path());
+    eraser.EraseFile(file);
 
     EXPECT_EQ(seenLength, length - 1 + 600);
     EXPECT_EQ(seenSamples, QByteArray(5, ' '));

@@ -1,8 +1,8 @@
 // Folder deletion: the analysis, the tree removal, DeleteFolder and the walks' safety, against
 // real folders in a temporary folder, a recording progress window and scripted answers.
 #include "engine/DeletionEngine.h"
+#include "platform/Services.h"
 #include "platform/Sound.h"
-#include "startup/AppState.h"
 #include "platform/Pause.h"
 
 #include "FakeViews.h"
@@ -56,32 +56,23 @@ protected:
         outside.write("loose.txt", "loose");
         outsideBefore = picture(outside.path());
 
-        CancelRequested = false;
-        m_clock = setPauseClock([this] { return now += 1.0; });
-        m_player = soundPlayer();
-        setSoundPlayer({});
+        services().clock = [this] { return now += 1.0; };
+        services().sound = {};
         main = std::make_unique<FakeMainWindow>(temp.path());
         engine = std::make_unique<DeletionEngine>(*main, view);
-        engine->eraser.setOps(&ops);
     }
 
     void TearDown() override
     {
-        setPauseClock(m_clock);
-        setSoundPlayer(m_player);
-        CancelRequested = false;
         EXPECT_EQ(picture(outside.path()), outsideBefore) << "a file outside the chosen tree changed";
     }
 
     // Opens the folder in the fake main window, as the user would before a delete command.
     void openFolder(const NativePath& path) { main->open(path); }
 
-    // The Cancel button: sets the flag and hides itself.
-    void pressCancel()
-    {
-        CancelRequested = true;
-        view.cancel = false;
-    }
+    // The Cancel button: hides itself and asks the run to stop.
+    void pressCancel() { view.pressCancel(); }
+    bool cancelRequested() const { return engine->run.cancelRequested(); }
     // A press that arrives with the next pending events (between files, not inside one).
     void pressCancelWithNextEvents()
     {
@@ -98,6 +89,7 @@ protected:
         return out;
     }
 
+    ServicesOverride servicesScope; // restored after each test
     TempFolder temp;
     TempFolder outside;
     TreePicture outsideBefore;
@@ -107,10 +99,6 @@ protected:
     std::unique_ptr<FakeMainWindow> main;
     std::unique_ptr<DeletionEngine> engine;
     double now = 0;
-
-private:
-    ClockFunction m_clock;
-    SoundPlayer m_player;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -135,9 +123,9 @@ TEST_P(Analyze, CountsAndWritesRunningTotals)
 
     engine->AnalyzeFolder(temp.file("top/"));
 
-    EXPECT_EQ(engine->counters.TotalFiles, c.files);
-    EXPECT_EQ(engine->counters.TotalFolders, c.folders);
-    EXPECT_EQ(engine->counters.TotalBytes, c.bytes);
+    EXPECT_EQ(engine->run.counters.TotalFiles, c.files);
+    EXPECT_EQ(engine->run.counters.TotalFolders, c.folders);
+    EXPECT_EQ(engine->run.counters.TotalBytes, c.bytes);
     EXPECT_EQ(progressLog("text TotalEntries="), c.entryTexts);
     ASSERT_FALSE(progressLog("text lblTotalBytes=").isEmpty());
     EXPECT_EQ(progressLog("text lblTotalBytes=").constLast(), c.bytesText);
@@ -206,9 +194,9 @@ TEST_F(FolderDeletion, AnalyzeOfAMissingPathOrALinkTouchesNothing)
     ASSERT_EQ(::symlink(outside.file("target").constData(), temp.file("link").constData()), 0);
     for (const NativePath& path : {temp.file("missing/"), temp.file("missing"), temp.file("link/")}) {
         engine->AnalyzeFolder(path);
-        EXPECT_EQ(engine->counters.TotalFiles, 0) << path.constData();
-        EXPECT_EQ(engine->counters.TotalFolders, 0) << path.constData();
-        EXPECT_EQ(engine->counters.TotalBytes, 0) << path.constData();
+        EXPECT_EQ(engine->run.counters.TotalFiles, 0) << path.constData();
+        EXPECT_EQ(engine->run.counters.TotalFolders, 0) << path.constData();
+        EXPECT_EQ(engine->run.counters.TotalBytes, 0) << path.constData();
     }
     EXPECT_EQ(view.loads, 0);
     EXPECT_TRUE(view.log.isEmpty());
@@ -277,7 +265,7 @@ TEST_P(TreeOrder, ErasesDepthFirstFilesBeforeTheirFolder)
 
     events.collect();
     EXPECT_EQ(events.order, c.order);
-    EXPECT_EQ(engine->counters.FilesErased, c.filesErased);
+    EXPECT_EQ(engine->run.counters.FilesErased, c.filesErased);
     EXPECT_FALSE(entryExists(temp.file("top")));
     EXPECT_TRUE(prompts.messages.isEmpty());
 }
@@ -368,8 +356,8 @@ TEST_P(CancelBetweenFiles, ReportsTheFilesDeletedAndStops)
     EXPECT_EQ(m.icon, MsgIcon::Exclamation);
     EXPECT_EQ(m.buttons, MsgButtons::Ok);
     EXPECT_EQ(m.title, QStringLiteral("Deletion Aborted"));
-    EXPECT_TRUE(CancelRequested);
-    EXPECT_EQ(engine->counters.FilesErased, after);
+    EXPECT_TRUE(cancelRequested());
+    EXPECT_EQ(engine->run.counters.FilesErased, after);
     EXPECT_EQ(ops.opened.size(), after) << "a file was started after the cancel";
     EXPECT_EQ(survivors(), 4 - after);
     EXPECT_FALSE(view.isLoaded());
@@ -394,7 +382,7 @@ TEST_F(CancelTree, CancelDuringAFileEndsSilentlyAfterIt)
     engine->DeleteFolder(top);
 
     EXPECT_TRUE(prompts.messages.isEmpty());
-    EXPECT_EQ(engine->counters.FilesErased, 2);
+    EXPECT_EQ(engine->run.counters.FilesErased, 2);
     EXPECT_FALSE(entryExists(top + "sub/b"));
     EXPECT_EQ(survivors(), 2);
     EXPECT_FALSE(view.isLoaded());
@@ -412,8 +400,8 @@ TEST_F(CancelTree, CancelAtTheRetryPromptEndsSilently)
 
     ASSERT_EQ(prompts.messages.size(), 1);
     EXPECT_EQ(prompts.messages.first().title, QStringLiteral("Unable to Delete File"));
-    EXPECT_TRUE(CancelRequested);
-    EXPECT_EQ(engine->counters.FilesErased, 1);
+    EXPECT_TRUE(cancelRequested());
+    EXPECT_EQ(engine->run.counters.FilesErased, 1);
     EXPECT_EQ(survivors(), 3); // b, c and d
     EXPECT_FALSE(view.isLoaded());
     EXPECT_EQ(main->folder, top);
@@ -435,8 +423,8 @@ TEST_F(FolderDeletion, NoAtTheRetryPromptGoesOnAndKeepsTheFoldersAbove)
 
     ASSERT_EQ(prompts.messages.size(), 1);
     EXPECT_EQ(prompts.messages.first().title, QStringLiteral("Unable to Delete File"));
-    EXPECT_FALSE(CancelRequested);
-    EXPECT_EQ(engine->counters.FilesErased, 4);
+    EXPECT_FALSE(cancelRequested());
+    EXPECT_EQ(engine->run.counters.FilesErased, 4);
     // Only the survivor and the folders holding it remain.
     TreePicture expected{{"x", "dir"}, {"x/sub", "dir"}, {"x/sub/keep", "file:survivor"}};
     EXPECT_EQ(picture(top), expected);
@@ -523,7 +511,7 @@ TEST_P(VolumeRoot, AsksAboutARootWithSubfoldersAndNeverRemovesIt)
         EXPECT_EQ(prompts.confirms.first().label1,
                   QStringLiteral("The following folder appears to be a ROOT folder with subfolders.  Are you sure "
                                  "you want delete it?\r\r") +
-                      displayName(root));
+                      root.displayText());
         EXPECT_EQ(prompts.confirms.first().label2,
                   QStringLiteral("Remember, answering \"Yes\" will PERMANENTLY delete/remove all the files in the "
                                  "above folder, the folders beneath it, AND any and ALL files that may be in those "
@@ -535,7 +523,7 @@ TEST_P(VolumeRoot, AsksAboutARootWithSubfoldersAndNeverRemovesIt)
         EXPECT_TRUE(picture(root).empty());
         EXPECT_EQ(view.loads, 1);
         // There is no parent to move to: the folder list stays on the root.
-        EXPECT_EQ(displayName(main->folder), displayName(root));
+        EXPECT_EQ(main->folder.displayText(), root.displayText());
     } else {
         EXPECT_EQ(picture(root), before);
         EXPECT_EQ(view.loads, 0) << "a progress window opened after No";
@@ -593,19 +581,19 @@ TEST_P(WalkSafety, LinkToAFolderOutsideIsNotFollowed)
     switch (GetParam()) {
     case Walk::Analyze:
         // The link is one entry with no bytes of its own.
-        EXPECT_EQ(engine->counters.TotalFiles, 3);
-        EXPECT_EQ(engine->counters.TotalFolders, 1);
-        EXPECT_EQ(engine->counters.TotalBytes, 24);
+        EXPECT_EQ(engine->run.counters.TotalFiles, 3);
+        EXPECT_EQ(engine->run.counters.TotalFolders, 1);
+        EXPECT_EQ(engine->run.counters.TotalBytes, 24);
         break;
     case Walk::Scan:
         // The link itself is a special entry: one warning, and no other question.
         ASSERT_EQ(prompts.messages.size(), 1);
         EXPECT_EQ(prompts.messages.first().title, QStringLiteral("SPECIAL FILES HAVE BEEN MARKED"));
-        EXPECT_FALSE(CancelRequested);
+        EXPECT_FALSE(cancelRequested());
         break;
     case Walk::Remove:
         EXPECT_FALSE(entryExists(top)) << "the link was not removed as an entry";
-        EXPECT_EQ(engine->counters.FilesErased, 3);
+        EXPECT_EQ(engine->run.counters.FilesErased, 3);
         break;
     }
 }
@@ -635,9 +623,9 @@ TEST_P(WalkSafety, MountedFileSystemInsideIsNotEntered)
     EXPECT_EQ(picture(mountPoint), mounted);
     switch (GetParam()) {
     case Walk::Analyze:
-        EXPECT_EQ(engine->counters.TotalFiles, 1);
-        EXPECT_EQ(engine->counters.TotalFolders, 1);
-        EXPECT_EQ(engine->counters.TotalBytes, 11);
+        EXPECT_EQ(engine->run.counters.TotalFiles, 1);
+        EXPECT_EQ(engine->run.counters.TotalFolders, 1);
+        EXPECT_EQ(engine->run.counters.TotalBytes, 11);
         break;
     case Walk::Scan:
         EXPECT_TRUE(prompts.messages.isEmpty()) << "a hidden file on the other volume was scanned";
@@ -699,7 +687,7 @@ TEST_P(NothingMarked, AsksTheRowsQuestionAndActsOnTheAnswer)
     engine->MenuFileDelete_Click();
 
     ASSERT_GE(prompts.confirms.size(), 1);
-    EXPECT_EQ(prompts.confirms.first().label1, c.label1 + QStringLiteral("\r\r") + displayName(folder));
+    EXPECT_EQ(prompts.confirms.first().label1, c.label1 + QStringLiteral("\r\r") + folder.displayText());
     EXPECT_EQ(prompts.confirms.first().label2, c.label2);
     EXPECT_TRUE(prompts.messages.isEmpty());
     if (!yes) {
@@ -715,7 +703,7 @@ TEST_P(NothingMarked, AsksTheRowsQuestionAndActsOnTheAnswer)
     EXPECT_EQ(main->folder, temp.file("p/"));
     if (c.offersParent) {
         ASSERT_EQ(prompts.confirms.size(), 2);
-        EXPECT_EQ(prompts.confirms.at(1).label1, EmptyQuestion + QStringLiteral("\r\r") + displayName(temp.file("p/")));
+        EXPECT_EQ(prompts.confirms.at(1).label1, EmptyQuestion + QStringLiteral("\r\r") + NativePath(temp.file("p/")).displayText());
     } else {
         EXPECT_EQ(prompts.confirms.size(), 1);
         EXPECT_EQ(view.loads, 1);
@@ -766,7 +754,7 @@ TEST_F(FolderDeletion, DeleteAllOnAnEmptyListIsNothingMarked)
     ASSERT_EQ(prompts.confirms.size(), 1);
     EXPECT_EQ(prompts.confirms.first().label1,
               QStringLiteral("Delete the following folder and all the subfolders beneath it?\r\r") +
-                  displayName(folder));
+                  folder.displayText());
     EXPECT_EQ(picture(temp.path()), before);
     EXPECT_EQ(view.loads, 0);
 }
@@ -809,9 +797,9 @@ TEST_F(FolderDeletion, EmptyFolderRemovalWalksUpward)
         EXPECT_EQ(r.label2, EmptyWarning);
         asked << r.label1;
     }
-    const QStringList expected{EmptyQuestion + "\r\r" + displayName(temp.file("p/q/r/")),
-                               EmptyQuestion + "\r\r" + displayName(temp.file("p/q/")),
-                               EmptyQuestion + "\r\r" + displayName(temp.file("p/"))};
+    const QStringList expected{EmptyQuestion + "\r\r" + NativePath(temp.file("p/q/r/")).displayText(),
+                               EmptyQuestion + "\r\r" + NativePath(temp.file("p/q/")).displayText(),
+                               EmptyQuestion + "\r\r" + NativePath(temp.file("p/")).displayText()};
     EXPECT_EQ(asked, expected);
     EXPECT_FALSE(entryExists(temp.file("p")));
     EXPECT_EQ(main->folder, temp.path());
@@ -854,9 +842,9 @@ TEST_F(FolderDeletion, EmptyFolderRemovalNeverOffersAVolumeRoot)
     prompts.answerConfirms({true, true});
     engine->MenuFileDelete_Click();
     ASSERT_EQ(prompts.confirms.size(), 1);
-    EXPECT_EQ(prompts.confirms.first().label1, EmptyQuestion + "\r\r" + displayName(root + "e/"));
+    EXPECT_EQ(prompts.confirms.first().label1, EmptyQuestion + "\r\r" + NativePath(root + "e/").displayText());
     EXPECT_FALSE(entryExists(root + "e"));
-    EXPECT_EQ(displayName(main->folder), displayName(root));
+    EXPECT_EQ(main->folder.displayText(), root.displayText());
     EXPECT_TRUE(isVolumeRoot(root));
 }
 

@@ -1,8 +1,9 @@
 // FinishProgress against a recording progress window, with Pause on a clock of the test's own
 // (each Pause shows as one "pause" in the record and takes no real time).
 #include "engine/Progress.h"
+#include "platform/Services.h"
 #include "platform/Sound.h"
-#include "startup/AppState.h"
+#include "startup/StartupValues.h"
 #include "platform/Pause.h"
 
 #include "FakeViews.h"
@@ -73,6 +74,7 @@ public:
         cancel = false;
         add("btnCancel hidden");
     }
+    void setCancelHandler(std::function<void()>) override {}
     void unload() override
     {
         unloads.push_back({flare, cancel, erasingData, percent, filled});
@@ -94,9 +96,9 @@ protected:
         ASSERT_TRUE(folder.ok());
         m_savedFolder = AppFolder;
         m_savedPlayer = soundPlayer();
-        AppFolder = displayName(folder.path());
+        AppFolder = folder.path().displayText();
         // A clock that jumps a second at each reading: a Pause ends at its second reading.
-        m_savedClock = setPauseClock([this] {
+        m_savedClock = std::exchange(services().clock, [this] {
             if (log.empty() || log.back() != "pause")
                 log.push_back("pause");
             return now += 1.0;
@@ -105,17 +107,17 @@ protected:
     }
     void TearDown() override
     {
-        setPauseClock(m_savedClock);
+        std::exchange(services().clock, m_savedClock);
         AppFolder = m_savedFolder;
-        setSoundPlayer(m_savedPlayer);
+        services().sound = m_savedPlayer;
     }
     void installPlayer(int outputs)
     {
-        setSoundPlayer({[this](const QString& path) {
+        services().sound = {[this](const QString& path) {
                             log.push_back("play " + QFileInfo(path).fileName().toStdString());
                             played.push_back(path);
                         },
-                        [outputs] { return outputs; }});
+                        [outputs] { return outputs; }};
     }
     void run(RecordingView& view)
     {
@@ -130,7 +132,7 @@ protected:
 private:
     QString m_savedFolder;
     SoundPlayer m_savedPlayer;
-    ClockFunction m_savedClock;
+    std::function<double()> m_savedClock;
 };
 
 struct TrackCase {
@@ -187,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(Tracks, FinishSequence,
 TEST_F(FinishProgressTest, EachOfTheTwentyOnePausesLastsATenthOfASecond)
 {
     int readings = 0;
-    setPauseClock([&] {
+    std::exchange(services().clock, [&] {
         ++readings;
         return now += 0.099;
     });
@@ -218,7 +220,7 @@ TEST_P(CompletionSound, PlaysOnlyWithAnOutputAndTheFile)
 
     if (c.plays) {
         ASSERT_EQ(played.size(), 1u);
-        EXPECT_EQ(played[0], displayName(folder.file(c.name)));
+        EXPECT_EQ(played[0], NativePath(folder.file(c.name)).displayText());
     } else {
         EXPECT_TRUE(played.empty());
     }
@@ -238,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FinishProgressTest, NoPlayerInstalledMeansNoSound)
 {
     folder.write("ClickBg.wav", "RIFF");
-    setSoundPlayer({});
+    services().sound = {};
     RecordingView view(log, 281);
     run(view);
     EXPECT_TRUE(played.empty());

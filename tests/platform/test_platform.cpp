@@ -16,7 +16,7 @@ using test::TempFolder;
 
 class Profile : public ::testing::Test {
 protected:
-    void SetUp() override { ini = displayName(dir.file("DRAVIK.INI")); }
+    void SetUp() override { ini = NativePath(dir.file("DRAVIK.INI")).displayText(); }
     QByteArray text() const { return TempFolder::read(dir.file("DRAVIK.INI")); }
     TempFolder dir;
     QString ini;
@@ -189,13 +189,13 @@ TEST(Searches, PlainFilesAndVisibleSubfolders)
 
 TEST(Paths, Parts)
 {
-    EXPECT_EQ(baseName("/a/b/c.txt"), NativePath("c.txt"));
-    EXPECT_EQ(baseName("/a/b/"), NativePath("b"));
-    EXPECT_EQ(parentFolder("/a/b/c.txt"), NativePath("/a/b/"));
-    EXPECT_EQ(parentFolder("/a/b/"), NativePath("/a/"));
-    EXPECT_EQ(parentFolder("/a"), NativePath("/"));
-    EXPECT_EQ(withSlash("/a"), NativePath("/a/"));
-    EXPECT_EQ(withSlash("/"), NativePath("/"));
+    EXPECT_EQ(NativePath("/a/b/c.txt").fileName(), NativePath("c.txt"));
+    EXPECT_EQ(NativePath("/a/b/").fileName(), NativePath("b"));
+    EXPECT_EQ(NativePath("/a/b/c.txt").parent(), NativePath("/a/b/"));
+    EXPECT_EQ(NativePath("/a/b/").parent(), NativePath("/a/"));
+    EXPECT_EQ(NativePath("/a").parent(), NativePath("/"));
+    EXPECT_EQ(NativePath("/a").withSlash(), NativePath("/a/"));
+    EXPECT_EQ(NativePath("/").withSlash(), NativePath("/"));
 }
 
 TEST(Volumes, RootsAndCurrentFolders)
@@ -208,7 +208,7 @@ TEST(Volumes, RootsAndCurrentFolders)
     EXPECT_TRUE(dir.path().startsWith(root));
     bool hasSlash = false;
     for (const Volume& v : mountedVolumes()) {
-        EXPECT_TRUE(v.root.endsWith('/'));
+        EXPECT_TRUE(v.root.endsWithSlash());
         EXPECT_EQ(rootFromEntryText(v.entryText()), v.root);
         hasSlash = hasSlash || v.root == "/";
     }

@@ -1,6 +1,7 @@
 #include "TempFolder.h"
+#include "platform/Services.h"
 #include "platform/Profile.h"
-#include "startup/AppState.h"
+#include "startup/StartupValues.h"
 #include "startup/CommandLine.h"
 #include "platform/Pause.h"
 #include "startup/Settings.h"
@@ -117,7 +118,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.ok());
-        IniPath = displayName(dir.file("DRAVIK.INI"));
+        IniPath = NativePath(dir.file("DRAVIK.INI")).displayText();
         ShowQuickStart = false;
     }
     QByteArray fileText() const { return test::TempFolder::read(dir.file("DRAVIK.INI")); }
@@ -263,7 +264,7 @@ TEST_F(SettingsFile, EmptyFileGivesDefaults)
 
 TEST_F(SettingsFile, UnwritableFileFailsSilently)
 {
-    IniPath = displayName(dir.file("no-such-folder/DRAVIK.INI"));
+    IniPath = NativePath(dir.file("no-such-folder/DRAVIK.INI")).displayText();
     FakeWindow w;
     WindowPosition(w, 2);
     EXPECT_FALSE(QFile::exists(IniPath));
@@ -279,7 +280,7 @@ TEST(ProgramFolder, AppFolderEndsWithOneSlash)
 TEST(ProgramFolder, SettingsGoToThePerUserFolderWhenTheProgramFolderIsNotWritable)
 {
     test::TempFolder dir;
-    const QString user = displayName(dir.path()) + "config/dravik";
+    const QString user = dir.path().displayText() + "config/dravik";
     EXPECT_EQ(chooseIniPath("/opt/dravik/", user, true), QString("/opt/dravik/DRAVIK.INI"));
     const QString ini = chooseIniPath("/opt/dravik/", user, false);
     EXPECT_EQ(ini, user + "/DRAVIK.INI");
@@ -291,13 +292,13 @@ TEST(ProgramFolder, SettingsGoToThePerUserFolderWhenTheProgramFolderIsNotWritabl
 TEST(Pause, ZeroOrNegativeReturnsWithoutAskingTheClockTwice)
 {
     int reads = 0;
-    auto previous = setPauseClock([&] {
+    auto previous = std::exchange(services().clock, [&] {
         ++reads;
         return 1000.0;
     });
     Pause(0);
     Pause(-3);
-    setPauseClock(previous);
+    std::exchange(services().clock, previous);
     EXPECT_EQ(reads, 4); // start and one test for each call
 }
 
@@ -307,7 +308,7 @@ TEST(Pause, SpanningMidnightEndsAfterTheGivenTime)
     // readings after midnight, not a day later.
     double now = 86399.9;
     int reads = 0;
-    auto previous = setPauseClock([&] {
+    auto previous = std::exchange(services().clock, [&] {
         ++reads;
         const double t = now;
         now += 0.05;
@@ -316,7 +317,7 @@ TEST(Pause, SpanningMidnightEndsAfterTheGivenTime)
         return t;
     });
     Pause(0.3f);
-    setPauseClock(previous);
+    std::exchange(services().clock, previous);
     EXPECT_LE(reads, 10);
     EXPECT_GE(reads, 7);
 }

@@ -120,6 +120,13 @@ bool FakeProgressView::cancelVisible()
     return cancel;
 }
 
+void FakeProgressView::pressCancel()
+{
+    hideCancel();
+    if (cancelHandler)
+        cancelHandler();
+}
+
 void FakeProgressView::hideCancel()
 {
     use();
@@ -141,8 +148,8 @@ FakeMainWindow::FakeMainWindow(const NativePath& f)
 
 void FakeMainWindow::open(const NativePath& path)
 {
-    folder = withSlash(path);
-    highlighted.clear();
+    folder = path.withSlash();
+    highlighted = NativePath();
     warningShown = false;
     marked.clear();
     names = listFileNames(folder);
@@ -157,7 +164,7 @@ void FakeMainWindow::mark(const NativePath& name)
 
 void FakeMainWindow::OpenHighlightedFolder()
 {
-    if (!highlighted.isEmpty() && withSlash(highlighted) != folder)
+    if (!highlighted.isEmpty() && highlighted.withSlash() != folder)
         open(highlighted);
 }
 
@@ -165,7 +172,7 @@ void FakeMainWindow::OpenParentFolder()
 {
     if (folder == "/")
         return;
-    open(parentFolder(folder));
+    open(folder.parent());
 }
 
 void FakeMainWindow::MenuFileRefresh_Click()

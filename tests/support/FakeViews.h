@@ -32,6 +32,9 @@ public:
     void repaintFlare() override;
     bool cancelVisible() override;
     void hideCancel() override;
+    void setCancelHandler(std::function<void()> handler) override { cancelHandler = std::move(handler); }
+    // A click on btnCancel: the button hides and the engine's handler runs.
+    void pressCancel();
     void unload() override;
     bool isLoaded() const override { return loaded; }
 
@@ -45,6 +48,7 @@ public:
     bool flare = true;
     int flareRepaints = 0;
     bool cancel = true;
+    std::function<void()> cancelHandler;
 
     // Every change in order ("text TotalEntries=...", "caption ...", "hide ErasingData", "unload").
     QStringList log;

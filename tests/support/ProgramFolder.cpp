@@ -1,7 +1,7 @@
 #include "ProgramFolder.h"
 
-#include "platform/Sound.h"
-#include "startup/AppState.h"
+#include "platform/Services.h"
+#include "startup/StartupValues.h"
 
 #include <QFile>
 
@@ -23,7 +23,7 @@ bool useProgramFolder(const QString& folder)
 void recordSounds(QStringList& played)
 {
     played.clear();
-    setSoundPlayer({[&played](const QString& path) { played << path.section(QLatin1Char('/'), -1); }, nullptr});
+    services().sound = {[&played](const QString& path) { played << path.section(QLatin1Char('/'), -1); }, nullptr};
 }
 
 } // namespace dravik::test

@@ -10,7 +10,7 @@ namespace dravik::test {
 // False when a file could not be made.
 bool useProgramFolder(const QString& folder);
 
-// Installs a sound player that records the names of the files played (without the folder).
+// Puts a sound player into the services object that records the names of the files played (without the folder).
 void recordSounds(QStringList& played);
 
 } // namespace dravik::test

@@ -1,17 +1,20 @@
 #include "ScriptedPrompts.h"
 
-#include "startup/AppState.h"
+#include "platform/Services.h"
+
+#include <utility>
+
 
 namespace dravik::test {
 
 ScriptedPrompts::ScriptedPrompts()
 {
-    m_previous = setPrompts(this);
+    m_previous = std::exchange(services().prompts, this);
 }
 
 ScriptedPrompts::~ScriptedPrompts()
 {
-    setPrompts(m_previous);
+    services().prompts = m_previous;
 }
 
 void ScriptedPrompts::answerMessages(std::initializer_list<MsgAnswer> answers)
@@ -49,8 +52,7 @@ bool ScriptedPrompts::confirm(const ConfirmRequest& request)
     confirms.append(request);
     if (onConfirm)
         onConfirm(request);
-    ConfirmAnswer = !m_confirmAnswers.isEmpty() && m_confirmAnswers.dequeue();
-    return ConfirmAnswer;
+    return !m_confirmAnswers.isEmpty() && m_confirmAnswers.dequeue();
 }
 
 } // namespace dravik::test

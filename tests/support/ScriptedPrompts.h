@@ -11,7 +11,7 @@ namespace dravik::test {
 
 class ScriptedPrompts final : public Prompts {
 public:
-    ScriptedPrompts();           // installs itself
+    ScriptedPrompts();           // puts itself into the services object
     ~ScriptedPrompts() override; // puts back what was installed before
 
     // Answers in order; with none left a message box gets its "safe" answer (Ok / No / Cancel)

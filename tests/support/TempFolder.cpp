@@ -9,13 +9,13 @@ TempFolder::TempFolder() : m_dir(QDir::tempPath() + QStringLiteral("/dravik-test
 
 NativePath TempFolder::path() const
 {
-    return withSlash(nativePath(m_dir.path()));
+    return NativePath::fromDisplay(m_dir.path()).withSlash();
 }
 
-NativePath TempFolder::write(const QByteArray& relative, const QByteArray& contents) const
+NativePath TempFolder::write(const NativePath& relative, const QByteArray& contents) const
 {
     const NativePath full = file(relative);
-    QDir().mkpath(displayName(parentFolder(full)));
+    QDir().mkpath(full.parent().displayText());
     // QFile cannot take a name that is not valid UTF-8; fall back to the C library.
     FILE* fp = std::fopen(full.constData(), "wb");
     if (fp) {
@@ -25,10 +25,10 @@ NativePath TempFolder::write(const QByteArray& relative, const QByteArray& conte
     return full;
 }
 
-NativePath TempFolder::mkdir(const QByteArray& relative) const
+NativePath TempFolder::mkdir(const NativePath& relative) const
 {
-    const NativePath full = withSlash(file(relative));
-    QDir().mkpath(displayName(full));
+    const NativePath full = file(relative).withSlash();
+    QDir().mkpath(full.displayText());
     return full;
 }
 

@@ -13,10 +13,10 @@ public:
     bool ok() const { return m_dir.isValid(); }
     // The folder's path ending with "/".
     NativePath path() const;
-    NativePath file(const QByteArray& relative) const { return path() + relative; }
+    NativePath file(const NativePath& relative) const { return path() / relative; }
     // Writes a file (folders on the way are made); returns its full path.
-    NativePath write(const QByteArray& relative, const QByteArray& contents) const;
-    NativePath mkdir(const QByteArray& relative) const;
+    NativePath write(const NativePath& relative, const QByteArray& contents) const;
+    NativePath mkdir(const NativePath& relative) const;
     static QByteArray read(const NativePath& path);
 
 private:

@@ -1,7 +1,8 @@
 // The window effects and PlaySound against a recording window and a recording sound player.
 #include "platform/Sound.h"
+#include "platform/Services.h"
 #include "ui/Form.h"
-#include "startup/AppState.h"
+#include "startup/StartupValues.h"
 
 #include "TempFolder.h"
 
@@ -68,17 +69,17 @@ protected:
         ASSERT_TRUE(folder.ok());
         m_savedFolder = AppFolder;
         m_savedPlayer = soundPlayer();
-        AppFolder = displayName(folder.path());
-        setSoundPlayer({[this](const QString& path) {
+        AppFolder = folder.path().displayText();
+        services().sound = {[this](const QString& path) {
                             log.push_back({"play " + QFileInfo(path).fileName().toStdString(), 0});
                             played.push_back(path);
                         },
-                        [] { return 1; }});
+                        [] { return 1; }};
     }
     void TearDown() override
     {
         AppFolder = m_savedFolder;
-        setSoundPlayer(m_savedPlayer);
+        services().sound = m_savedPlayer;
     }
     void addSounds()
     {
@@ -349,12 +350,12 @@ TEST_P(PlaySoundFile, PlaysOnlyANormalFileOfTheProgramFolder)
         folder.mkdir(name);
     else if (kind == "link") {
         folder.write("real.wav", "RIFF");
-        ASSERT_TRUE(QFile::link(displayName(folder.file("real.wav")), displayName(folder.file(name))));
+        ASSERT_TRUE(QFile::link(NativePath(folder.file("real.wav")).displayText(), NativePath(folder.file(name)).displayText()));
     }
     PlaySound(QString::fromLatin1(c.asked), 0);
     if (c.plays) {
         ASSERT_EQ(played.size(), 1u);
-        EXPECT_EQ(played.front(), displayName(folder.file(name)));
+        EXPECT_EQ(played.front(), NativePath(folder.file(name)).displayText());
     } else {
         EXPECT_TRUE(played.empty());
     }
@@ -374,7 +375,7 @@ INSTANTIATE_TEST_SUITE_P(Files, PlaySoundFile,
 TEST_F(FormEffects, PlaySoundWithoutAPlayerIsSilent)
 {
     addSounds();
-    setSoundPlayer({});
+    services().sound = {};
     PlaySound(QStringLiteral("ClickBg.wav"), 0);
     EXPECT_TRUE(played.empty());
 }

@@ -3,7 +3,6 @@
 #include "ui/Resources.h"
 #include "ui/Twips.h"
 #include "ui/Form.h"
-#include "startup/AppState.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -184,8 +183,8 @@ void StatusForm::Form_Load()
 
 void StatusForm::btnCancel_Click()
 {
-    CancelRequested = true;
     btnCancel->hide();
+    emit cancelClicked();
 }
 
 void StatusForm::paintEvent(QPaintEvent*)
@@ -212,6 +211,10 @@ StatusForm* StatusFormView::use()
 {
     if (!m_form) {
         m_form = new StatusForm(m_owner);
+        QObject::connect(m_form, &StatusForm::cancelClicked, m_form, [this] {
+            if (m_cancelHandler)
+                m_cancelHandler();
+        });
         m_form->Form_Load();
     }
     return m_form;

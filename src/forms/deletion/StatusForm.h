@@ -49,6 +49,10 @@ public:
     QLabel* Image3 = nullptr;
     QLabel* Image2 = nullptr;
 
+signals:
+    // The user asked the deletion to stop (the button has hidden itself).
+    void cancelClicked();
+
 public slots:
     void btnCancel_Click();
 
@@ -87,6 +91,7 @@ public:
     void repaintFlare() override;
     bool cancelVisible() override;
     void hideCancel() override;
+    void setCancelHandler(std::function<void()> handler) override { m_cancelHandler = std::move(handler); }
     void unload() override;
     bool isLoaded() const override { return !m_form.isNull(); }
 
@@ -99,6 +104,7 @@ private:
 
     QPointer<QWidget> m_owner;
     QPointer<StatusForm> m_form;
+    std::function<void()> m_cancelHandler;
 };
 
 } // namespace dravik

@@ -3,7 +3,6 @@
 #include "ui/Resources.h"
 #include "ui/Twips.h"
 #include "ui/Form.h"
-#include "startup/AppState.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -228,10 +227,13 @@ bool frmConfirmDelete::Confirm(const QString& label1, const QString& label2)
         s_loaded = new frmConfirmDelete(QApplication::activeWindow());
     frmConfirmDelete* dialog = s_loaded;
     dialog->setTexts(label1, label2);
+    dialog->ConfirmAnswer = false;
     QApplication::beep();
-    // A modal show; hiding the dialog (Yes, No) or unloading it (Esc) ends the wait.
+    // A modal show; hiding the dialog (Yes, No) or unloading it (Esc) ends the wait.  An
+    // unloaded dialog is deleted only later, so its answer can still be read here.
+    QPointer<frmConfirmDelete> guard(dialog);
     dialog->exec();
-    return ConfirmAnswer;
+    return guard && guard->ConfirmAnswer;
 }
 
 } // namespace dravik

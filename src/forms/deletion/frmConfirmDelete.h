@@ -12,8 +12,8 @@ namespace dravik {
 class frmConfirmDelete : public QDialog {
     Q_OBJECT
 public:
-    // The confirmation sequence every caller uses: labels, beep, modal show; the answer is
-    // left in ConfirmAnswer and returned (true = Yes).
+    // The confirmation sequence every caller uses: labels, beep, modal show; returns the answer
+    // (true = Yes).
     static bool Confirm(const QString& label1, const QString& label2);
 
     // The dialog while it is loaded (after its first use until Esc unloads it), else null.
@@ -26,6 +26,9 @@ public:
     QLabel* Label6 = nullptr;
     QLabel* Image1 = nullptr;
     QPushButton* Command1[2] = {nullptr, nullptr};
+
+    // The answer of the last showing: true = Yes.
+    bool ConfirmAnswer = false;
 
     void setTexts(const QString& label1, const QString& label2);
     void Command1_Click(int index);

@@ -22,7 +22,7 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const
     if (role == Qt::DisplayRole)
         return e.text;
     if (role == FileNameRole)
-        return e.name;
+        return e.name.bytes();
     return {};
 }
 

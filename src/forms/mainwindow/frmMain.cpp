@@ -10,7 +10,7 @@
 #include "ui/Resources.h"
 #include "ui/Twips.h"
 #include "forms/secondary/HelpMenu.h"
-#include "startup/AppState.h"
+#include "startup/StartupValues.h"
 #include "platform/Pause.h"
 #include "startup/Settings.h"
 
@@ -123,32 +123,6 @@ bool isFolder(const NativePath& path)
     return !path.isEmpty() && ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// An absolute path with "." and ".." resolved and one "/" at the end.
-NativePath cleanFolder(const NativePath& path)
-{
-    QString p = displayName(path);
-    if (p.isEmpty())
-        return {};
-    if (!p.startsWith(QLatin1Char('/')))
-        p = QDir::current().absoluteFilePath(p);
-    // Keep the native bytes: clean the path on bytes when decoding would lose some.
-    if (nativePath(p) != path && QDir::isAbsolutePath(displayName(path))) {
-        NativePath out;
-        for (const QByteArray& part : path.split('/')) {
-            if (part.isEmpty() || part == ".")
-                continue;
-            if (part == "..") {
-                out = parentFolder(out.isEmpty() ? NativePath("/") : out);
-                if (out.size() > 1 && out.endsWith('/'))
-                    out.chop(1);
-                continue;
-            }
-            out += '/' + part;
-        }
-        return withSlash(out.isEmpty() ? NativePath("/") : out);
-    }
-    return withSlash(nativePath(QDir::cleanPath(p)));
-}
 
 } // namespace
 
@@ -241,7 +215,7 @@ void frmMain::createControls()
     Drv_DriveList = new QComboBox(client);
     Drv_DriveList->setObjectName(QStringLiteral("Drv_DriveList"));
     for (const Volume& v : mountedVolumes())
-        Drv_DriveList->addItem(v.entryText(), v.root);
+        Drv_DriveList->addItem(v.entryText(), v.root.bytes());
     connect(Drv_DriveList, &QComboBox::currentIndexChanged, this, [this] { Drv_DriveList_Change(); });
 
     Label1 = whiteLabel(client, QStringLiteral("Folders:"));
@@ -352,12 +326,12 @@ void frmMain::Load()
 
     // A start folder that exists opens (with or without a closing "/"); an empty one, or one
     // that is not a folder, opens the root of the volume it would lie on.
-    const NativePath start = StartFolder.isEmpty() ? NativePath() : cleanFolder(nativePath(StartFolder));
+    const NativePath start = StartFolder.isEmpty() ? NativePath() : resolveFolder(NativePath::fromDisplay(StartFolder));
     if (!start.isEmpty() && isFolder(start)) {
         setDriveList(volumeRootOf(start));
         setDir1Path(start);
     } else {
-        const NativePath base = start.isEmpty() ? withSlash(nativePath(QDir::currentPath())) : start;
+        const NativePath base = start.isEmpty() ? NativePath::fromDisplay(QDir::currentPath()).withSlash() : start;
         const NativePath root = volumeRootOf(base);
         setDriveList(root);
         setDir1Path(root);
@@ -451,10 +425,10 @@ NativePath frmMain::selectedDrive() const
 
 void frmMain::setDriveList(const NativePath& volumeRoot)
 {
-    const NativePath root = withSlash(volumeRoot);
-    int index = Drv_DriveList->findData(root);
+    const NativePath root = volumeRoot.withSlash();
+    int index = Drv_DriveList->findData(root.bytes());
     if (index < 0) {
-        Drv_DriveList->addItem(Volume{root, QString()}.entryText(), root);
+        Drv_DriveList->addItem(Volume{root, QString()}.entryText(), root.bytes());
         index = Drv_DriveList->count() - 1;
     }
     Drv_DriveList->setCurrentIndex(index); // runs Drv_DriveList_Change when it changes
@@ -480,9 +454,9 @@ void frmMain::Drv_DriveList_Change()
         if (!m_dirPath.isEmpty()) {
             const NativePath shown = volumeRootOf(m_dirPath);
             const QSignalBlocker block(Drv_DriveList);
-            int index = Drv_DriveList->findData(shown);
+            int index = Drv_DriveList->findData(shown.bytes());
             if (index < 0) {
-                Drv_DriveList->addItem(Volume{shown, QString()}.entryText(), shown);
+                Drv_DriveList->addItem(Volume{shown, QString()}.entryText(), shown.bytes());
                 index = Drv_DriveList->count() - 1;
             }
             Drv_DriveList->setCurrentIndex(index);
@@ -499,7 +473,7 @@ void frmMain::Drv_DriveList_Change()
 
 bool frmMain::setDir1Path(const NativePath& folder)
 {
-    const NativePath path = cleanFolder(folder);
+    const NativePath path = resolveFolder(folder);
     if (!isFolder(path))
         return false;
     if (path == m_dirPath)
@@ -523,24 +497,22 @@ void frmMain::fillDir1()
     QList<NativePath> chain{root};
     if (m_dirPath.startsWith(root)) {
         NativePath at = root;
-        for (const QByteArray& part : m_dirPath.mid(root.size()).split('/')) {
-            if (part.isEmpty())
-                continue;
-            at += part + '/';
+        for (const QByteArray& part : NativePath(m_dirPath.bytes().mid(root.size())).components()) {
+            at = (at / part).withSlash();
             chain.append(at);
         }
     }
     int depth = 0;
     for (const NativePath& p : chain) {
-        auto* item = new QListWidgetItem(open, depth == 0 ? displayName(p) : displayName(baseName(p)));
-        item->setData(FolderPathRole, p);
+        auto* item = new QListWidgetItem(open, depth == 0 ? p.displayText() : p.fileName().displayText());
+        item->setData(FolderPathRole, p.bytes());
         item->setData(FolderDepthRole, depth++);
         Dir1->addItem(item);
     }
     const int openRow = Dir1->count() - 1;
     for (const NativePath& name : listSubfolderNames(m_dirPath, true)) {
-        auto* item = new QListWidgetItem(closed, displayName(name));
-        item->setData(FolderPathRole, m_dirPath + name + '/');
+        auto* item = new QListWidgetItem(closed, name.displayText());
+        item->setData(FolderPathRole, (m_dirPath / name).withSlash().bytes());
         item->setData(FolderDepthRole, depth);
         Dir1->addItem(item);
     }
@@ -553,7 +525,7 @@ void frmMain::refreshDir1()
     fillDir1();
     // A highlight the user moved elsewhere stays where it was when that entry is still there.
     for (int i = 0; i < Dir1->count(); ++i)
-        if (Dir1->item(i)->data(FolderPathRole).toByteArray() == highlighted) {
+        if (Dir1->item(i)->data(FolderPathRole).toByteArray() == highlighted.bytes()) {
             const QSignalBlocker block(Dir1);
             Dir1->setCurrentRow(i);
             break;

@@ -1,6 +1,6 @@
 #include "forms/secondary/WinHelp.h"
 
-#include "startup/AppState.h"
+#include "startup/StartupValues.h"
 
 #include <QFileInfo>
 #include <QTextBrowser>

@@ -4,7 +4,7 @@
 #include "ui/Twips.h"
 #include "ui/Form.h"
 #include "forms/secondary/SecondaryResources.h"
-#include "startup/AppState.h"
+#include "startup/StartupValues.h"
 #include "startup/Settings.h"
 
 #include <QApplication>

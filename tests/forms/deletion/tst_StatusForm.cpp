@@ -1,10 +1,11 @@
 // The progress window: opened by its first use with the click sound before it shows, centred,
 // initial contents, gradient, stacking, Cancel, closing refused, unload and a fresh window.
 #include "engine/Progress.h"
+#include "platform/Services.h"
 #include "forms/deletion/StatusForm.h"
 #include "platform/Sound.h"
 #include "app/QtSound.h"
-#include "startup/AppState.h"
+#include "startup/StartupValues.h"
 #include "platform/Pause.h"
 
 #include "TempFolder.h"
@@ -69,21 +70,20 @@ private slots:
     {
         QVERIFY(folder.ok());
         folder.write("ClickBg.wav", "RIFF");
-        AppFolder = displayName(folder.path());
+        AppFolder = folder.path().displayText();
         savedPlayer = soundPlayer();
-        setSoundPlayer({[this](const QString& path) {
+        services().sound = {[this](const QString& path) {
                             bool shown = false;
                             for (StatusForm* f : openForms())
                                 shown = shown || f->isVisible();
                             played.append({path, shown});
                         },
-                        [] { return 1; }});
+                        [] { return 1; }};
     }
-    void cleanupTestCase() { setSoundPlayer(savedPlayer); }
+    void cleanupTestCase() { services().sound = savedPlayer; }
     void init()
     {
         played.clear();
-        CancelRequested = false;
     }
 
     void programSounds_data()
@@ -294,9 +294,11 @@ private slots:
     void cancelSetsTheFlagAndHidesTheButton()
     {
         StatusFormView view;
+        int asked = 0;
+        view.setCancelHandler([&] { ++asked; });
         QVERIFY(view.cancelVisible());
         QTest::mouseClick(view.form()->btnCancel, Qt::LeftButton);
-        QVERIFY(CancelRequested);
+        QCOMPARE(asked, 1);
         QVERIFY(!view.cancelVisible());
         QVERIFY(!view.form()->btnCancel->isVisible());
         QVERIFY(view.isLoaded()); // the window itself stays
@@ -305,11 +307,13 @@ private slots:
     void closingFromTheFrameIsRefused()
     {
         StatusFormView view;
+        bool asked = false;
+        view.setCancelHandler([&] { asked = true; });
         view.trackWidth();
         QVERIFY(!view.form()->close());
         QVERIFY(view.form()->isVisible());
         QVERIFY(view.cancelVisible());
-        QVERIFY(!CancelRequested);
+        QVERIFY(!asked);
         QVERIFY(!(view.form()->windowFlags() & Qt::WindowCloseButtonHint));
     }
 
@@ -341,7 +345,7 @@ private slots:
     void finishProgressClosesTheWindowAndRefreshesOnce()
     {
         double now = 0;
-        const ClockFunction saved = setPauseClock([&now] { return now += 1.0; });
+        const std::function<double()> saved = std::exchange(services().clock, [&now] { return now += 1.0; });
         StatusFormView view;
         view.setText(ProgressLine::TotalEntries, "Total Files to Erase: 3");
         int refreshes = 0;
@@ -350,7 +354,7 @@ private slots:
             ++refreshes;
             loadedAtRefresh = view.isLoaded();
         });
-        setPauseClock(saved);
+        std::exchange(services().clock, saved);
         QCOMPARE(refreshes, 1);
         QVERIFY(!loadedAtRefresh);
         QVERIFY(!view.isLoaded());

@@ -1,13 +1,14 @@
 // The delete command as a user meets it: the real main window, the list's own selection, the
 // Del key, the red confirmation answered with Y, the progress window to the end.
 #include "ScriptedPrompts.h"
+#include "platform/Services.h"
 #include "TempFolder.h"
 #include "engine/DeletionEngine.h"
 #include "forms/deletion/StatusForm.h"
 #include "forms/deletion/frmConfirmDelete.h"
 #include "forms/mainwindow/frmMain.h"
 #include "app/QtPrompts.h"
-#include "startup/AppState.h"
+#include "startup/StartupValues.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -23,11 +24,11 @@ using test::TempFolder;
 struct Session {
     explicit Session(const TempFolder& dir)
     {
-        StartFolder = displayName(dir.path());
-        previous = setPrompts(&prompts);
+        StartFolder = dir.path().displayText();
+        previous = std::exchange(services().prompts, &prompts);
         w.Load();
     }
-    ~Session() { setPrompts(previous); }
+    ~Session() { std::exchange(services().prompts, previous); }
     QtPrompts prompts;
     Prompts* previous = nullptr;
     frmMain w;
@@ -65,8 +66,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(settings.ok());
-        AppFolder = displayName(settings.path());
-        IniPath = displayName(settings.file("DRAVIK.INI"));
+        AppFolder = settings.path().displayText();
+        IniPath = NativePath(settings.file("DRAVIK.INI")).displayText();
         frmMain::setEndProcess([] {});
     }
 
@@ -152,7 +153,7 @@ private slots:
         dir.write("top/a.txt", "a");
         dir.write("top/sub/b.txt", "b");
         dir.write("beside.txt", "stays");
-        StartFolder = displayName(top);
+        StartFolder = top.displayText();
         test::ScriptedPrompts prompts;
         prompts.answerConfirms({true});
         frmMain w;

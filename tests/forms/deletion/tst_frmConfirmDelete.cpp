@@ -1,6 +1,5 @@
 #include "forms/deletion/frmConfirmDelete.h"
 #include "ui/Twips.h"
-#include "startup/AppState.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -57,7 +56,6 @@ private slots:
         QFETCH(int, focused);
         QFETCH(char, key);
         QFETCH(bool, answer);
-        ConfirmAnswer = !answer;
         QPushButton* focusAfter = nullptr;
         const bool got = confirmWith([&](frmConfirmDelete* d) {
             d->Command1[focused]->setFocus();
@@ -65,32 +63,29 @@ private slots:
             focusAfter = qobject_cast<QPushButton*>(d->focusWidget());
         });
         QCOMPARE(got, answer);
-        QCOMPARE(ConfirmAnswer, answer);
         frmConfirmDelete* d = frmConfirmDelete::loaded();
         QVERIFY2(d, "Yes and No only hide the dialog");
+        QCOMPARE(d->ConfirmAnswer, answer);
         QVERIFY(!d->isVisible());
         QCOMPARE(focusAfter, d->Command1[focused]);
     }
 
     void escapeAnswersNoAndUnloads()
     {
-        ConfirmAnswer = true;
         QVERIFY(!confirmWith([](frmConfirmDelete* d) { QTest::keyClick(d->Command1[0], Qt::Key_Escape); }));
-        QCOMPARE(ConfirmAnswer, false);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!frmConfirmDelete::loaded());
     }
 
     void closingFromTheFrameCountsAsNo()
     {
-        ConfirmAnswer = true;
         QVERIFY(!confirmWith([](frmConfirmDelete* d) { d->close(); }));
-        QCOMPARE(ConfirmAnswer, false);
+        QVERIFY(frmConfirmDelete::loaded());
+        QCOMPARE(frmConfirmDelete::loaded()->ConfirmAnswer, false);
     }
 
     void spaceOnTheFocusedYesRightAfterLoadingAnswersYes()
     {
-        ConfirmAnswer = false;
         QVERIFY(confirmWith([](frmConfirmDelete* d) { QTest::keyClick(d->focusWidget(), Qt::Key_Space); }));
     }
 

@@ -5,7 +5,7 @@
 #include "forms/mainwindow/frmMain.h"
 #include "platform/Volumes.h"
 #include "ui/Twips.h"
-#include "startup/AppState.h"
+#include "startup/StartupValues.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,7 +36,7 @@ private:
 
     std::unique_ptr<frmMain> loadOn(const NativePath& start)
     {
-        StartFolder = displayName(start);
+        StartFolder = start.displayText();
         auto w = std::make_unique<frmMain>();
         w->Load();
         return w;
@@ -46,7 +46,7 @@ private:
     {
         QStringList out;
         for (int i = 0; i < w.entryCount(); ++i)
-            out << displayName(w.entryName(i));
+            out << NativePath(w.entryName(i)).displayText();
         return out;
     }
 
@@ -61,7 +61,7 @@ private slots:
         settings = std::make_unique<TempFolder>();
         files = std::make_unique<TempFolder>();
         QVERIFY(settings->ok() && files->ok());
-        AppFolder = displayName(settings->path());
+        AppFolder = settings->path().displayText();
         IniPath = AppFolder + QStringLiteral("DRAVIK.INI");
         endProcessCalls = 0;
     }
@@ -247,7 +247,7 @@ private slots:
         QTest::keyClick(w->Dir1, Qt::Key_Return);
         QCOMPARE(w->openFolderPath(), files->path() + "alpha/");
         QVERIFY(!w->SpecialWarningShown); // a change of folder clears it
-        QCOMPARE(QDir::currentPath() + QLatin1Char('/'), displayName(files->path() + "alpha/"));
+        QCOMPARE(QDir::currentPath() + QLatin1Char('/'), NativePath(files->path() + "alpha/").displayText());
         QCOMPARE(names(*w), QStringList{QStringLiteral("inside.txt")});
         QCOMPARE(w->lblFiles->text(), filesCaption(1));
 
@@ -293,11 +293,11 @@ private slots:
         const QString before = w->Drv_DriveList->currentText();
         // A "volume" whose root is not mounted: the drive test fails as for a missing medium.
         const NativePath fake = files->mkdir("not-a-mount");
-        w->Drv_DriveList->addItem(displayName(fake), fake);
+        w->Drv_DriveList->addItem(fake.displayText(), fake.bytes());
         w->Drv_DriveList->setCurrentIndex(w->Drv_DriveList->count() - 1);
         QCOMPARE(prompts.messages.size(), 1);
         const MessageRequest& m = prompts.messages.first();
-        QCOMPARE(m.text, displayName(fake) + QStringLiteral("\r\rDrive not ready"));
+        QCOMPARE(m.text, fake.displayText() + QStringLiteral("\r\rDrive not ready"));
         QCOMPARE(m.title, QString());
         QCOMPARE(m.icon, MsgIcon::Stop);
         QCOMPARE(m.buttons, MsgButtons::Ok);

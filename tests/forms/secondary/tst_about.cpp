@@ -1,11 +1,12 @@
 // The about window: its animation pattern, the gradient, closing with OK or Escape, the update
 // button's address and fresh loading at every showing.
 #include "platform/Profile.h"
+#include "platform/Services.h"
 #include "platform/Sound.h"
 #include "ui/Twips.h"
 #include "forms/secondary/HelpMenu.h"
 #include "forms/secondary/about.h"
-#include "startup/AppState.h"
+#include "startup/StartupValues.h"
 #include "ProgramFolder.h"
 
 #include <QApplication>
@@ -43,7 +44,7 @@ private slots:
     }
     void cleanup()
     {
-        setSoundPlayer({});
+        services().sound = {};
         setUrlOpener({});
         setAnimationWaiter({});
     }

@@ -3,7 +3,7 @@
 #include "ScriptedPrompts.h"
 #include "forms/secondary/HelpMenu.h"
 #include "forms/secondary/WinHelp.h"
-#include "startup/AppState.h"
+#include "startup/StartupValues.h"
 
 #include <QFile>
 #include <QPointer>

@@ -1,11 +1,12 @@
 // The quick-start window: its paragraphs, its placement and the start-up setting it writes.
 #include "platform/Profile.h"
+#include "platform/Services.h"
 #include "platform/Sound.h"
 #include "ui/Twips.h"
 #include "forms/secondary/HelpMenu.h"
 #include "forms/secondary/QuickStart.h"
 #include "forms/secondary/QuickStartLauncher.h"
-#include "startup/AppState.h"
+#include "startup/StartupValues.h"
 #include "ProgramFolder.h"
 
 #include <QApplication>
@@ -59,7 +60,7 @@ private slots:
         QVERIFY(test::useProgramFolder(m_dir.path()));
         test::recordSounds(m_played);
     }
-    void cleanup() { setSoundPlayer({}); }
+    void cleanup() { services().sound = {}; }
 
     void paragraphs_data()
     {

@@ -1,4 +1,4 @@
-#include "startup/AppState.h"
+#include "startup/StartupValues.h"
 
 namespace dravik {
 
@@ -6,7 +6,5 @@ QString StartFolder;
 QString AppFolder;
 QString IniPath;
 bool ShowQuickStart = false;
-bool CancelRequested = false;
-bool ConfirmAnswer = false;
 
 } // namespace dravik

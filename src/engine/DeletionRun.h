@@ -1,0 +1,41 @@
+#pragma once
+// One deletion run: its counters and whether the user asked it to stop.  The engine starts a
+// fresh run for every delete command; the progress window's Cancel, a No to the special-files
+// warning and Cancel at the retry question end it through requestCancel().
+#include <QtGlobal>
+
+#include <limits>
+
+namespace dravik {
+
+// 64-bit, so files and trees beyond 2 GiB are measured and counted in full.
+struct DeletionCounters {
+    qint64 TotalFiles = 0;
+    qint64 TotalBytes = 0;
+    qint64 TotalFolders = 0;
+    qint64 BytesErased = 0;
+    qint64 FilesErased = 0;
+};
+
+class DeletionRun {
+public:
+    DeletionCounters counters;
+
+    bool cancelRequested() const { return m_cancel; }
+    void requestCancel() { m_cancel = true; }
+    // A new run: counters at zero, no cancel.
+    void restart() { *this = DeletionRun(); }
+
+private:
+    bool m_cancel = false;
+};
+
+// Adds without ever passing the counter's limit (an addition that would is not made).
+inline void addCapped(qint64& counter, qint64 amount)
+{
+    if (amount > 0 && counter > std::numeric_limits<qint64>::max() - amount)
+        return;
+    counter += amount;
+}
+
+} // namespace dravik

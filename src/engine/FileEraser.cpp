@@ -1,0 +1,304 @@
+#include "engine/FileEraser.h"
+
+#include "platform/Log.h"
+#include "platform/Services.h"
+#include "platform/SysCalls.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace dravik {
+
+namespace {
+
+constexpr char FillByte = ' ';
+constexpr qint64 LengtheningBase = 100;
+constexpr qint64 LengtheningRange = 999;     // r is 1..999
+constexpr qint64 RandomNameRange = 99999999; // names 1..99999999
+
+bool unsupported(int error)
+{
+    return error == ENOSYS || error == EINVAL || error == EOPNOTSUPP;
+}
+
+// Writes count bytes at offset, going on after short and interrupted writes.
+bool writeAll(SysCalls& sys, int fd, const char* data, qint64 count, qint64 offset)
+{
+    while (count > 0) {
+        const ssize_t n = sys.pwrite(fd, data, static_cast<size_t>(count), static_cast<off_t>(offset));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
+        data += n;
+        count -= n;
+        offset += n;
+    }
+    return true;
+}
+
+void fail(EraseOutcome& out, EraseStep step, int error, const NativePath& path)
+{
+    if (!out.failedStep) {
+        out.failedStep = step;
+        out.error = error;
+    }
+    qCWarning(lcErase).noquote() << "erase:" << stepName(step) << path.displayText() << "failed:"
+                                 << systemReason(error);
+}
+
+} // namespace
+
+qint64 BlockPlan::count() const
+{
+    if (fileLength <= EraseBlockSize)
+        return 1;
+    return (fileLength + EraseBlockSize - 1) / EraseBlockSize;
+}
+
+EraseBlock BlockPlan::at(qint64 index) const
+{
+    if (fileLength <= EraseBlockSize)
+        return {0, std::max<qint64>(fileLength, 0)};
+    const qint64 offset = index * EraseBlockSize;
+    return {offset, std::min(EraseBlockSize, fileLength - offset)};
+}
+
+const char* stepName(EraseStep step)
+{
+    switch (step) {
+    case EraseStep::OpenFolder:
+        return "open folder";
+    case EraseStep::Inspect:
+        return "inspect";
+    case EraseStep::MakeWritable:
+        return "make writable";
+    case EraseStep::Open:
+        return "open";
+    case EraseStep::Write:
+        return "write";
+    case EraseStep::Lengthen:
+        return "lengthen";
+    case EraseStep::Flush:
+        return "flush";
+    case EraseStep::Close:
+        return "close";
+    case EraseStep::Rename:
+        return "rename";
+    case EraseStep::Unlink:
+        return "unlink";
+    case EraseStep::Check:
+        return "check";
+    }
+    return "?";
+}
+
+QString EraseOutcome::reason() const
+{
+    if (error != 0)
+        return systemReason(error);
+    if (!gone)
+        return QStringLiteral("The file is still there after it was deleted.");
+    return QString();
+}
+
+int renameNoReplace(SysCalls& sys, int dirfd, const char* from, const char* to)
+{
+    if (sys.renameat2(dirfd, from, dirfd, to, RENAME_NOREPLACE) == 0)
+        return 0;
+    if (!unsupported(errno))
+        return -1;
+    // link() never replaces an existing name either; the old name goes once the new one stands.
+    if (sys.linkat(dirfd, from, dirfd, to, 0) != 0)
+        return -1;
+    if (sys.unlinkat(dirfd, from, 0) != 0) {
+        const int error = errno;
+        sys.unlinkat(dirfd, to, 0);
+        errno = error;
+        return -1;
+    }
+    return 0;
+}
+
+int flushData(SysCalls& sys, int fd)
+{
+    for (;;) {
+        if (sys.fdatasync(fd) == 0)
+            return 0;
+        if (errno == EINTR)
+            continue;
+        if (errno != EINVAL && errno != ENOTSUP)
+            return -1;
+        break;
+    }
+    while (sys.fsync(fd) != 0) {
+        if (errno != EINTR)
+            return -1;
+    }
+    return 0;
+}
+
+qint64 FileEraser::draw(qint64 range)
+{
+    // The whole part of range * u + 1, kept inside 1..range whatever the source returns.
+    const double u = uniformRandom();
+    const qint64 n = static_cast<qint64>(std::floor(static_cast<double>(range) * u + 1.0));
+    return std::clamp<qint64>(n, 1, range);
+}
+
+EraseOutcome FileEraser::erase(const NativePath& path)
+{
+    SysCalls& sys = sysCalls();
+    EraseOutcome out;
+    const NativePath folder = path.parent().isEmpty() ? NativePath("./") : path.parent();
+    const QByteArray name = path.fileName().bytes();
+
+    // The folder is opened once, without following a link in its place; every later step names
+    // the file relative to it, so the file's own folder is where its random name is made.
+    const int dirfd =
+        sys.openat(AT_FDCWD, folder.withoutSlash().constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dirfd < 0) {
+        const int error = errno;
+        fail(out, EraseStep::OpenFolder, error, folder);
+        // Without its folder nothing was done; the file is gone only if its folder is.
+        out.gone = error == ENOENT;
+        return out;
+    }
+    FdGuard dir(sys, dirfd);
+
+    struct stat st {};
+    if (sys.fstatat(dirfd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno != ENOENT)
+            fail(out, EraseStep::Inspect, errno, path);
+    } else if (S_ISDIR(st.st_mode)) {
+        out.kind = EntryKind::Directory;
+        fail(out, EraseStep::Inspect, EISDIR, path);
+    } else if (!S_ISREG(st.st_mode)) {
+        // A link, device, FIFO or socket is never opened: only its entry goes.
+        out.kind = EntryKind::Special;
+        if (sys.unlinkat(dirfd, name.constData(), 0) != 0)
+            fail(out, EraseStep::Unlink, errno, path);
+        else
+            m_changedFolders.insert(folder);
+    } else {
+        out.kind = EntryKind::Regular;
+        if (!(st.st_mode & S_IWUSR)) {
+            // The mode is changed through a descriptor of the entry that was inspected.
+            const int ro = sys.openat(dirfd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            FdGuard guard(sys, ro);
+            struct stat now {};
+            if (ro < 0 || sys.fstat(ro, &now) != 0)
+                fail(out, EraseStep::MakeWritable, errno, path);
+            else if (now.st_dev != st.st_dev || now.st_ino != st.st_ino || !S_ISREG(now.st_mode))
+                fail(out, EraseStep::MakeWritable, ESTALE, path);
+            else if (sys.fchmod(ro, (now.st_mode & 07777) | S_IWUSR) != 0)
+                fail(out, EraseStep::MakeWritable, errno, path);
+        }
+        // O_NONBLOCK: should the entry have become a FIFO since it was inspected, the open must
+        // not wait for a reader; the fstat below then refuses it.
+        const int fd = sys.openat(dirfd, name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            fail(out, EraseStep::Open, errno, path);
+        } else {
+            FdGuard file(sys, fd);
+            struct stat opened {};
+            if (sys.fstat(fd, &opened) != 0) {
+                fail(out, EraseStep::Open, errno, path);
+            } else if (!S_ISREG(opened.st_mode)) {
+                fail(out, EraseStep::Open, EINVAL, path);
+            } else {
+                // The descriptor's length is the file that is actually overwritten.
+                overwrite(fd, static_cast<qint64>(opened.st_size), path, out);
+                if (out.overwritten && flushData(sys, fd) != 0) {
+                    out.overwritten = false;
+                    fail(out, EraseStep::Flush, errno, path);
+                }
+            }
+            if (sys.close(file.release()) != 0 && out.overwritten) {
+                out.overwritten = false;
+                fail(out, EraseStep::Close, errno, path);
+            }
+        }
+        // Only a file whose every byte reached the disk is renamed and deleted.
+        if (out.overwritten)
+            renameAndUnlink(dirfd, folder, name, out);
+    }
+
+    // Anything at all under the old name, hidden or special, means the file is still there.
+    struct stat left {};
+    if (sys.fstatat(dirfd, name.constData(), &left, AT_SYMLINK_NOFOLLOW) == 0) {
+        out.gone = false;
+        if (!out.failedStep) {
+            out.failedStep = EraseStep::Check;
+            qCWarning(lcErase).noquote() << "erase: check" << path.displayText() << "failed: the file is still there";
+        }
+    } else {
+        out.gone = true;
+    }
+    return out;
+}
+
+void FileEraser::overwrite(int fd, qint64 length, const NativePath& path, EraseOutcome& out)
+{
+    SysCalls& sys = sysCalls();
+    if (static_cast<qint64>(m_fill.size()) < std::min(length, EraseBlockSize))
+        m_fill.assign(static_cast<size_t>(EraseBlockSize), FillByte);
+
+    const BlockPlan plan{length};
+    const qint64 blocks = plan.count();
+    for (qint64 i = 0; i < blocks; ++i) {
+        const EraseBlock block = plan.at(i);
+        if (beforeBlock)
+            beforeBlock();
+        if (!writeAll(sys, fd, m_fill.data(), block.length, block.offset)) {
+            fail(out, EraseStep::Write, errno, path);
+            return;
+        }
+        out.bytesWritten += block.length;
+        if (afterBlock)
+            afterBlock(block.length);
+    }
+    // The run of spaces starts over the last byte; an empty file stays empty.
+    const qint64 run = LengtheningBase + draw(LengtheningRange);
+    if (length >= 1 && !writeAll(sys, fd, m_fill.data(), run, length - 1)) {
+        fail(out, EraseStep::Lengthen, errno, path);
+        return;
+    }
+    out.overwritten = true;
+}
+
+void FileEraser::renameAndUnlink(int dirfd, const NativePath& folder, const QByteArray& name, EraseOutcome& out)
+{
+    SysCalls& sys = sysCalls();
+    QByteArray random;
+    for (;;) {
+        // A name any entry already has is drawn again; so is one taken between this look and
+        // the rename, which never replaces it.
+        struct stat st {};
+        do
+            random = QByteArray::number(draw(RandomNameRange));
+        while (sys.fstatat(dirfd, random.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0);
+        if (renameNoReplace(sys, dirfd, name.constData(), random.constData()) == 0)
+            break;
+        if (errno != EEXIST) {
+            fail(out, EraseStep::Rename, errno, folder / name);
+            return;
+        }
+    }
+    out.randomPath = folder / random;
+    m_changedFolders.insert(folder);
+    if (beforeDelete)
+        beforeDelete(out.randomPath);
+    if (sys.unlinkat(dirfd, random.constData(), 0) != 0)
+        fail(out, EraseStep::Unlink, errno, out.randomPath);
+}
+
+} // namespace dravik

@@ -1,0 +1,93 @@
+#pragma once
+// The erase of one file as a chain of checked steps, in the order a careful shredder takes them:
+// inspect the entry once, open it without following links, overwrite every byte, lengthen,
+// flush, close, rename to a random free name without replacing anything, unlink, and check that
+// nothing is left under the old name.  Every step works on (folder descriptor, name) through the
+// system-call seam.  It never touches a window: it reports each block written through a hook
+// and returns what happened, with the step that failed and the system's reason.
+#include "platform/NativePath.h"
+
+#include <QSet>
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace dravik {
+
+class SysCalls;
+
+// Size of one overwrite block, and so of the one fill buffer the eraser holds.
+inline constexpr qint64 EraseBlockSize = 204800;
+
+// The blocks a file of a given length is overwritten in: at most 204800 bytes is one block of
+// the whole length (an empty file one empty block); a longer file is cut into 204800-byte blocks
+// from its first byte, the last holding what remains (1..204800 bytes).
+struct EraseBlock {
+    qint64 offset = 0;
+    qint64 length = 0;
+};
+struct BlockPlan {
+    qint64 fileLength = 0;
+    qint64 count() const;
+    EraseBlock at(qint64 index) const;
+};
+
+enum class EntryKind {
+    Missing,   // nothing under the name
+    Regular,   // a regular file (the entry itself, links are not followed)
+    Directory, // a folder: never erased here
+    Special,   // a symbolic link, device, FIFO or socket: removed as an entry, never opened
+};
+
+enum class EraseStep { OpenFolder, Inspect, MakeWritable, Open, Write, Lengthen, Flush, Close, Rename, Unlink, Check };
+// "open", "write", "flush" ...: the step's name for the log.
+const char* stepName(EraseStep step);
+
+struct EraseOutcome {
+    EntryKind kind = EntryKind::Missing;
+    bool overwritten = false; // every byte written, the lengthening run too, and flushed
+    bool gone = false;        // nothing is left under the old name
+    std::optional<EraseStep> failedStep; // the first step that failed
+    int error = 0;                       // its errno
+    qint64 bytesWritten = 0;             // of the file's own blocks (the lengthening not counted)
+    NativePath randomPath;               // where the file was renamed to; empty when it was not
+
+    // The system's reason for the failure ("Permission denied"), or what the check found.
+    QString reason() const;
+};
+
+// Renames within one folder without ever replacing an existing entry: renameat2 with
+// RENAME_NOREPLACE, or link and unlink where the file system does not offer it.  0 on success;
+// otherwise -1 with errno (EEXIST when the new name is taken).
+int renameNoReplace(SysCalls& sys, int dirfd, const char* from, const char* to);
+
+// Flushes a file's data to stable storage: fdatasync, or fsync where that is refused.
+int flushData(SysCalls& sys, int fd);
+
+class FileEraser {
+public:
+    // Runs before each block is written (letting window events run).
+    std::function<void()> beforeBlock;
+    // Runs after each block has been written, with its length.
+    std::function<void(qint64 length)> afterBlock;
+    // Runs after the rename, just before the unlink, with the random path.
+    std::function<void(const NativePath& randomPath)> beforeDelete;
+
+    EraseOutcome erase(const NativePath& path);
+
+    // The folders whose entries changed since the last call (renames, removals).
+    QSet<NativePath> takeChangedFolders() { return std::exchange(m_changedFolders, {}); }
+
+private:
+    void overwrite(int fd, qint64 length, const NativePath& path, EraseOutcome& out);
+    void renameAndUnlink(int dirfd, const NativePath& folder, const QByteArray& name, EraseOutcome& out);
+    qint64 draw(qint64 range);
+
+    std::vector<char> m_fill; // the one fill buffer, at most one block
+    QSet<NativePath> m_changedFolders;
+};
+
+} // namespace dravik

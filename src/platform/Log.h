@@ -1,0 +1,18 @@
+#pragma once
+// Where the program writes what went wrong: one line per failed system step, with the path and
+// the system's reason.  Successes are logged at debug level, which is off unless asked for
+// (QT_LOGGING_RULES="dravik.*.debug=true").
+#include <QLoggingCategory>
+#include <QString>
+
+namespace dravik {
+
+Q_DECLARE_LOGGING_CATEGORY(lcErase)
+Q_DECLARE_LOGGING_CATEGORY(lcWalk)
+Q_DECLARE_LOGGING_CATEGORY(lcSettings)
+Q_DECLARE_LOGGING_CATEGORY(lcVolumes)
+
+// The system's text for an errno value ("Permission denied").
+QString systemReason(int error);
+
+} // namespace dravik

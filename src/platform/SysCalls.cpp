@@ -1,0 +1,69 @@
+#include "platform/SysCalls.h"
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace dravik {
+
+int SysCalls::openat(int dirfd, const char* name, int flags, mode_t mode)
+{
+    return ::openat(dirfd, name, flags, mode);
+}
+
+int SysCalls::close(int fd)
+{
+    return ::close(fd);
+}
+
+int SysCalls::fstat(int fd, struct stat* st)
+{
+    return ::fstat(fd, st);
+}
+
+int SysCalls::fstatat(int dirfd, const char* name, struct stat* st, int flags)
+{
+    return ::fstatat(dirfd, name, st, flags);
+}
+
+int SysCalls::fchmod(int fd, mode_t mode)
+{
+    return ::fchmod(fd, mode);
+}
+
+ssize_t SysCalls::pwrite(int fd, const void* data, size_t count, off_t offset)
+{
+    return ::pwrite(fd, data, count, offset);
+}
+
+int SysCalls::fdatasync(int fd)
+{
+    return ::fdatasync(fd);
+}
+
+int SysCalls::fsync(int fd)
+{
+    return ::fsync(fd);
+}
+
+int SysCalls::renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned flags)
+{
+    return ::renameat2(fromDir, from, toDir, to, flags);
+}
+
+int SysCalls::linkat(int fromDir, const char* from, int toDir, const char* to, int flags)
+{
+    return ::linkat(fromDir, from, toDir, to, flags);
+}
+
+int SysCalls::unlinkat(int dirfd, const char* name, int flags)
+{
+    return ::unlinkat(dirfd, name, flags);
+}
+
+SysCalls& realSysCalls()
+{
+    static SysCalls calls;
+    return calls;
+}
+
+} // namespace dravik

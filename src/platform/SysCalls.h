@@ -1,0 +1,55 @@
+#pragma once
+// The system calls under the eraser and the folder walks, behind one seam.  Each returns what
+// the call returns and leaves errno as the call does, so a test can make a write short, a flush
+// fail with EIO or a rename unsupported, and check what the layers above make of it.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+namespace dravik {
+
+class SysCalls {
+public:
+    virtual ~SysCalls() = default;
+    virtual int openat(int dirfd, const char* name, int flags, mode_t mode = 0);
+    virtual int close(int fd);
+    virtual int fstat(int fd, struct stat* st);
+    virtual int fstatat(int dirfd, const char* name, struct stat* st, int flags);
+    virtual int fchmod(int fd, mode_t mode);
+    virtual ssize_t pwrite(int fd, const void* data, size_t count, off_t offset);
+    virtual int fdatasync(int fd);
+    virtual int fsync(int fd);
+    virtual int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned flags);
+    virtual int linkat(int fromDir, const char* from, int toDir, const char* to, int flags);
+    virtual int unlinkat(int dirfd, const char* name, int flags);
+};
+
+// The real calls.
+SysCalls& realSysCalls();
+
+// Closes a descriptor at the end of a scope (through the seam that opened it).
+class FdGuard {
+public:
+    FdGuard(SysCalls& sys, int fd) : m_sys(sys), m_fd(fd) {}
+    ~FdGuard()
+    {
+        if (m_fd >= 0)
+            m_sys.close(m_fd);
+    }
+    FdGuard(const FdGuard&) = delete;
+    FdGuard& operator=(const FdGuard&) = delete;
+    int get() const { return m_fd; }
+    // Hands the descriptor over: the caller closes it (and sees the close's own failure).
+    int release()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd;
+    }
+
+private:
+    SysCalls& m_sys;
+    int m_fd;
+};
+
+} // namespace dravik
