@@ -110,6 +110,9 @@ void Eraser::SyncFolders()
     SysCalls& sys = sysCalls();
     for (const NativePath& folder : std::as_const(m_unsyncedFolders)) {
         const int fd = sys.openat(AT_FDCWD, folder.withoutSlash().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        // A folder the run removed afterwards has nothing left to sync.
+        if (fd < 0 && errno == ENOENT)
+            continue;
         if (fd < 0) {
             qCWarning(lcErase).noquote() << "sync folder:" << folder.displayText() << "failed:" << systemReason(errno);
             continue;

@@ -4,6 +4,7 @@
 #include "engine/Progress.h"
 #include "platform/Events.h"
 #include "platform/FileSystem.h"
+#include "platform/Log.h"
 
 namespace dravik {
 
@@ -14,6 +15,12 @@ bool DeletionEngine::HasSubfolders(const NativePath& folder)
 
 void DeletionEngine::DeleteFolder(const NativePath& folder)
 {
+    // Only a real folder is erased: a link in its place, or a folder that has gone, leaves
+    // nothing to do, and so nothing may be shown as done.
+    if (!folderExists(folder)) {
+        qCWarning(lcWalk).noquote() << "delete folder:" << folder.displayText() << "is not a folder; nothing erased";
+        return;
+    }
     if (isVolumeRoot(folder) && HasSubfolders(folder)) {
         if (!Confirm(QStringLiteral("The following folder appears to be a ROOT folder with subfolders.  Are you "
                                     "sure you want delete it?") +

@@ -118,16 +118,6 @@ bool readAttributes(const NativePath& path, int* attributes)
     return true;
 }
 
-bool setAttributesNormal(const NativePath& path)
-{
-    struct stat st {};
-    if (::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode))
-        return false;
-    if (st.st_mode & S_IWUSR)
-        return true;
-    return ::fchmodat(AT_FDCWD, path.constData(), (st.st_mode & 07777) | S_IWUSR, 0) == 0;
-}
-
 bool isNormalFile(const NativePath& path)
 {
     const EntryInfo info = statEntry(path);

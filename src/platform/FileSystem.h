@@ -34,10 +34,6 @@ EntryInfo statEntry(const NativePath& path);
 // Returns false (and sets nothing) when the entry cannot be read.
 bool readAttributes(const NativePath& path, int* attributes);
 
-// Gives the owner write permission on a regular file where the program may (the "normal"
-// attributes).  Links and special entries are left alone.
-bool setAttributesNormal(const NativePath& path);
-
 // A "normal" file for directory searches: a regular file that is neither hidden nor system.
 bool isNormalFile(const NativePath& path);
 

@@ -30,9 +30,15 @@ public:
     std::function<bool(const NativePath& from, const NativePath& to)> onRename;
     std::function<bool(const NativePath&)> onUnlink;
     int failError = EIO;
+    // Faults of the calls themselves, as a disk or a file system shows them.
+    qint64 writeLimit = 0;        // >0: each pwrite writes at most this many bytes (short writes)
+    bool interruptWrites = false; // every other pwrite fails with EINTR before writing
+    int fdatasyncError = 0;       // fdatasync fails with this errno (EINVAL: refused, so fsync)
+    int closeError = 0;           // close of an overwritten file reports this errno
+    int renameError = 0;          // renameat2 fails with this errno (EINVAL: not offered here)
 
     QList<NativePath> opened, unlinked, renamedTo;
-    int flushes = 0, folderSyncs = 0, writes = 0;
+    int flushes = 0, fileSyncs = 0, folderSyncs = 0, writes = 0, links = 0;
     bool flushedBeforeRename = true;
 
     // The path a descriptor was opened on.
@@ -61,14 +67,24 @@ public:
     ssize_t pwrite(int fd, const void* data, size_t count, off_t offset) override
     {
         ++writes;
+        if (interruptWrites && (m_interrupt = !m_interrupt)) {
+            errno = EINTR;
+            return -1;
+        }
         if (onWrite && !onWrite(offset, static_cast<qint64>(count)))
             return failed();
+        if (writeLimit > 0 && count > static_cast<size_t>(writeLimit))
+            count = static_cast<size_t>(writeLimit);
         return SysCalls::pwrite(fd, data, count, offset);
     }
     int fdatasync(int fd) override
     {
         if (onFlush && !onFlush())
             return failed();
+        if (fdatasyncError) {
+            errno = fdatasyncError;
+            return -1;
+        }
         ++flushes;
         return SysCalls::fdatasync(fd);
     }
@@ -77,7 +93,26 @@ public:
         struct stat st {};
         if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode))
             ++folderSyncs;
+        else
+            ++fileSyncs, ++flushes;
         return SysCalls::fsync(fd);
+    }
+    int close(int fd) override
+    {
+        struct stat st {};
+        const bool overwritten = closeError && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && writes > 0;
+        const int rc = SysCalls::close(fd);
+        if (overwritten) {
+            errno = closeError;
+            return -1;
+        }
+        return rc;
+    }
+    int linkat(int fromDir, const char* from, int toDir, const char* to, int flags) override
+    {
+        ++links;
+        renamedTo.append(pathAt(toDir, to));
+        return SysCalls::linkat(fromDir, from, toDir, to, flags);
     }
     int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned flags) override
     {
@@ -87,6 +122,10 @@ public:
         renamedTo.append(target);
         if (onRename && !onRename(pathAt(fromDir, from), target))
             return failed();
+        if (renameError) {
+            errno = renameError;
+            return -1;
+        }
         return SysCalls::renameat2(fromDir, from, toDir, to, flags);
     }
     int unlinkat(int dirfd, const char* name, int flags) override
@@ -105,6 +144,7 @@ private:
         return -1;
     }
     SysCalls* m_previous;
+    bool m_interrupt = false;
 };
 
 // A random source that hands out the queued values in order, then 0.5.

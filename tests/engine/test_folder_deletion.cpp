@@ -436,6 +436,20 @@ TEST_F(FolderDeletion, NoAtTheRetryPromptGoesOnAndKeepsTheFoldersAbove)
 // ---------------------------------------------------------------------------------------------
 // DeleteFolder
 
+TEST_F(FolderDeletion, DeleteFolderOnALinkErasesNothingAndShowsNoProgress)
+{
+    const NativePath link = temp.file("lnk");
+    ASSERT_EQ(::symlink(outside.file("target").constData(), link.constData()), 0);
+    openFolder(temp.path());
+
+    engine->DeleteFolder(link);
+
+    EXPECT_EQ(view.loads, 0) << "a progress window for work that was not done";
+    EXPECT_FALSE(progressLog("text TotalComplete=").contains(QStringLiteral("100% Complete ")));
+    EXPECT_EQ(engine->run.counters.FilesErased, 0);
+    EXPECT_TRUE(entryExists(link));
+}
+
 TEST_F(FolderDeletion, DeleteFolderAnalysesThenErasesUnderTheProgressWindow)
 {
     temp.write("top/a", bytes(10));

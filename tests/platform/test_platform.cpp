@@ -112,25 +112,6 @@ TEST(Attributes, UnreadableEntryFails)
     EXPECT_EQ(attrs, 12345);
 }
 
-TEST(Attributes, NormalAttributesGiveTheOwnerWriteAndLeaveLinksAlone)
-{
-    TempFolder dir;
-    const NativePath f = dir.write("ro", "x");
-    ::chmod(f.constData(), 0444);
-    EXPECT_TRUE(setAttributesNormal(f));
-    int attrs = -1;
-    readAttributes(f, &attrs);
-    EXPECT_EQ(attrs, 0);
-    const NativePath target = dir.write("target", "x");
-    ::chmod(target.constData(), 0444);
-    const NativePath link = dir.file("link");
-    ASSERT_EQ(::symlink(target.constData(), link.constData()), 0);
-    EXPECT_FALSE(setAttributesNormal(link));
-    struct stat st {};
-    ::stat(target.constData(), &st);
-    EXPECT_EQ(st.st_mode & 0777, 0444u) << "the link's target is never touched";
-}
-
 TEST(Listing, FolderEntriesAreOrderedWithoutRegardToCaseAndLinksAreNeverFollowed)
 {
     TempFolder dir;
@@ -196,6 +177,44 @@ TEST(Paths, Parts)
     EXPECT_EQ(NativePath("/a").parent(), NativePath("/"));
     EXPECT_EQ(NativePath("/a").withSlash(), NativePath("/a/"));
     EXPECT_EQ(NativePath("/").withSlash(), NativePath("/"));
+}
+
+// A folder is handled by the name the file system gives it, so what is listed is what is erased.
+struct ResolveCase {
+    const char* name;
+    const char* open;     // relative to the temporary folder
+    const char* resolved; // relative to the temporary folder, ending with "/"
+};
+
+class ResolveFolder : public testing::TestWithParam<ResolveCase> {};
+
+TEST_P(ResolveFolder, GivesTheRealFolder)
+{
+    TempFolder dir;
+    const NativePath base = resolveFolder(dir.path()); // the temporary folder may itself lie behind a link
+    dir.write("real/inner/file", "x");
+    ASSERT_EQ(::symlink("real", dir.file("lnk").constData()), 0);
+    ASSERT_EQ(::symlink("lnk/inner", dir.file("chain").constData()), 0);
+    EXPECT_EQ(resolveFolder(dir.path() / GetParam().open), base / GetParam().resolved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, ResolveFolder,
+                         testing::Values(ResolveCase{"PlainFolder", "real", "real/"},
+                                         ResolveCase{"LinkToAFolder", "lnk", "real/"},
+                                         ResolveCase{"LinkWithASlash", "lnk/", "real/"},
+                                         ResolveCase{"LinkToALink", "chain", "real/inner/"},
+                                         ResolveCase{"DotsThroughALink", "lnk/inner/../inner/.", "real/inner/"},
+                                         ResolveCase{"MissingFolderIsOnlyCleaned", "real/none/../gone", "real/gone/"}),
+                         [](const testing::TestParamInfo<ResolveCase>& info) { return std::string(info.param.name); });
+
+TEST(ResolveFolderOf, RelativePathStartsAtTheWorkingFolder)
+{
+    TempFolder dir;
+    dir.mkdir("sub");
+    ASSERT_EQ(::chdir(dir.path().constData()), 0);
+    EXPECT_EQ(resolveFolder("sub"), resolveFolder(dir.path()) / "sub/");
+    EXPECT_EQ(resolveFolder("./nowhere/.."), resolveFolder(dir.path()));
+    ::chdir("/");
 }
 
 TEST(Volumes, RootsAndCurrentFolders)

@@ -3,6 +3,8 @@
 #include "ScriptedPrompts.h"
 #include "TempFolder.h"
 #include "forms/mainwindow/frmMain.h"
+#include "platform/FileSystem.h"
+#include "platform/Services.h"
 #include "platform/Volumes.h"
 #include "ui/Twips.h"
 #include "startup/StartupValues.h"
@@ -388,6 +390,8 @@ private slots:
         QTest::newRow("trailing slash") << QByteArray("sub/") << true;
         QTest::newRow("no trailing slash") << QByteArray("sub") << true;
         QTest::newRow("dot dot inside") << QByteArray("sub/../sub/") << true;
+        QTest::newRow("through a link") << QByteArray("lnk") << true;
+        QTest::newRow("through a link with a slash") << QByteArray("lnk/") << true;
         QTest::newRow("missing folder") << QByteArray("nothing/here/") << false;
     }
 
@@ -397,14 +401,34 @@ private slots:
         QFETCH(bool, opensIt);
         files->mkdir("sub");
         files->write("sub/in.txt", "x");
+        QCOMPARE(::symlink("sub", files->file("lnk").constData()), 0);
         auto w = loadOn(files->path() + relative);
         if (opensIt) {
-            QCOMPARE(w->openFolderPath(), files->path() + "sub/");
+            // Shown and handled by its real name: what is listed is what a deletion scans.
+            QCOMPARE(w->openFolderPath(), resolveFolder(files->path()) / "sub/");
             QCOMPARE(names(*w), QStringList{QStringLiteral("in.txt")});
         } else {
             QCOMPARE(w->openFolderPath(), volumeRootOf(files->path()));
         }
         QCOMPARE(w->lblFiles->text(), filesCaption(w->entryCount()));
+    }
+
+    void folderOpenedThroughALinkIsErasedWhereItReallyIs()
+    {
+        files->write("real/a.txt", "secret a");
+        files->write("real/b.txt", "secret b");
+        QCOMPARE(::symlink("real", files->file("lnk").constData()), 0);
+        ServicesOverride scope;
+        services().clock = [t = 0.0]() mutable { return t += 0.5; }; // the closing pauses pass at once
+        ScriptedPrompts prompts;
+        prompts.answerConfirms({true}); // nothing marked: the folder's files and the folder
+        auto w = loadOn(files->file("lnk"));
+        w->MenuFileDelete_Click();
+        QCOMPARE(prompts.confirms.size(), 1);
+        QVERIFY(!entryExists(files->file("real/a.txt")));
+        QVERIFY(!entryExists(files->file("real/b.txt")));
+        QVERIFY(!entryExists(files->file("real")));
+        QVERIFY(entryExists(files->file("lnk"))); // the link itself was never chosen
     }
 
     void emptyStartFolderOpensRootOfCurrentVolume()
