@@ -19,15 +19,9 @@ public:
     // The dialog while it is loaded (after its first use until Esc unloads it), else null.
     static frmConfirmDelete* loaded();
 
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Image1 = nullptr;
-    QPushButton* Command1[2] = {nullptr, nullptr};
-
-    void setTexts(const QString& label1, const QString& label2);
+    // The question (Label1) and the warning (Label2); a carriage return starts a new line.
+    void setTexts(const QString& question, const QString& warning);
+    // The buttons' one click handler: index 0 is Yes, 1 is No.
     void Command1_Click(int index);
 
 protected:
@@ -47,6 +41,14 @@ private:
     void placeInCorner();
     bool m_firstShow = true;
 
+    QLabel* m_question = nullptr;        // Label1
+    QLabel* m_separator = nullptr;       // Label4, dark red
+    QLabel* m_separatorShadow = nullptr; // Label3, the black line under it
+    QLabel* m_warningSign = nullptr;     // Image1
+    QLabel* m_warning = nullptr;         // Label2
+    QPushButton* m_yesButton = nullptr;  // Command1(0)
+    QPushButton* m_noButton = nullptr;   // Command1(1)
+    QLabel* m_bottomStrip = nullptr;     // Label6
     QPixmap m_background;
     static QPointer<frmConfirmDelete> s_loaded;
 };

@@ -1,6 +1,6 @@
 #include "forms/deletion/frmConfirmDelete.h"
-#include "ui/Twips.h"
 #include "startup/AppState.h"
+#include "ui/Twips.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -25,6 +25,12 @@ class tst_frmConfirmDelete : public QObject {
             user(d);
         });
         return frmConfirmDelete::Confirm(l1, l2);
+    }
+
+    // Command1(index): 0 is Yes, 1 is No.
+    static QPushButton* button(const frmConfirmDelete* d, int index)
+    {
+        return d->findChild<QPushButton*>(QStringLiteral("Command1_%1").arg(index));
     }
 
     static void unloadIfLoaded()
@@ -60,8 +66,9 @@ private slots:
         ConfirmAnswer = !answer;
         QPushButton* focusAfter = nullptr;
         const bool got = confirmWith([&](frmConfirmDelete* d) {
-            d->Command1[focused]->setFocus();
-            QTest::keyClicks(d->Command1[focused], QString(QLatin1Char(key)));
+            QVERIFY(button(d, focused));
+            button(d, focused)->setFocus();
+            QTest::keyClicks(button(d, focused), QString(QLatin1Char(key)));
             focusAfter = qobject_cast<QPushButton*>(d->focusWidget());
         });
         QCOMPARE(got, answer);
@@ -69,13 +76,13 @@ private slots:
         frmConfirmDelete* d = frmConfirmDelete::loaded();
         QVERIFY2(d, "Yes and No only hide the dialog");
         QVERIFY(!d->isVisible());
-        QCOMPARE(focusAfter, d->Command1[focused]);
+        QCOMPARE(focusAfter, button(d, focused));
     }
 
     void escapeAnswersNoAndUnloads()
     {
         ConfirmAnswer = true;
-        QVERIFY(!confirmWith([](frmConfirmDelete* d) { QTest::keyClick(d->Command1[0], Qt::Key_Escape); }));
+        QVERIFY(!confirmWith([](frmConfirmDelete* d) { QTest::keyClick(button(d, 0), Qt::Key_Escape); }));
         QCOMPARE(ConfirmAnswer, false);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!frmConfirmDelete::loaded());
@@ -127,8 +134,8 @@ private slots:
         QString l1, l2;
         confirmWith(
             [&](frmConfirmDelete* d) {
-                l1 = d->Label1->text();
-                l2 = d->Label2->text();
+                l1 = d->findChild<QLabel*>(QStringLiteral("Label1"))->text();
+                l2 = d->findChild<QLabel*>(QStringLiteral("Label2"))->text();
                 d->Command1_Click(1);
             },
             QStringLiteral("Question?\r\r/some/folder/"), QStringLiteral("Warning."));

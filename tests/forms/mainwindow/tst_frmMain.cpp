@@ -2,10 +2,13 @@
 // navigation, the file count, unloading into the settings file and nested list builds.
 #include "ScriptedPrompts.h"
 #include "TempFolder.h"
+#include "forms/mainwindow/DriveSelector.h"
+#include "forms/mainwindow/FileListPanel.h"
+#include "forms/mainwindow/FolderList.h"
 #include "forms/mainwindow/frmMain.h"
 #include "platform/Volumes.h"
-#include "ui/Twips.h"
 #include "startup/AppState.h"
+#include "ui/Twips.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,10 +48,19 @@ private:
     static QStringList names(const frmMain& w)
     {
         QStringList out;
-        for (int i = 0; i < w.entryCount(); ++i)
-            out << displayName(w.entryName(i));
+        for (int i = 0; i < w.fileList().entryCount(); ++i)
+            out << displayName(w.fileList().entryName(i));
         return out;
     }
+    // A control or menu of the window by the name it carries.
+    template <typename T> static T* control(const frmMain& w, const char* name)
+    {
+        T* found = w.findChild<T*>(QLatin1String(name));
+        if (!found)
+            qFatal("no control named %s", name);
+        return found;
+    }
+    static QLabel* label(const frmMain& w, const char* name) { return control<QLabel>(w, name); }
 
 private slots:
     void initTestCase()
@@ -110,31 +122,57 @@ private slots:
             QCOMPARE(action->text(), caption);
         QCOMPARE(action->shortcut(), shortcut);
         // The items stand in the menus in the order of the table.
-        const QList<QAction*> file = w->MenuFile->actions();
-        const QList<QAction*> help = w->MenuHelp->actions();
+        const QList<QAction*> file = control<QMenu>(*w, "MenuFile")->actions();
+        const QList<QAction*> help = control<QMenu>(*w, "MenuHelp")->actions();
         QVERIFY(file.contains(action) || help.contains(action));
+    }
+
+    void controlsCarryTheirNames_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::newRow("Image4") << "QLabel";
+        QTest::newRow("Label2") << "QLabel";
+        QTest::newRow("Drv_DriveList") << "dravik::DriveSelector";
+        QTest::newRow("Label1") << "QLabel";
+        QTest::newRow("Dir1") << "dravik::FolderList";
+        QTest::newRow("lblSortedBy") << "QLabel";
+        QTest::newRow("lblFiles") << "QLabel";
+        QTest::newRow("LstDisplay") << "dravik::FileListPanel";
+        QTest::newRow("lblAttrLegend") << "QLabel";
+    }
+
+    void controlsCarryTheirNames()
+    {
+        QFETCH(QString, className);
+        auto w = loadOn(files->path());
+        const QList<QWidget*> found = w->findChildren<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(QString::fromLatin1(found.first()->metaObject()->className()), className);
+        // The three lists the window wires together are the ones its accessors give.
+        const QList<QWidget*> lists{&w->driveList(), &w->folderList(), &w->fileList()};
+        QCOMPARE(lists.contains(found.first()), className.startsWith(QLatin1String("dravik::")));
     }
 
     void windowAtLoad()
     {
         auto w = loadOn(files->path());
         QCOMPARE(w->windowTitle(), QStringLiteral("Dravik"));
-        QCOMPARE(w->MenuFile->title(), QStringLiteral("&File"));
-        QCOMPARE(w->MenuHelp->title(), QStringLiteral("&Help"));
-        QCOMPARE(w->MenuFile->actions().size(), 8);
-        QCOMPARE(w->MenuHelp->actions().size(), 4);
-        QCOMPARE(w->Label2->text(), QStringLiteral("Drives:"));
-        QCOMPARE(w->Label1->text(), QStringLiteral("Folders:"));
-        QCOMPARE(w->lblSortedBy->text(), QStringLiteral("Sorted By: File Name"));
-        QCOMPARE(w->lblAttrLegend->text(), QStringLiteral("H = Hidden  |   R = Readonly   |   S = System"));
-        QVERIFY(w->lblAttrLegend->isHidden());
-        QCOMPARE(w->SortOrder, qint16(0));
-        QCOMPARE(w->LstDisplay->selectionMode(), QAbstractItemView::ExtendedSelection);
+        QCOMPARE(control<QMenu>(*w, "MenuFile")->title(), QStringLiteral("&File"));
+        QCOMPARE(control<QMenu>(*w, "MenuHelp")->title(), QStringLiteral("&Help"));
+        QCOMPARE(control<QMenu>(*w, "MenuFile")->actions().size(), 8);
+        QCOMPARE(control<QMenu>(*w, "MenuHelp")->actions().size(), 4);
+        QCOMPARE(label(*w, "Label2")->text(), QStringLiteral("Drives:"));
+        QCOMPARE(label(*w, "Label1")->text(), QStringLiteral("Folders:"));
+        QCOMPARE(label(*w, "lblSortedBy")->text(), QStringLiteral("Sorted By: File Name"));
+        QCOMPARE(label(*w, "lblAttrLegend")->text(), QStringLiteral("H = Hidden  |   R = Readonly   |   S = System"));
+        QVERIFY(label(*w, "lblAttrLegend")->isHidden());
+        QCOMPARE(w->sortOrder(), SortOrder::ByName);
+        QCOMPARE(w->fileList().selectionMode(), QAbstractItemView::ExtendedSelection);
         QVERIFY(w->font().bold());
-        QVERIFY(!w->LstDisplay->font().bold());
-        QCOMPARE(w->LstDisplay->font().pointSizeF(), 8.25);
+        QVERIFY(!w->fileList().font().bold());
+        QCOMPARE(w->fileList().font().pointSizeF(), 8.25);
         QVERIFY(w->isVisible());
-        QCOMPARE(w->selectedDrive(), volumeRootOf(files->path()));
+        QCOMPARE(w->driveList().selectedRoot(), volumeRootOf(files->path()));
     }
 
     void sortToggleAndLegend()
@@ -143,25 +181,25 @@ private slots:
         const NativePath ro = files->write("b.txt", "22");
         QCOMPARE(::chmod(ro.constData(), 0444), 0);
         auto w = loadOn(files->path());
-        QVERIFY(w->lblAttrLegend->isVisibleTo(w.get()));
-        QVERIFY(w->entryText(1).endsWith(QStringLiteral("b.txt    [R]")));
+        QVERIFY(label(*w, "lblAttrLegend")->isVisibleTo(w.get()));
+        QVERIFY(w->fileList().entryText(1).endsWith(QStringLiteral("b.txt    [R]")));
 
         w->MenuFileSort_Click();
-        QCOMPARE(w->SortOrder, qint16(1));
-        QCOMPARE(w->lblSortedBy->text(), QStringLiteral("Sorted By: Date"));
-        QCOMPARE(w->MenuFileSort->text(), QStringLiteral("&Sort by File Name"));
-        QVERIFY(!w->lblAttrLegend->isVisibleTo(w.get()));
-        QCOMPARE(w->entryCount(), 2);
+        QCOMPARE(w->sortOrder(), SortOrder::ByDate);
+        QCOMPARE(label(*w, "lblSortedBy")->text(), QStringLiteral("Sorted By: Date"));
+        QCOMPARE(control<QAction>(*w, "MenuFileSort")->text(), QStringLiteral("&Sort by File Name"));
+        QVERIFY(!label(*w, "lblAttrLegend")->isVisibleTo(w.get()));
+        QCOMPARE(w->fileList().entryCount(), 2);
         bool words = false;
-        for (int i = 0; i < w->entryCount(); ++i)
-            words = words || w->entryText(i).endsWith(QStringLiteral("b.txt  [ReadOnly]"));
+        for (int i = 0; i < w->fileList().entryCount(); ++i)
+            words = words || w->fileList().entryText(i).endsWith(QStringLiteral("b.txt  [ReadOnly]"));
         QVERIFY(words);
 
         w->MenuFileSort_Click();
-        QCOMPARE(w->SortOrder, qint16(0));
-        QCOMPARE(w->lblSortedBy->text(), QStringLiteral("Sorted By: File Name"));
-        QCOMPARE(w->MenuFileSort->text(), QStringLiteral("&Sort by Date"));
-        QVERIFY(w->lblAttrLegend->isVisibleTo(w.get()));
+        QCOMPARE(w->sortOrder(), SortOrder::ByName);
+        QCOMPARE(label(*w, "lblSortedBy")->text(), QStringLiteral("Sorted By: File Name"));
+        QCOMPARE(control<QAction>(*w, "MenuFileSort")->text(), QStringLiteral("&Sort by Date"));
+        QVERIFY(label(*w, "lblAttrLegend")->isVisibleTo(w.get()));
         QCOMPARE(names(*w), (QStringList{QStringLiteral("a.txt"), QStringLiteral("b.txt")}));
     }
 
@@ -183,11 +221,11 @@ private slots:
         QCOMPARE(l.lblAttrLegend.top, 5295.0f);
         QCOMPARE(l.Dir1.height, l.LstDisplay.height);
         // Pixels only at the widgets.
-        QCOMPARE(w->LstDisplay->geometry(),
+        QCOMPARE(w->fileList().geometry(),
                  QRect(twipsToPixelsX(3090), twipsToPixelsY(840), twipsToPixelsX(5320), twipsToPixelsY(4405)));
-        QCOMPARE(w->lblAttrLegend->y(), twipsToPixelsY(5295));
-        QCOMPARE(w->lblFiles->x(), twipsToPixelsX(3090));
-        QCOMPARE(w->Dir1->height(), w->LstDisplay->height());
+        QCOMPARE(label(*w, "lblAttrLegend")->y(), twipsToPixelsY(5295));
+        QCOMPARE(label(*w, "lblFiles")->x(), twipsToPixelsX(3090));
+        QCOMPARE(w->folderList().height(), w->fileList().height());
     }
 
     void fileCountIncludesHiddenAndSystem()
@@ -198,12 +236,13 @@ private slots:
         QCOMPARE(::mkfifo(files->file("fifo").constData(), 0600), 0);
         files->mkdir("folder");
         auto w = loadOn(files->path());
-        QCOMPARE(w->entryCount(), 4);
-        QCOMPARE(w->lblFiles->text(), filesCaption(w->entryCount()));
+        QCOMPARE(w->fileList().entryCount(), 4);
+        QCOMPARE(label(*w, "lblFiles")->text(), filesCaption(w->fileList().entryCount()));
         QCOMPARE(names(*w), (QStringList{QStringLiteral(".hidden"), QStringLiteral("fifo"), QStringLiteral("link"),
                                          QStringLiteral("visible.txt")}));
-        for (int i = 0; i < w->entryCount(); ++i)
-            QCOMPARE(w->LstDisplay->model()->index(i, 0).data(Qt::UserRole + 1).toByteArray(), w->entryName(i));
+        for (int i = 0; i < w->fileList().entryCount(); ++i)
+            QCOMPARE(w->fileList().model()->index(i, 0).data(Qt::UserRole + 1).toByteArray(),
+                     w->fileList().entryName(i));
     }
 
     void marksAndNames()
@@ -212,13 +251,13 @@ private slots:
         files->write(raw, "abc");
         files->write("z.txt", "abc");
         auto w = loadOn(files->path());
-        QCOMPARE(w->entryName(0), raw);
-        QVERIFY(!w->entryMarked(0));
-        w->markEntry(0);
-        QVERIFY(w->entryMarked(0));
-        QVERIFY(!w->entryMarked(1));
+        QCOMPARE(w->fileList().entryName(0), raw);
+        QVERIFY(!w->fileList().entryMarked(0));
+        w->fileList().markEntry(0);
+        QVERIFY(w->fileList().entryMarked(0));
+        QVERIFY(!w->fileList().entryMarked(1));
         w->MenuFileRefresh_Click(); // a rebuild leaves nothing marked
-        QVERIFY(!w->entryMarked(0));
+        QVERIFY(!w->fileList().entryMarked(0));
         ::unlink((files->path() + raw).constData()); // the temporary folder cannot remove such a name
     }
 
@@ -229,31 +268,31 @@ private slots:
         files->write("alpha/inside.txt", "x");
         QCOMPARE(::symlink(files->file("alpha").constData(), files->file("linkdir").constData()), 0);
         auto w = loadOn(files->path());
-        QCOMPARE(w->openFolderPath(), files->path());
+        QCOMPARE(w->folderList().path(), files->path());
         // Ancestors from the volume's root, the open folder highlighted, then its real subfolders.
         const NativePath root = volumeRootOf(files->path());
-        QCOMPARE(w->Dir1->item(0)->data(Qt::UserRole + 1).toByteArray(), root);
-        QCOMPARE(w->highlightedFolder(), files->path());
+        QCOMPARE(w->folderList().item(0)->data(Qt::UserRole + 1).toByteArray(), root);
+        QCOMPARE(w->folderList().highlightedFolder(), files->path());
         QStringList subs;
-        for (int i = w->Dir1->currentRow() + 1; i < w->Dir1->count(); ++i)
-            subs << w->Dir1->item(i)->text();
+        for (int i = w->folderList().currentRow() + 1; i < w->folderList().count(); ++i)
+            subs << w->folderList().item(i)->text();
         QCOMPARE(subs, (QStringList{QStringLiteral(".secret"), QStringLiteral("alpha")}));
 
         // Enter opens the selected entry at once; the process follows the folder shown.
-        w->SpecialWarningShown = true;
+        w->setSpecialWarningShown(true);
         w->MenuFileRefresh_Click();
-        QVERIFY(w->SpecialWarningShown); // refresh keeps it
-        w->Dir1->setCurrentRow(w->Dir1->count() - 1);
-        QTest::keyClick(w->Dir1, Qt::Key_Return);
-        QCOMPARE(w->openFolderPath(), files->path() + "alpha/");
-        QVERIFY(!w->SpecialWarningShown); // a change of folder clears it
+        QVERIFY(w->specialWarningShown()); // refresh keeps it
+        w->folderList().setCurrentRow(w->folderList().count() - 1);
+        QTest::keyClick(&w->folderList(), Qt::Key_Return);
+        QCOMPARE(w->folderList().path(), files->path() + "alpha/");
+        QVERIFY(!w->specialWarningShown()); // a change of folder clears it
         QCOMPARE(QDir::currentPath() + QLatin1Char('/'), displayName(files->path() + "alpha/"));
         QCOMPARE(names(*w), QStringList{QStringLiteral("inside.txt")});
-        QCOMPARE(w->lblFiles->text(), filesCaption(1));
+        QCOMPARE(label(*w, "lblFiles")->text(), filesCaption(1));
 
         // The entry above the highlighted one is the parent.
-        QVERIFY(w->openParentEntry());
-        QCOMPARE(w->openFolderPath(), files->path());
+        QVERIFY(w->folderList().openParentEntry());
+        QCOMPARE(w->folderList().path(), files->path());
     }
 
     void singleClickOpensAfterThePauseWhatIsSelectedThen()
@@ -261,12 +300,12 @@ private slots:
         files->mkdir("one");
         files->mkdir("two");
         auto w = loadOn(files->path());
-        const int open = w->Dir1->currentRow();
-        w->Dir1->setCurrentRow(open + 1); // "one"
+        const int open = w->folderList().currentRow();
+        w->folderList().setCurrentRow(open + 1); // "one"
         // While the click waits, the selection moves on to "two".
-        QTimer::singleShot(100, w.get(), [&] { w->Dir1->setCurrentRow(open + 2); });
+        QTimer::singleShot(100, w.get(), [&] { w->folderList().setCurrentRow(open + 2); });
         w->Dir1_Click();
-        QCOMPARE(w->openFolderPath(), files->path() + "two/");
+        QCOMPARE(w->folderList().path(), files->path() + "two/");
     }
 
     void unlistableFolderGivesEmptyListQuietly()
@@ -275,14 +314,14 @@ private slots:
         const NativePath sub = files->mkdir("gone");
         files->write("gone/a", "x");
         auto w = loadOn(sub);
-        QCOMPARE(w->entryCount(), 1);
+        QCOMPARE(w->fileList().entryCount(), 1);
         QCOMPARE(::unlink((sub + "a").constData()), 0);
         QCOMPARE(::rmdir(sub.constData()), 0);
         w->MenuFileRefresh_Click();
-        QCOMPARE(w->entryCount(), 0);
-        QCOMPARE(w->lblFiles->text(), filesCaption(0));
-        QVERIFY(!w->lblAttrLegend->isVisibleTo(w.get()));
-        QVERIFY(w->LstDisplay->isEnabled());
+        QCOMPARE(w->fileList().entryCount(), 0);
+        QCOMPARE(label(*w, "lblFiles")->text(), filesCaption(0));
+        QVERIFY(!label(*w, "lblAttrLegend")->isVisibleTo(w.get()));
+        QVERIFY(w->fileList().isEnabled());
         QVERIFY(prompts.messages.isEmpty());
     }
 
@@ -290,19 +329,19 @@ private slots:
     {
         ScriptedPrompts prompts;
         auto w = loadOn(files->path());
-        const QString before = w->Drv_DriveList->currentText();
+        const QString before = w->driveList().currentText();
         // A "volume" whose root is not mounted: the drive test fails as for a missing medium.
         const NativePath fake = files->mkdir("not-a-mount");
-        w->Drv_DriveList->addItem(displayName(fake), fake);
-        w->Drv_DriveList->setCurrentIndex(w->Drv_DriveList->count() - 1);
+        w->driveList().addItem(displayName(fake), fake);
+        w->driveList().setCurrentIndex(w->driveList().count() - 1);
         QCOMPARE(prompts.messages.size(), 1);
         const MessageRequest& m = prompts.messages.first();
         QCOMPARE(m.text, displayName(fake) + QStringLiteral("\r\rDrive not ready"));
         QCOMPARE(m.title, QString());
         QCOMPARE(m.icon, MsgIcon::Stop);
         QCOMPARE(m.buttons, MsgButtons::Ok);
-        QCOMPARE(w->Drv_DriveList->currentText(), before);
-        QCOMPARE(w->openFolderPath(), files->path());
+        QCOMPARE(w->driveList().currentText(), before);
+        QCOMPARE(w->folderList().path(), files->path());
     }
 
     void formUnloadWritesSettings()
@@ -354,31 +393,31 @@ private slots:
         for (int i = 0; i < 5; ++i)
             files->write("small/s" + QByteArray::number(i), "x");
         auto w = loadOn(big);
-        QCOMPARE(w->entryCount(), 300);
+        QCOMPARE(w->fileList().entryCount(), 300);
 
         bool ranInside = false;
         QTimer::singleShot(0, w.get(), [&] {
-            ranInside = w->buildingFileList();
+            ranInside = w->fileList().building();
             if (changeFolder)
-                w->setDir1Path(small);
+                w->folderList().setPath(small);
             else
                 w->MenuFileSort_Click();
         });
         w->MenuFileRefresh_Click();
         QVERIFY(ranInside);
-        QVERIFY(!w->buildingFileList());
-        QVERIFY(w->LstDisplay->isEnabled());
-        QVERIFY(w->LstDisplay->updatesEnabled());
+        QVERIFY(!w->fileList().building());
+        QVERIFY(w->fileList().isEnabled());
+        QVERIFY(w->fileList().updatesEnabled());
         const QList<NativePath> expected = listFileNames(changeFolder ? small : big);
-        QCOMPARE(w->entryCount(), expected.size());
-        QCOMPARE(w->lblFiles->text(), filesCaption(int(expected.size())));
-        for (int i = 0; i < w->entryCount(); ++i) {
-            QVERIFY(expected.contains(w->entryName(i)));
+        QCOMPARE(w->fileList().entryCount(), expected.size());
+        QCOMPARE(label(*w, "lblFiles")->text(), filesCaption(int(expected.size())));
+        for (int i = 0; i < w->fileList().entryCount(); ++i) {
+            QVERIFY(expected.contains(w->fileList().entryName(i)));
             // Every line is of the order now in force.
-            QCOMPARE(w->entryText(i).contains(QStringLiteral("\t")), true);
+            QCOMPARE(w->fileList().entryText(i).contains(QStringLiteral("\t")), true);
         }
         if (!changeFolder)
-            QCOMPARE(w->SortOrder, qint16(1));
+            QCOMPARE(w->sortOrder(), SortOrder::ByDate);
     }
 
     void startFolder_data()
@@ -399,12 +438,12 @@ private slots:
         files->write("sub/in.txt", "x");
         auto w = loadOn(files->path() + relative);
         if (opensIt) {
-            QCOMPARE(w->openFolderPath(), files->path() + "sub/");
+            QCOMPARE(w->folderList().path(), files->path() + "sub/");
             QCOMPARE(names(*w), QStringList{QStringLiteral("in.txt")});
         } else {
-            QCOMPARE(w->openFolderPath(), volumeRootOf(files->path()));
+            QCOMPARE(w->folderList().path(), volumeRootOf(files->path()));
         }
-        QCOMPARE(w->lblFiles->text(), filesCaption(w->entryCount()));
+        QCOMPARE(label(*w, "lblFiles")->text(), filesCaption(w->fileList().entryCount()));
     }
 
     void emptyStartFolderOpensRootOfCurrentVolume()
@@ -413,7 +452,7 @@ private slots:
         StartFolder.clear();
         frmMain w;
         w.Load();
-        QCOMPARE(w.openFolderPath(), volumeRootOf(files->path()));
+        QCOMPARE(w.folderList().path(), volumeRootOf(files->path()));
     }
 };
 
