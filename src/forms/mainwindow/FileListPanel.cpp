@@ -16,7 +16,8 @@ FileListPanel::FileListPanel(QWidget* parent) : QListView(parent)
     setObjectName(QStringLiteral("LstDisplay"));
     m_model = new FileListModel(this);
     setModel(m_model);
-    setItemDelegate(new TabStopDelegate(this));
+    m_delegate = new TabStopDelegate(this);
+    setItemDelegate(m_delegate);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true); // no per-row measuring of a large list
@@ -59,6 +60,9 @@ std::optional<bool> FileListPanel::fill(const NativePath& folder, SortOrder orde
     --m_buildsRunning;
     if (!result.complete)
         return std::nullopt;
+    // The rows are as wide as the widest line: the list scrolls across to the end of the longest
+    // name, and shows no scroll bar when every line fits.
+    m_delegate->setRowWidth(TabStopDelegate::widestLine(font(), result.entries));
     m_model->setEntries(std::move(result.entries));
     setUpdatesEnabled(true);
     return result.legend;

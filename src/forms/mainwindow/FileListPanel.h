@@ -42,6 +42,7 @@ public:
 
 private:
     FileListModel* m_model = nullptr;
+    TabStopDelegate* m_delegate = nullptr;
     NativePath m_namesFolder;
     QList<NativePath> m_names;
     quint64 m_buildSerial = 0; // the build that owns the list

@@ -4,6 +4,7 @@
 #include "TempFolder.h"
 #include "forms/mainwindow/DriveSelector.h"
 #include "forms/mainwindow/FileListPanel.h"
+#include "forms/mainwindow/FileListView.h"
 #include "forms/mainwindow/FolderList.h"
 #include "forms/mainwindow/frmMain.h"
 #include "platform/Volumes.h"
@@ -18,6 +19,8 @@
 #include <QListView>
 #include <QListWidget>
 #include <QMenu>
+#include <QScrollBar>
+#include <QTextLayout>
 #include <QTimer>
 #include <QtTest>
 
@@ -61,6 +64,21 @@ private:
         return found;
     }
     static QLabel* label(const frmMain& w, const char* name) { return control<QLabel>(w, name); }
+    // What a line needs across: its text laid out with the list's tab stops, and the two pixels
+    // the list leaves free on either side.
+    static int paintedWidth(const QListView& list, const QString& line)
+    {
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        option.setTabStopDistance(TabStopDelegate::tabStopDistance(list.font()));
+        QTextLayout layout(line, list.font());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine text = layout.createLine();
+        text.setLineWidth(1e6);
+        layout.endLayout();
+        return qCeil(text.naturalTextWidth()) + 4;
+    }
 
 private slots:
     void initTestCase()
@@ -374,6 +392,51 @@ private slots:
         QtTwipsWindow tw2(again.get());
         QCOMPARE(tw2.Width(), 8610.0);
         QCOMPARE(tw2.Height(), 6345.0);
+    }
+
+    void longNamesCanBeReadToTheirEnd_data()
+    {
+        QTest::addColumn<QByteArrayList>("fileNames");
+        QTest::addColumn<bool>("scrolls");
+        const QByteArray longName = "b" + QByteArray(160, 'w') + ".txt";
+        QTest::newRow("every line fits: no scroll bar") << QByteArrayList{"a.txt", "c.txt"} << false;
+        QTest::newRow("a long name below a short one: the range reaches its end")
+            << QByteArrayList{"a.txt", longName, "c.txt"} << true;
+        QTest::newRow("a long name above short ones: the range reaches its end")
+            << QByteArrayList{"a" + longName, "c.txt", "d.txt"} << true;
+    }
+
+    void longNamesCanBeReadToTheirEnd()
+    {
+        QFETCH(QByteArrayList, fileNames);
+        QFETCH(bool, scrolls);
+        for (const QByteArray& name : fileNames)
+            files->write(name, "x");
+        auto w = loadOn(files->path());
+        FileListPanel& list = w->fileList();
+        QCoreApplication::processEvents(); // the list lays its rows out after the build
+        QCOMPARE(list.entryCount(), int(fileNames.size()));
+        int widest = 0;
+        for (int i = 0; i < list.entryCount(); ++i)
+            widest = std::max(widest, paintedWidth(list, list.entryText(i)));
+        const QScrollBar* bar = list.horizontalScrollBar();
+        const int contentWidth = bar->maximum() + list.viewport()->width();
+        if (!scrolls) {
+            QVERIFY2(widest <= list.viewport()->width(), "the lines of this row fit the list");
+            QVERIFY(!bar->isVisible());
+            return;
+        }
+        QVERIFY(bar->isVisible());
+        QVERIFY2(contentWidth >= widest, qPrintable(QStringLiteral("%1 < %2").arg(contentWidth).arg(widest)));
+        QVERIFY2(contentWidth <= widest + 16, qPrintable(QStringLiteral("%1 > %2").arg(contentWidth).arg(widest)));
+
+        // The long name gone, everything fits again: the bar goes with it.
+        for (const QByteArray& name : fileNames)
+            if (name.size() > 100)
+                QCOMPARE(::unlink(files->file(name).constData()), 0);
+        w->MenuFileRefresh_Click();
+        QCoreApplication::processEvents();
+        QVERIFY(!bar->isVisible());
     }
 
     void rebuildInsideRunningBuild_data()
