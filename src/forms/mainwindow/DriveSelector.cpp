@@ -1,7 +1,6 @@
 #include "forms/mainwindow/DriveSelector.h"
 
 #include "platform/Prompts.h"
-#include "platform/Volumes.h"
 
 #include <QApplication>
 
@@ -9,11 +8,46 @@
 
 namespace dravik {
 
-DriveSelector::DriveSelector(QWidget* parent) : QComboBox(parent)
+DriveSelector::DriveSelector(QWidget* parent) : QComboBox(parent), m_lister(mountedVolumes)
 {
     setObjectName(QStringLiteral("Drv_DriveList"));
-    for (const Volume& v : mountedVolumes())
+    refreshVolumes();
+}
+
+void DriveSelector::setVolumeLister(VolumeLister lister)
+{
+    m_lister = lister ? std::move(lister) : VolumeLister(mountedVolumes);
+}
+
+bool DriveSelector::refreshVolumes()
+{
+    const NativePath selected = selectedRoot();
+    const QString selectedText = currentText();
+    const QList<Volume> volumes = m_lister();
+    const QSignalBlocker block(this); // the drive chosen does not change
+    clear();
+    bool listed = selected.isEmpty();
+    for (const Volume& v : volumes) {
         addItem(v.entryText(), v.root);
+        listed = listed || v.root == selected;
+    }
+    if (selected.isEmpty())
+        return true;
+    // The drive of the folder shown stays in the list even when it went away: the list shows
+    // where the folder lies until another drive is chosen.
+    int index = findData(selected);
+    if (index < 0) {
+        addItem(selectedText, selected);
+        index = count() - 1;
+    }
+    setCurrentIndex(index);
+    return listed;
+}
+
+void DriveSelector::showPopup()
+{
+    refreshVolumes();
+    QComboBox::showPopup();
 }
 
 NativePath DriveSelector::selectedRoot() const
@@ -60,6 +94,7 @@ bool DriveSelector::selectedDriveReady(const NativePath& shownFolder)
     // volume that has gone away too must not bring the box up again and again.
     if (!shownFolder.isEmpty())
         selectQuietly(volumeRootOf(shownFolder));
+    refreshVolumes();
     return false;
 }
 

@@ -440,6 +440,10 @@ void frmMain::FillFileList()
 
 void frmMain::MenuFileRefresh_Click()
 {
+    // Volumes come and go while the window is open.  When the drive of the folder shown is no
+    // longer mounted, that is said as for a drive that is not ready.
+    if (!m_driveList->refreshVolumes())
+        m_driveList->selectedDriveReady(m_folderList->path());
     m_folderList->refresh();
     m_fileList->refreshNames();
     showFileCount();

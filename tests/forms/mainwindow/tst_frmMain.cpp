@@ -24,13 +24,39 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace dravik;
 using dravik::test::ScriptedPrompts;
 using dravik::test::TempFolder;
+
+namespace {
+
+// Detaches a mount made by a test, whatever way the test ends.
+struct MountGuard {
+    NativePath point;
+    ~MountGuard()
+    {
+        if (!point.isEmpty())
+            ::umount2(point.constData(), MNT_DETACH);
+    }
+};
+
+QList<NativePath> driveRoots(const QComboBox& drives)
+{
+    QList<NativePath> roots;
+    for (int i = 0; i < drives.count(); ++i)
+        roots << drives.itemData(i).toByteArray();
+    return roots;
+}
+
+} // namespace
 
 class tst_frmMain : public QObject {
     Q_OBJECT
@@ -360,6 +386,130 @@ private slots:
         QCOMPARE(m.buttons, MsgButtons::Ok);
         QCOMPARE(w->driveList().currentText(), before);
         QCOMPARE(w->folderList().path(), files->path());
+    }
+
+    // The drive list follows the volumes mounted and unmounted while the window is open.
+    void driveListFollowsTheVolumes_data()
+    {
+        QTest::addColumn<bool>("byOpeningTheList"); // else by F5
+        QTest::newRow("F5 lists a volume mounted after start and drops one that went away") << false;
+        QTest::newRow("opening the list lists a volume mounted after start and drops one that went away") << true;
+    }
+
+    void driveListFollowsTheVolumes()
+    {
+        QFETCH(bool, byOpeningTheList);
+        ScriptedPrompts prompts;
+        auto w = loadOn(files->path());
+        DriveSelector& drives = w->driveList();
+        const NativePath shown = drives.selectedRoot();
+        const QString shownText = drives.currentText();
+        // Roots of volumes that are only listed, never opened.
+        const NativePath card = files->mkdir("card");
+        const NativePath stick = files->mkdir("stick");
+        QList<Volume> mounted{{"/", {}}, {card, QStringLiteral("CARD")}};
+        int reads = 0;
+        drives.setVolumeLister([&] {
+            ++reads;
+            return mounted;
+        });
+        const auto readAgain = [&] {
+            if (byOpeningTheList) {
+                drives.showPopup();
+                drives.hidePopup();
+            } else {
+                w->MenuFileRefresh_Click();
+            }
+        };
+        // The volumes listed, then the drive of the folder shown, kept and selected.
+        const auto expected = [&] {
+            QList<NativePath> roots;
+            for (const Volume& v : mounted)
+                roots << v.root;
+            if (!roots.contains(shown))
+                roots << shown;
+            return roots;
+        };
+
+        readAgain();
+        QCOMPARE(reads, 1);
+        QCOMPARE(driveRoots(drives), expected());
+        QCOMPARE(drives.itemText(drives.findData(card)), displayName(card) + QStringLiteral(" [CARD]"));
+
+        mounted = {{"/", {}}, {stick, QStringLiteral("STICK")}}; // the card went, a stick came
+        readAgain();
+        QCOMPARE(reads, 2);
+        QCOMPARE(driveRoots(drives), expected());
+        QCOMPARE(drives.findData(card), -1);
+        QCOMPARE(drives.selectedRoot(), shown);
+        QCOMPARE(drives.currentText(), shownText);
+        QCOMPARE(w->folderList().path(), files->path());
+        QVERIFY(prompts.messages.isEmpty()); // the drive shown is still there: nothing to say
+    }
+
+    // A volume unmounted after the list was read, then picked (from the keyboard, without
+    // opening the list): the drive is not ready, and its entry leaves the list.
+    void volumeGoneBeforeItIsPickedIsNotReady()
+    {
+        ScriptedPrompts prompts;
+        auto w = loadOn(files->path());
+        DriveSelector& drives = w->driveList();
+        const QString before = drives.currentText();
+        const NativePath stick = files->mkdir("stick"); // a root that is no mount point
+        QList<Volume> mounted{{"/", {}}, {stick, QStringLiteral("STICK")}};
+        drives.setVolumeLister([&] { return mounted; });
+        w->MenuFileRefresh_Click();
+        const int entry = drives.findData(stick);
+        QVERIFY(entry >= 0);
+
+        mounted.removeLast();
+        drives.setCurrentIndex(entry);
+
+        QCOMPARE(prompts.messages.size(), 1);
+        QCOMPARE(prompts.messages.first().text, displayName(stick) + QStringLiteral(" [STICK]\r\rDrive not ready"));
+        QCOMPARE(drives.currentText(), before);
+        QCOMPARE(drives.findData(stick), -1);
+        QCOMPARE(w->folderList().path(), files->path());
+    }
+
+    // A real volume mounted after start, opened, then pulled out while shown.  The mount is made
+    // in a mount namespace of this test process only, on a folder inside its temporary folder.
+    void realVolumeMountedAfterStartAppearsAndGoesAway()
+    {
+        if (::geteuid() != 0)
+            QSKIP("mounting needs root");
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            QSKIP(qPrintable(QStringLiteral("no mount namespace of its own: %1").arg(strerror(errno))));
+        ScriptedPrompts prompts;
+        auto w = loadOn(files->path());
+        QComboBox& drives = w->driveList();
+        const NativePath point = files->mkdir("stick");
+        if (::mount("dravik-test", point.constData(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC, "size=1m") != 0)
+            QSKIP(qPrintable(QStringLiteral("cannot mount a tmpfs here: %1").arg(strerror(errno))));
+        MountGuard guard{point};
+        files->write("stick/on-the-stick.txt", "x");
+        QCOMPARE(drives.findData(point), -1);
+
+        w->MenuFileRefresh_Click(); // F5
+        const int entry = drives.findData(point);
+        QVERIFY2(entry >= 0, "a volume mounted after start is listed after F5");
+        const QString entryText = drives.itemText(entry);
+        drives.setCurrentIndex(entry); // the user picks it
+        QVERIFY(prompts.messages.isEmpty());
+        QCOMPARE(w->folderList().path(), point);
+        QCOMPARE(names(*w), QStringList{QStringLiteral("on-the-stick.txt")});
+
+        QCOMPARE(::umount2(point.constData(), MNT_DETACH), 0); // pulled out while its folder is shown
+        guard.point.clear();
+        w->MenuFileRefresh_Click();
+        QCOMPARE(prompts.messages.size(), 1);
+        QCOMPARE(prompts.messages.first().text, entryText + QStringLiteral("\r\rDrive not ready"));
+        QCOMPARE(prompts.messages.first().title, QString());
+        QCOMPARE(prompts.messages.first().icon, MsgIcon::Stop);
+        QCOMPARE(drives.currentData().toByteArray(), volumeRootOf(point)); // the drive the folder lies on now
+        QCOMPARE(drives.findData(point), -1);
+        QCOMPARE(w->folderList().path(), point);
+        QVERIFY(names(*w).isEmpty());
     }
 
     void formUnloadWritesSettings()
