@@ -2,6 +2,7 @@
 // against `ls -l` and `ls -lt` on the same folder, and reports peak memory.
 //   bench_listing [file count] [parent folder for the temporary folder]
 #include "browser/FileList.h"
+#include "forms/mainwindow/FileListPanel.h"
 #include "forms/mainwindow/frmMain.h"
 #include "platform/Events.h"
 #include "startup/StartupValues.h"
@@ -117,7 +118,7 @@ int main(int argc, char** argv)
     const QList<NativePath> names = listFileNames(folder);
     QElapsedTimer core;
     core.start();
-    FileListResult r = buildFileList(folder, names, SortByName);
+    FileListResult r = buildFileList(folder, names, SortOrder::ByName);
     const double coreName = core.nsecsElapsed() / 1e9;
     r = FileListResult();
 
@@ -135,22 +136,21 @@ int main(int argc, char** argv)
     const int runs = 3;
 
     // Refresh: the folder is read again (names, subfolders) and the list rebuilt.
-    w.SortOrder = SortByName;
     const double nameTime = best(runs, [&] {
         QElapsedTimer t;
         t.start();
         w.MenuFileRefresh_Click();
         return t.nsecsElapsed() / 1e9;
     });
-    const int nameLines = w.entryCount();
-    w.SortOrder = SortByDate;
+    const int nameLines = w.fileList().entryCount();
+    w.MenuFileSort_Click(); // to date order (one build, not timed)
     const double dateTime = best(runs, [&] {
         QElapsedTimer t;
         t.start();
         w.MenuFileRefresh_Click();
         return t.nsecsElapsed() / 1e9;
     });
-    const int dateLines = w.entryCount();
+    const int dateLines = w.fileList().entryCount();
     const long hwm = statusKb("VmHWM:");
 
     const double lsName = best(runs, [&] { return timeLs("-l", folder); });

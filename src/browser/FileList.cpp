@@ -157,7 +157,7 @@ bool sortKeyLess(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) < 0;
 }
 
-FileListResult buildFileList(const NativePath& folder, const QList<NativePath>& names, int sortOrder,
+FileListResult buildFileList(const NativePath& folder, const QList<NativePath>& names, SortOrder sortOrder,
                              const FileListStep& step)
 {
     FileListResult result;
@@ -180,7 +180,7 @@ FileListResult buildFileList(const NativePath& folder, const QList<NativePath>& 
         qsizetype index;
     };
     std::vector<Pending> pending;
-    if (sortOrder != SortByName)
+    if (sortOrder == SortOrder::ByDate)
         pending.reserve(static_cast<size_t>(n));
 
     for (qsizetype i = 0; i < n; ++i) {
@@ -199,7 +199,7 @@ FileListResult buildFileList(const NativePath& folder, const QList<NativePath>& 
         const QString date = dateTimeText(modified);
         const QString size = sizeText(length);
         const QString shown = name.displayText();
-        if (sortOrder == SortByName) {
+        if (sortOrder == SortOrder::ByName) {
             const QString t = attributeTagLetters(attributes);
             if (!t.isEmpty())
                 result.legend = true;
@@ -212,7 +212,7 @@ FileListResult buildFileList(const NativePath& folder, const QList<NativePath>& 
         }
     }
 
-    if (sortOrder != SortByName) {
+    if (sortOrder == SortOrder::ByDate) {
         std::sort(pending.begin(), pending.end(), [&names](const Pending& a, const Pending& b) {
             if (a.minute != b.minute)
                 return a.minute < b.minute;

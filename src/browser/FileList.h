@@ -11,9 +11,9 @@
 
 namespace dravik {
 
-// SortOrder values of the main window.
-inline constexpr int SortByName = 0;
-inline constexpr int SortByDate = 1;
+// The order of the visible file list: by name (as the folder's name list holds the names) or
+// by modification date, oldest first.
+enum class SortOrder { ByName, ByDate };
 
 // Applies the two rules that finish a date-time text: " 12:00:00 AM" is appended when the text,
 // trimmed, is shorter than 15 characters; blanks are appended up to 25 characters.
@@ -67,7 +67,7 @@ using FileListStep = std::function<bool()>;
 
 // The entries of one folder in the given order: names as the folder's name list holds them
 // (already ordered by name), one status read per file for length, time and attributes.
-FileListResult buildFileList(const NativePath& folder, const QList<NativePath>& names, int sortOrder,
+FileListResult buildFileList(const NativePath& folder, const QList<NativePath>& names, SortOrder sortOrder,
                              const FileListStep& step = {});
 
 } // namespace dravik

@@ -138,12 +138,12 @@ class BuildFileListTest : public ::testing::Test {
 protected:
     TempFolder dir;
     QList<NativePath> names() { return listFileNames(dir.path()); }
-    FileListResult build(int order) { return buildFileList(dir.path(), names(), order); }
+    FileListResult build(SortOrder order) { return buildFileList(dir.path(), names(), order); }
 };
 
 TEST_F(BuildFileListTest, EmptyFolderGivesNoLinesAndNoLegend)
 {
-    for (int order : {SortByName, SortByDate}) {
+    for (SortOrder order : {SortOrder::ByName, SortOrder::ByDate}) {
         const FileListResult r = build(order);
         EXPECT_TRUE(r.entries.isEmpty());
         EXPECT_FALSE(r.legend);
@@ -159,7 +159,7 @@ TEST_F(BuildFileListTest, NameOrderFollowsTheNamesAndKeepsRealNames)
     dir.mkdir("sub"); // folders are not files
     const QDateTime t(QDate(2004, 3, 5), QTime(14, 7, 59));
     setModified(b, t);
-    const FileListResult r = build(SortByName);
+    const FileListResult r = build(SortOrder::ByName);
     ASSERT_EQ(r.entries.size(), 3);
     EXPECT_EQ(r.entries[0].name, "a.txt");
     EXPECT_EQ(r.entries[1].name, "B.txt");
@@ -178,7 +178,7 @@ TEST_F(BuildFileListTest, LegendShowsForATagInNameOrderOnly)
     dir.write(".hidden", "x");
     ASSERT_EQ(::symlink("plain.txt", dir.file("link").constData()), 0);
 
-    const FileListResult byName = build(SortByName);
+    const FileListResult byName = build(SortOrder::ByName);
     EXPECT_TRUE(byName.legend);
     QStringList texts;
     for (const ListEntry& e : byName.entries)
@@ -186,7 +186,7 @@ TEST_F(BuildFileListTest, LegendShowsForATagInNameOrderOnly)
     EXPECT_EQ(texts, (QStringList{QStringLiteral(".hidden    [H]"), QStringLiteral("link    [S]"),
                                   QStringLiteral("plain.txt"), QStringLiteral("ro.txt    [R]")}));
 
-    const FileListResult byDate = build(SortByDate);
+    const FileListResult byDate = build(SortOrder::ByDate);
     EXPECT_FALSE(byDate.legend);
     bool sawWords = false;
     for (const ListEntry& e : byDate.entries)
@@ -204,7 +204,7 @@ TEST_F(BuildFileListTest, DateOrderOldestFirstSizeTextBreaksTies)
     setModified(dir.write("big.dat", QByteArray(1500000, 'x')), minute.addSecs(30)); // same minute
     setModified(dir.write("old.dat", "x"), QDateTime(QDate(2001, 1, 1), QTime(8, 0)));
     setModified(dir.write("new.dat", "x"), QDateTime(QDate(2020, 1, 1), QTime(8, 0)));
-    const FileListResult r = build(SortByDate);
+    const FileListResult r = build(SortOrder::ByDate);
     QList<NativePath> order;
     for (const ListEntry& e : r.entries)
         order << e.name;
@@ -218,14 +218,14 @@ TEST_F(BuildFileListTest, VanishedFileStillListsWithAllThreeAttributes)
     QList<NativePath> list = names();
     list.prepend("gone.txt"); // listed, then went away before it was read
 
-    const FileListResult byName = buildFileList(dir.path(), list, SortByName);
+    const FileListResult byName = buildFileList(dir.path(), list, SortOrder::ByName);
     ASSERT_EQ(byName.entries.size(), 2);
     EXPECT_EQ(byName.entries[0].name, "gone.txt");
     EXPECT_EQ(byName.entries[0].text,
               QStringLiteral(" 12:00:00 AM") + blanks(13) + QStringLiteral("\t0\tgone.txt    [R, H, S]"));
     EXPECT_TRUE(byName.legend);
 
-    const FileListResult byDate = buildFileList(dir.path(), list, SortByDate);
+    const FileListResult byDate = buildFileList(dir.path(), list, SortOrder::ByDate);
     ASSERT_EQ(byDate.entries.size(), 2);
     EXPECT_EQ(byDate.entries[0].name, "gone.txt"); // the unknown time sorts first
     EXPECT_TRUE(byDate.entries[0].text.endsWith(QStringLiteral("gone.txt  [ReadOnly, Hidden, System]")));
@@ -235,7 +235,7 @@ TEST_F(BuildFileListTest, NameThatIsNotUtf8KeepsItsBytes)
 {
     const NativePath raw("caf\xe9-\xff.txt");
     dir.write(raw, "data");
-    for (int order : {SortByName, SortByDate}) {
+    for (SortOrder order : {SortOrder::ByName, SortOrder::ByDate}) {
         const FileListResult r = build(order);
         ASSERT_EQ(r.entries.size(), 1);
         EXPECT_EQ(r.entries[0].name, raw);
@@ -251,12 +251,12 @@ TEST_F(BuildFileListTest, StepCalledPerFileAndCanAbandon)
     for (int i = 0; i < 5; ++i)
         dir.write("f" + QByteArray::number(i), "x");
     int calls = 0;
-    const FileListResult all = buildFileList(dir.path(), names(), SortByDate, [&] { return ++calls > 0; });
+    const FileListResult all = buildFileList(dir.path(), names(), SortOrder::ByDate, [&] { return ++calls > 0; });
     EXPECT_EQ(calls, 5);
     EXPECT_EQ(all.entries.size(), 5);
 
     calls = 0;
-    const FileListResult cut = buildFileList(dir.path(), names(), SortByName, [&] { return ++calls < 3; });
+    const FileListResult cut = buildFileList(dir.path(), names(), SortOrder::ByName, [&] { return ++calls < 3; });
     EXPECT_FALSE(cut.complete);
     EXPECT_TRUE(cut.entries.isEmpty());
 }

@@ -1,8 +1,8 @@
 #include "forms/deletion/StatusForm.h"
 
+#include "ui/Form.h"
 #include "ui/Resources.h"
 #include "ui/Twips.h"
-#include "ui/Form.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -34,9 +34,10 @@ void setColour(QWidget* w, QPalette::ColorRole role, const QColor& colour)
     w->setPalette(p);
 }
 
-QFrame* filledRect(QWidget* parent, const QColor& colour, bool border)
+QFrame* filledRect(QWidget* parent, const char* objectName, const QColor& colour, bool border)
 {
     auto* f = new QFrame(parent);
+    f->setObjectName(QLatin1String(objectName));
     f->setAutoFillBackground(true);
     setColour(f, QPalette::Window, colour);
     if (border) {
@@ -47,9 +48,10 @@ QFrame* filledRect(QWidget* parent, const QColor& colour, bool border)
     return f;
 }
 
-QLabel* textLabel(QWidget* parent, const QString& text, bool bold = false)
+QLabel* textLabel(QWidget* parent, const char* objectName, const QString& text, bool bold = false)
 {
     auto* l = new QLabel(parent);
+    l->setObjectName(QLatin1String(objectName));
     l->setTextFormat(Qt::PlainText); // paths are shown as they are, never as markup
     l->setFont(arial(bold));
     setColour(l, QPalette::WindowText, Qt::white);
@@ -57,9 +59,10 @@ QLabel* textLabel(QWidget* parent, const QString& text, bool bold = false)
     return l;
 }
 
-QLabel* picture(QWidget* parent, const QString& resource)
+QLabel* picture(QWidget* parent, const char* objectName, const QString& resource)
 {
     auto* l = new QLabel(parent);
+    l->setObjectName(QLatin1String(objectName));
     l->setPixmap(QPixmap(resource));
     l->setScaledContents(true);
     return l;
@@ -76,55 +79,57 @@ StatusForm::StatusForm(QWidget* parent)
     setFixedSize(px(516), px(335));
 
     // Created bottom first: each control lies over the ones made before it.
-    Label1 = filledRect(this, QColor(0, 0, 128), false);
-    place(Label1, 0, 320, 533, 16);
-    Label2 = filledRect(this, QColor(0, 0, 192), false);
-    place(Label2, -8, 320, 533, 8);
-    Shape2 = filledRect(this, QColor(128, 128, 128), false);
-    place(Shape2, 24, 24, 460, 161);
-    Shape1 = filledRect(this, QColor(0, 0, 128), false);
-    place(Shape1, 32, 32, 459, 161);
+    m_navyStripe = filledRect(this, "Label1", QColor(0, 0, 128), false);
+    place(m_navyStripe, 0, 320, 533, 16);
+    m_blueStripe = filledRect(this, "Label2", QColor(0, 0, 192), false);
+    place(m_blueStripe, -8, 320, 533, 8);
+    m_panelShadow = filledRect(this, "Shape2", QColor(128, 128, 128), false);
+    place(m_panelShadow, 24, 24, 460, 161);
+    m_panelFrame = filledRect(this, "Shape1", QColor(0, 0, 128), false);
+    place(m_panelFrame, 32, 32, 459, 161);
 
-    Frame2 = filledRect(this, QColor(0, 0, 128), false);
-    place(Frame2, 32, 32, 441, 137);
-    lblBytesProcessed = textLabel(Frame2, QString(12, QLatin1Char(' ')) +
-                                              QStringLiteral("======= ANALYZING FILES TO BE ERASED ======="));
-    place(lblBytesProcessed, 10, 80, 381, 16);
-    lblTotalBytes = textLabel(Frame2, QStringLiteral("Total Bytes to Erase:"));
-    place(lblTotalBytes, 10, 16, 377, 16);
-    TotalEntries = textLabel(Frame2, QStringLiteral("Total Files to Erase:"));
-    place(TotalEntries, 10, 32, 377, 16);
-    ErasingData = textLabel(Frame2, QStringLiteral("Erasing Data in:"));
-    place(ErasingData, 10, 64, 377, 16);
-    lblFilesErased = textLabel(Frame2, QStringLiteral("Files Erased: 0"));
-    place(lblFilesErased, 8, 96, 377, 16);
+    m_panel = filledRect(this, "Frame2", QColor(0, 0, 128), false);
+    place(m_panel, 32, 32, 441, 137);
+    m_bytesErasedLine =
+        textLabel(m_panel, "lblBytesProcessed",
+                  QString(12, QLatin1Char(' ')) + QStringLiteral("======= ANALYZING FILES TO BE ERASED ======="));
+    place(m_bytesErasedLine, 10, 80, 381, 16);
+    m_totalBytesLine = textLabel(m_panel, "lblTotalBytes", QStringLiteral("Total Bytes to Erase:"));
+    place(m_totalBytesLine, 10, 16, 377, 16);
+    m_totalFilesLine = textLabel(m_panel, "TotalEntries", QStringLiteral("Total Files to Erase:"));
+    place(m_totalFilesLine, 10, 32, 377, 16);
+    m_erasingLine = textLabel(m_panel, "ErasingData", QStringLiteral("Erasing Data in:"));
+    place(m_erasingLine, 10, 64, 377, 16);
+    m_filesErasedLine = textLabel(m_panel, "lblFilesErased", QStringLiteral("Files Erased: 0"));
+    place(m_filesErasedLine, 8, 96, 377, 16);
 
-    Label3 = filledRect(this, Qt::black, false);
-    place(Label3, 130, 216, 284, 28);
-    lblUnfilledStatus = filledRect(this, QColor(224, 224, 224), true);
-    place(lblUnfilledStatus, 128, 213, DesignTrackWidth, 25);
-    lblFilledStatus = filledRect(this, QColor(128, 0, 0), true);
-    place(lblFilledStatus, 128, 215, m_filledWidth, 23);
+    m_barShadow = filledRect(this, "Label3", Qt::black, false);
+    place(m_barShadow, 130, 216, 284, 28);
+    m_barTrack = filledRect(this, "lblUnfilledStatus", QColor(224, 224, 224), true);
+    place(m_barTrack, 128, 213, DesignTrackWidth, 25);
+    m_barFill = filledRect(this, "lblFilledStatus", QColor(128, 0, 0), true);
+    place(m_barFill, 128, 215, m_filledWidth, 23);
 
-    TotalComplete = textLabel(this, QStringLiteral("0% Complete"), true);
-    TotalComplete->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_percentLine = textLabel(this, "TotalComplete", QStringLiteral("0% Complete"), true);
+    m_percentLine->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     // 40 px wider than its 83 px design box, about the same centre: "100% Complete " in
     // Liberation Sans Bold is 100 px and would be cut at both ends.
-    place(TotalComplete, 204, 248, 123, 16);
+    place(m_percentLine, 204, 248, 123, 16);
 
-    btnCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    m_cancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
+    m_cancelButton->setObjectName(QStringLiteral("btnCancel"));
     QFont buttonFont = QApplication::font();
     buttonFont.setPointSizeF(8.25);
-    btnCancel->setFont(buttonFont);
-    place(btnCancel, 224, 280, 73, 25);
-    connect(btnCancel, &QPushButton::clicked, this, &StatusForm::btnCancel_Click);
+    m_cancelButton->setFont(buttonFont);
+    place(m_cancelButton, 224, 280, 73, 25);
+    connect(m_cancelButton, &QPushButton::clicked, this, &StatusForm::btnCancel_Click);
 
-    Image1 = picture(this, QStringLiteral(":/robot.png"));
-    place(Image1, 48, 240, 32, 32);
-    Image3 = picture(this, QStringLiteral(":/barrel_closed.png"));
-    place(Image3, 32, 256, 32, 32);
-    Image2 = picture(this, QStringLiteral(":/barrel_open.png"));
-    place(Image2, 32, 256, 32, 32);
+    m_robot = picture(this, "Image1", QStringLiteral(":/robot.png"));
+    place(m_robot, 48, 240, 32, 32);
+    m_barrelClosed = picture(this, "Image3", QStringLiteral(":/barrel_closed.png"));
+    place(m_barrelClosed, 32, 256, 32, 32);
+    m_barrelOpen = picture(this, "Image2", QStringLiteral(":/barrel_open.png"));
+    place(m_barrelOpen, 32, 256, 32, 32);
 }
 
 int StatusForm::px(double designPixels) const
@@ -142,7 +147,7 @@ void StatusForm::setFilledWidth(int designPixels)
     if (designPixels < 0)
         return; // not a width: the bar stays as it is
     m_filledWidth = designPixels;
-    lblFilledStatus->resize(px(designPixels), lblFilledStatus->height());
+    m_barFill->resize(px(designPixels), m_barFill->height());
 }
 
 void StatusForm::paintGradient()
@@ -183,8 +188,52 @@ void StatusForm::Form_Load()
 
 void StatusForm::btnCancel_Click()
 {
-    btnCancel->hide();
+    m_cancelButton->hide();
     emit cancelClicked();
+}
+
+QLabel* StatusForm::lineLabel(ProgressLine line) const
+{
+    switch (line) {
+    case ProgressLine::TotalEntries:
+        return m_totalFilesLine;
+    case ProgressLine::lblTotalBytes:
+        return m_totalBytesLine;
+    case ProgressLine::ErasingData:
+        return m_erasingLine;
+    case ProgressLine::lblBytesProcessed:
+        return m_bytesErasedLine;
+    case ProgressLine::lblFilesErased:
+        return m_filesErasedLine;
+    case ProgressLine::TotalComplete:
+        return m_percentLine;
+    }
+    return nullptr;
+}
+
+bool StatusForm::flareShown() const
+{
+    return !m_barrelOpen->isHidden();
+}
+
+void StatusForm::setFlareShown(bool shown)
+{
+    m_barrelOpen->setVisible(shown);
+}
+
+void StatusForm::repaintFlare()
+{
+    m_barrelOpen->repaint();
+}
+
+bool StatusForm::cancelShown() const
+{
+    return !m_cancelButton->isHidden();
+}
+
+void StatusForm::hideCancel()
+{
+    m_cancelButton->hide();
 }
 
 void StatusForm::paintEvent(QPaintEvent*)
@@ -223,23 +272,7 @@ StatusForm* StatusFormView::use()
 QLabel* StatusFormView::label(ProgressLine line)
 {
     StatusForm* f = use();
-    if (!f)
-        return nullptr;
-    switch (line) {
-    case ProgressLine::TotalEntries:
-        return f->TotalEntries;
-    case ProgressLine::lblTotalBytes:
-        return f->lblTotalBytes;
-    case ProgressLine::ErasingData:
-        return f->ErasingData;
-    case ProgressLine::lblBytesProcessed:
-        return f->lblBytesProcessed;
-    case ProgressLine::lblFilesErased:
-        return f->lblFilesErased;
-    case ProgressLine::TotalComplete:
-        return f->TotalComplete;
-    }
-    return nullptr;
+    return f ? f->lineLabel(line) : nullptr;
 }
 
 void StatusFormView::setCaption(const QString& caption)
@@ -298,31 +331,31 @@ void StatusFormView::setFilledWidth(int width)
 bool StatusFormView::flareVisible()
 {
     StatusForm* f = use();
-    return f && !f->Image2->isHidden();
+    return f && f->flareShown();
 }
 
 void StatusFormView::setFlareVisible(bool visible)
 {
     if (StatusForm* f = use())
-        f->Image2->setVisible(visible);
+        f->setFlareShown(visible);
 }
 
 void StatusFormView::repaintFlare()
 {
     if (StatusForm* f = use())
-        f->Image2->repaint();
+        f->repaintFlare();
 }
 
 bool StatusFormView::cancelVisible()
 {
     StatusForm* f = use();
-    return f && !f->btnCancel->isHidden();
+    return f && f->cancelShown();
 }
 
 void StatusFormView::hideCancel()
 {
     if (StatusForm* f = use())
-        f->btnCancel->hide();
+        f->hideCancel();
 }
 
 void StatusFormView::unload()

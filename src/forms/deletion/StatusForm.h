@@ -29,25 +29,15 @@ public:
     // Design pixels to screen pixels (logical dpi / 96).
     int px(double designPixels) const;
 
-    // Controls, bottom of the stack first.
-    QFrame* Label1 = nullptr;
-    QFrame* Label2 = nullptr;
-    QFrame* Shape2 = nullptr;
-    QFrame* Shape1 = nullptr;
-    QFrame* Frame2 = nullptr;
-    QLabel* lblBytesProcessed = nullptr;
-    QLabel* lblTotalBytes = nullptr;
-    QLabel* TotalEntries = nullptr;
-    QLabel* ErasingData = nullptr;
-    QLabel* lblFilesErased = nullptr;
-    QFrame* Label3 = nullptr;
-    QFrame* lblUnfilledStatus = nullptr;
-    QFrame* lblFilledStatus = nullptr;
-    QLabel* TotalComplete = nullptr;
-    QPushButton* btnCancel = nullptr;
-    QLabel* Image1 = nullptr;
-    QLabel* Image3 = nullptr;
-    QLabel* Image2 = nullptr;
+    // The label that shows one progress line.
+    QLabel* lineLabel(ProgressLine line) const;
+    // The flaring barrel (Image2) over the closed one.
+    bool flareShown() const;
+    void setFlareShown(bool shown);
+    void repaintFlare();
+    // The Cancel button: shown until a cancel is asked for.
+    bool cancelShown() const;
+    void hideCancel();
 
 signals:
     // The user asked the deletion to stop (the button has hidden itself).
@@ -64,6 +54,26 @@ protected:
 private:
     void place(QWidget* w, int left, int top, int width, int height);
     void paintGradient();
+
+    // Bottom of the stack first: each control lies over the ones before it.
+    QFrame* m_navyStripe = nullptr;        // Label1, along the bottom edge
+    QFrame* m_blueStripe = nullptr;        // Label2, over the navy stripe
+    QFrame* m_panelShadow = nullptr;       // Shape2
+    QFrame* m_panelFrame = nullptr;        // Shape1
+    QFrame* m_panel = nullptr;             // Frame2, holds the five text lines
+    QLabel* m_bytesErasedLine = nullptr;   // lblBytesProcessed
+    QLabel* m_totalBytesLine = nullptr;    // lblTotalBytes
+    QLabel* m_totalFilesLine = nullptr;    // TotalEntries
+    QLabel* m_erasingLine = nullptr;       // ErasingData
+    QLabel* m_filesErasedLine = nullptr;   // lblFilesErased
+    QFrame* m_barShadow = nullptr;         // Label3
+    QFrame* m_barTrack = nullptr;          // lblUnfilledStatus
+    QFrame* m_barFill = nullptr;           // lblFilledStatus
+    QLabel* m_percentLine = nullptr;       // TotalComplete
+    QPushButton* m_cancelButton = nullptr; // btnCancel
+    QLabel* m_robot = nullptr;             // Image1
+    QLabel* m_barrelClosed = nullptr;      // Image3
+    QLabel* m_barrelOpen = nullptr;        // Image2, the flare
 
     double m_scale = 1.0;
     int m_filledWidth = 9;

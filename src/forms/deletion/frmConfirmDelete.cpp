@@ -1,8 +1,8 @@
 #include "forms/deletion/frmConfirmDelete.h"
 
+#include "ui/Form.h"
 #include "ui/Resources.h"
 #include "ui/Twips.h"
-#include "ui/Form.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -29,9 +29,10 @@ QString shownText(QString text)
     return text;
 }
 
-QLabel* bar(QWidget* parent, const QColor& colour, const QRect& r)
+QLabel* bar(QWidget* parent, const char* objectName, const QColor& colour, const QRect& r)
 {
     auto* l = new QLabel(parent);
+    l->setObjectName(QLatin1String(objectName));
     l->setAutoFillBackground(true);
     QPalette p = l->palette();
     p.setColor(QPalette::Window, colour);
@@ -61,48 +62,55 @@ frmConfirmDelete::frmConfirmDelete(QWidget* parent) : QDialog(parent)
     QFont sans = QApplication::font();
     sans.setPointSizeF(9.75);
     sans.setBold(true);
-    Label1 = new QLabel(QStringLiteral("Delete all selected files now?"), this);
-    Label1->setGeometry(twipsRect(135, 240, 4335, 1215));
-    Label1->setFont(sans);
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label1->setWordWrap(true);
+    m_question = new QLabel(QStringLiteral("Delete all selected files now?"), this);
+    m_question->setObjectName(QStringLiteral("Label1"));
+    m_question->setGeometry(twipsRect(135, 240, 4335, 1215));
+    m_question->setFont(sans);
+    m_question->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_question->setWordWrap(true);
 
-    Label4 = bar(this, QColor(128, 0, 0), twipsRect(120, 1650, 4335, 30));
-    Label3 = bar(this, Qt::black, twipsRect(120, 1680, 4335, 10));
+    m_separator = bar(this, "Label4", QColor(128, 0, 0), twipsRect(120, 1650, 4335, 30));
+    m_separatorShadow = bar(this, "Label3", Qt::black, twipsRect(120, 1680, 4335, 10));
 
-    Image1 = new QLabel(this);
-    Image1->setGeometry(twipsRect(240, 1920, 480, 480));
-    Image1->setPixmap(QPixmap(QStringLiteral(":/warning.png")));
-    Image1->setScaledContents(true);
+    m_warningSign = new QLabel(this);
+    m_warningSign->setObjectName(QStringLiteral("Image1"));
+    m_warningSign->setGeometry(twipsRect(240, 1920, 480, 480));
+    m_warningSign->setPixmap(QPixmap(QStringLiteral(":/warning.png")));
+    m_warningSign->setScaledContents(true);
 
     QFont arial(QStringLiteral("Liberation Sans"));
     arial.setPointSizeF(9);
     arial.setBold(true);
-    Label2 = new QLabel(this);
-    Label2->setGeometry(twipsRect(840, 1920, 3615, 1575));
-    Label2->setFont(arial);
-    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label2->setWordWrap(true);
+    m_warning = new QLabel(this);
+    m_warning->setObjectName(QStringLiteral("Label2"));
+    m_warning->setGeometry(twipsRect(840, 1920, 3615, 1575));
+    m_warning->setFont(arial);
+    m_warning->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_warning->setWordWrap(true);
 
-    for (QLabel* l : {Label1, Label2}) {
+    for (QLabel* l : {m_question, m_warning}) {
         QPalette lp = l->palette();
         lp.setColor(QPalette::WindowText, Qt::white);
         l->setPalette(lp);
         l->setAttribute(Qt::WA_TranslucentBackground);
     }
 
-    Command1[0] = new QPushButton(QStringLiteral("&Yes"), this);
-    Command1[0]->setGeometry(twipsRect(960, 3720, 1215, 375));
-    Command1[1] = new QPushButton(QStringLiteral("&No"), this);
-    Command1[1]->setGeometry(twipsRect(2400, 3720, 1215, 375));
-    for (int i = 0; i < 2; ++i) {
-        Command1[i]->setAutoDefault(false);
-        Command1[i]->setDefault(false);
-        Command1[i]->installEventFilter(this); // the form sees keys before its buttons
-        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    m_yesButton = new QPushButton(QStringLiteral("&Yes"), this);
+    m_yesButton->setObjectName(QStringLiteral("Command1_0"));
+    m_yesButton->setGeometry(twipsRect(960, 3720, 1215, 375));
+    m_noButton = new QPushButton(QStringLiteral("&No"), this);
+    m_noButton->setObjectName(QStringLiteral("Command1_1"));
+    m_noButton->setGeometry(twipsRect(2400, 3720, 1215, 375));
+    int index = 0;
+    for (QPushButton* button : {m_yesButton, m_noButton}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        button->installEventFilter(this); // the form sees keys before its buttons
+        connect(button, &QPushButton::clicked, this, [this, index] { Command1_Click(index); });
+        ++index;
     }
-    setTabOrder(Command1[0], Command1[1]);
-    Label6 = bar(this, QColor(128, 0, 0), twipsRect(-120, 4320, 9495, 150));
+    setTabOrder(m_yesButton, m_noButton);
+    m_bottomStrip = bar(this, "Label6", QColor(128, 0, 0), twipsRect(-120, 4320, 9495, 150));
     Form_Load();
 }
 
@@ -119,7 +127,7 @@ void frmConfirmDelete::Form_Load()
         const double y1 = (band * 2 + 2) * unit;
         p.fillRect(QRectF(0, y0, width(), y1 - y0 + 0.5), QColor(red, 0, 0));
     }
-    Command1[0]->setFocus();
+    m_yesButton->setFocus();
 }
 
 void frmConfirmDelete::placeInCorner()
@@ -137,10 +145,10 @@ void frmConfirmDelete::paintEvent(QPaintEvent*)
     p.drawPixmap(0, 0, m_background);
 }
 
-void frmConfirmDelete::setTexts(const QString& label1, const QString& label2)
+void frmConfirmDelete::setTexts(const QString& question, const QString& warning)
 {
-    Label1->setText(shownText(label1));
-    Label2->setText(shownText(label2));
+    m_question->setText(shownText(question));
+    m_warning->setText(shownText(warning));
 }
 
 void frmConfirmDelete::showEvent(QShowEvent* event)

@@ -19,18 +19,11 @@ public:
     // The dialog while it is loaded (after its first use until Esc unloads it), else null.
     static frmConfirmDelete* loaded();
 
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Image1 = nullptr;
-    QPushButton* Command1[2] = {nullptr, nullptr};
-
+    // The question (Label1) and the warning (Label2); a carriage return starts a new line.
+    void setTexts(const QString& question, const QString& warning);
     // The answer of the last showing: true = Yes.
-    bool ConfirmAnswer = false;
-
-    void setTexts(const QString& label1, const QString& label2);
+    bool lastAnswer() const { return ConfirmAnswer; }
+    // The buttons' one click handler: index 0 is Yes, 1 is No.
     void Command1_Click(int index);
 
 protected:
@@ -49,7 +42,16 @@ private:
     void unloadForm();
     void placeInCorner();
     bool m_firstShow = true;
+    bool ConfirmAnswer = false; // the answer of the last showing: true = Yes
 
+    QLabel* m_question = nullptr;        // Label1
+    QLabel* m_separator = nullptr;       // Label4, dark red
+    QLabel* m_separatorShadow = nullptr; // Label3, the black line under it
+    QLabel* m_warningSign = nullptr;     // Image1
+    QLabel* m_warning = nullptr;         // Label2
+    QPushButton* m_yesButton = nullptr;  // Command1(0)
+    QPushButton* m_noButton = nullptr;   // Command1(1)
+    QLabel* m_bottomStrip = nullptr;     // Label6
     QPixmap m_background;
     static QPointer<frmConfirmDelete> s_loaded;
 };

@@ -35,6 +35,15 @@ public:
     // Distance between two tab stops for a font, in pixels: eight average characters, and never
     // less than a full size text, so each column starts at the same stop on every line.
     static qreal tabStopDistance(const QFont& font);
+
+    // What the widest of the lines needs across, in pixels, with the room left on either side.
+    static int widestLine(const QFont& font, const QList<ListEntry>& entries);
+    // Every row is as wide as the widest line, so the list scrolls across to its end (the list
+    // measures one row for all of them).
+    void setRowWidth(int pixels) { m_rowWidth = pixels; }
+
+private:
+    int m_rowWidth = 0;
 };
 
 } // namespace dravik

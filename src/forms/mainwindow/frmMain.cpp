@@ -2,49 +2,35 @@
 
 #include "engine/DeletionEngine.h"
 #include "forms/deletion/StatusForm.h"
-#include "forms/mainwindow/FileListView.h"
-#include "platform/Events.h"
+#include "forms/mainwindow/DriveSelector.h"
+#include "forms/mainwindow/FileListPanel.h"
+#include "forms/mainwindow/FolderList.h"
+#include "forms/secondary/HelpMenu.h"
+#include "platform/Pause.h"
 #include "platform/Profile.h"
-#include "platform/Prompts.h"
 #include "platform/Volumes.h"
+#include "startup/StartupValues.h"
+#include "startup/Settings.h"
 #include "ui/Resources.h"
 #include "ui/Twips.h"
-#include "forms/secondary/HelpMenu.h"
-#include "startup/StartupValues.h"
-#include "platform/Pause.h"
-#include "startup/Settings.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
-#include <QListView>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
-#include <QStyle>
-#include <QStyledItemDelegate>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <sys/stat.h>
 
 namespace dravik {
 
 namespace {
-
-constexpr int FolderPathRole = Qt::UserRole + 1;
-constexpr int FolderDepthRole = Qt::UserRole + 2;
-constexpr qint64 EventIntervalMs = 5;
 
 std::function<void()>& endProcessHook()
 {
@@ -60,33 +46,21 @@ std::function<void()>& endProcessHook()
 class frmMainPort final : public MainWindowPort {
 public:
     explicit frmMainPort(frmMain& window) : w(window) {}
-    NativePath FolderPath() override { return w.openFolderPath(); }
-    void OpenHighlightedFolder() override { w.openHighlightedFolder(); }
-    void OpenParentFolder() override { w.openParentEntry(); }
-    void RefreshFolderList() override { w.refreshDir1(); }
+    NativePath FolderPath() override { return w.folderList().path(); }
+    void OpenHighlightedFolder() override { w.folderList().openHighlightedFolder(); }
+    void OpenParentFolder() override { w.folderList().openParentEntry(); }
+    void RefreshFolderList() override { w.folderList().refresh(); }
     void MenuFileRefresh_Click() override { w.MenuFileRefresh_Click(); }
     void RepaintMainWindow() override { w.repaint(); }
-    int EntryCount() override { return w.entryCount(); }
-    bool IsMarked(int index) override { return w.entryMarked(index); }
-    void MarkEntry(int index) override { w.markEntry(index); }
-    NativePath EntryName(int index) override { return w.entryName(index); }
-    bool SpecialWarningShown() override { return w.SpecialWarningShown; }
-    void SetSpecialWarningShown(bool shown) override { w.SpecialWarningShown = shown; }
+    int EntryCount() override { return w.fileList().entryCount(); }
+    bool IsMarked(int index) override { return w.fileList().entryMarked(index); }
+    void MarkEntry(int index) override { w.fileList().markEntry(index); }
+    NativePath EntryName(int index) override { return w.fileList().entryName(index); }
+    bool SpecialWarningShown() override { return w.specialWarningShown(); }
+    void SetSpecialWarningShown(bool shown) override { w.setSpecialWarningShown(shown); }
 
 private:
     frmMain& w;
-};
-
-// Dir1 shows its entries as a tree: each one indented by its depth.
-class IndentDelegate final : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QStyleOptionViewItem o(option);
-        o.rect.adjust(index.data(FolderDepthRole).toInt() * 12, 0, 0, 0);
-        QStyledItemDelegate::paint(painter, o, index);
-    }
 };
 
 QPixmap blueGradient()
@@ -100,9 +74,10 @@ QPixmap blueGradient()
     return pm;
 }
 
-QLabel* whiteLabel(QWidget* parent, const QString& caption)
+QLabel* whiteLabel(QWidget* parent, const char* objectName, const QString& caption)
 {
     auto* l = new QLabel(caption, parent);
+    l->setObjectName(QLatin1String(objectName));
     QPalette pal = l->palette();
     pal.setColor(QPalette::WindowText, Qt::white);
     l->setPalette(pal);
@@ -116,13 +91,6 @@ void placeTwips(QWidget* w, double left, double top, double width, double height
     w->setGeometry(twipsToPixelsX(left), twipsToPixelsY(top), std::max(0, twipsToPixelsX(width)),
                    std::max(0, twipsToPixelsY(height)));
 }
-
-bool isFolder(const NativePath& path)
-{
-    struct stat st {};
-    return !path.isEmpty() && ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 
 } // namespace
 
@@ -160,11 +128,11 @@ bool frmMain::deletionRunning() const
 
 void frmMain::setCommandsEnabled(bool enabled)
 {
-    for (QAction* a : {MenuFileDelete, MenuFileDeleteAll, MenuFileRefresh, MenuFileSort})
+    for (QAction* a : {m_deleteAction, m_deleteAllAction, m_refreshAction, m_sortAction})
         a->setEnabled(enabled);
-    Drv_DriveList->setEnabled(enabled);
-    Dir1->setEnabled(enabled);
-    LstDisplay->setEnabled(enabled && !buildingFileList());
+    m_driveList->setEnabled(enabled);
+    m_folderList->setEnabled(enabled);
+    m_fileList->setEnabled(enabled && !m_fileList->building());
 }
 
 void frmMain::runDeletion(const std::function<void()>& command)
@@ -202,69 +170,48 @@ void frmMain::createControls()
     client->setPalette(pal);
     setCentralWidget(client);
 
-    Image4 = new QLabel(client);
-    Image4->setObjectName(QStringLiteral("Image4"));
-    Image4->setPixmap(blueGradient());
-    Image4->setScaledContents(true);
+    m_backgroundPicture = new QLabel(client);
+    m_backgroundPicture->setObjectName(QStringLiteral("Image4"));
+    m_backgroundPicture->setPixmap(blueGradient());
+    m_backgroundPicture->setScaledContents(true);
 
-    Label2 = whiteLabel(client, QStringLiteral("Drives:"));
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->move(twipsToPixelsX(150), twipsToPixelsY(50));
-    Label2->adjustSize();
+    m_drivesHeading = whiteLabel(client, "Label2", QStringLiteral("Drives:"));
+    m_drivesHeading->move(twipsToPixelsX(150), twipsToPixelsY(50));
+    m_drivesHeading->adjustSize();
 
-    Drv_DriveList = new QComboBox(client);
-    Drv_DriveList->setObjectName(QStringLiteral("Drv_DriveList"));
-    for (const Volume& v : mountedVolumes())
-        Drv_DriveList->addItem(v.entryText(), v.root.bytes());
-    connect(Drv_DriveList, &QComboBox::currentIndexChanged, this, [this] { Drv_DriveList_Change(); });
+    m_driveList = new DriveSelector(client);
+    connect(m_driveList, &QComboBox::currentIndexChanged, this, [this] { Drv_DriveList_Change(); });
 
-    Label1 = whiteLabel(client, QStringLiteral("Folders:"));
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->move(twipsToPixelsX(150), twipsToPixelsY(645));
-    Label1->adjustSize();
+    m_foldersHeading = whiteLabel(client, "Label1", QStringLiteral("Folders:"));
+    m_foldersHeading->move(twipsToPixelsX(150), twipsToPixelsY(645));
+    m_foldersHeading->adjustSize();
 
-    Dir1 = new QListWidget(client);
-    Dir1->setObjectName(QStringLiteral("Dir1"));
-    Dir1->setSelectionMode(QAbstractItemView::SingleSelection);
-    Dir1->setItemDelegate(new IndentDelegate(Dir1));
-    Dir1->installEventFilter(this);
-    connect(Dir1, &QListWidget::itemClicked, this, [this] { Dir1_Click(); });
-    connect(Dir1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        if (item)
-            setDir1Path(item->data(FolderPathRole).toByteArray());
-    });
+    m_folderList = new FolderList(client);
+    m_folderList->installEventFilter(this);
+    connect(m_folderList, &FolderList::pathChanged, this, [this] { Dir1_Change(); });
+    connect(m_folderList, &QListWidget::itemClicked, this, [this] { Dir1_Click(); });
 
-    lblSortedBy = whiteLabel(client, QStringLiteral("Sorted By: File Name"));
-    lblSortedBy->setObjectName(QStringLiteral("lblSortedBy"));
-    lblSortedBy->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_sortOrderLabel = whiteLabel(client, "lblSortedBy", QStringLiteral("Sorted By: File Name"));
+    m_sortOrderLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    lblFiles = whiteLabel(client, QStringLiteral("Files: 0"));
-    lblFiles->setObjectName(QStringLiteral("lblFiles"));
+    m_fileCountLabel = whiteLabel(client, "lblFiles", QStringLiteral("Files: 0"));
 
-    m_model = new FileListModel(this);
-    LstDisplay = new QListView(client);
-    LstDisplay->setObjectName(QStringLiteral("LstDisplay"));
+    m_fileList = new FileListPanel(client);
     QFont regular = font();
     regular.setBold(false);
-    LstDisplay->setFont(regular);
-    LstDisplay->setModel(m_model);
-    LstDisplay->setItemDelegate(new TabStopDelegate(LstDisplay));
-    LstDisplay->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    LstDisplay->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    LstDisplay->setUniformItemSizes(true); // no per-row measuring of a large list
-    LstDisplay->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    connect(LstDisplay, &QListView::doubleClicked, this, [this] { LstDisplay_DblClick(); });
+    m_fileList->setFont(regular);
+    connect(m_fileList, &QListView::doubleClicked, this, [this] { LstDisplay_DblClick(); });
 
-    lblAttrLegend = whiteLabel(client, QStringLiteral("H = Hidden  |   R = Readonly   |   S = System"));
-    lblAttrLegend->setObjectName(QStringLiteral("lblAttrLegend"));
+    m_attributeLegend =
+        whiteLabel(client, "lblAttrLegend", QStringLiteral("H = Hidden  |   R = Readonly   |   S = System"));
     QFont arial(QStringLiteral("Liberation Sans"));
     arial.setStyleHint(QFont::SansSerif);
     arial.setPointSizeF(8.25);
-    lblAttrLegend->setFont(arial);
-    lblAttrLegend->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblAttrLegend->hide();
+    m_attributeLegend->setFont(arial);
+    m_attributeLegend->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_attributeLegend->hide();
 
-    Image4->lower();
+    m_backgroundPicture->lower();
     applyLayout();
 }
 
@@ -272,47 +219,45 @@ void frmMain::createMenus()
 {
     QMenuBar* bar = menuBar();
     bar->setFont(QApplication::font());
-    MenuFile = bar->addMenu(QStringLiteral("&File"));
-    MenuFile->setObjectName(QStringLiteral("MenuFile"));
-    MenuFileDelete = MenuFile->addAction(QStringLiteral("&Delete Selected Items"));
-    MenuFileDelete->setShortcut(QKeySequence(Qt::Key_Delete));
-    MenuFileDeleteAll = MenuFile->addAction(QStringLiteral("Delete &All Files Shown"));
-    MenuFileDeleteAll->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Delete));
-    MenuFileHash1 = MenuFile->addSeparator();
-    MenuFileRefresh = MenuFile->addAction(QStringLiteral("&Refresh"));
-    MenuFileRefresh->setShortcut(QKeySequence(Qt::Key_F5));
-    MenuFileHash2 = MenuFile->addSeparator();
-    MenuFileSort = MenuFile->addAction(QStringLiteral("Sort By Date"));
-    MenuFileSort->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    MenuFileHash3 = MenuFile->addSeparator();
-    MenuFileExit = MenuFile->addAction(QStringLiteral("E&xit"));
+    // The menus' items are found by the names they carry (objectName); the commands that change
+    // state while a deletion runs are kept to switch them off.
+    const auto item = [](QMenu* menu, const char* name, const QString& caption, const QKeySequence& key = {}) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        a->setShortcut(key);
+        return a;
+    };
+    const auto separator = [](QMenu* menu, const char* name) {
+        menu->addSeparator()->setObjectName(QLatin1String(name));
+    };
 
-    MenuHelp = bar->addMenu(QStringLiteral("&Help"));
-    MenuHelp->setObjectName(QStringLiteral("MenuHelp"));
-    MenuHelpContents = MenuHelp->addAction(QStringLiteral("&Contents"));
-    MenuHelpContents->setShortcut(QKeySequence(Qt::Key_F1));
-    MenuHelpShowQuickStart = MenuHelp->addAction(QStringLiteral("Show &Quick Start Information"));
-    MenuHelpHashAbout = MenuHelp->addSeparator();
-    MenuHelpAbout = MenuHelp->addAction(QStringLiteral("&About"));
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("MenuFile"));
+    m_deleteAction = item(file, "MenuFileDelete", QStringLiteral("&Delete Selected Items"), Qt::Key_Delete);
+    m_deleteAllAction =
+        item(file, "MenuFileDeleteAll", QStringLiteral("Delete &All Files Shown"), Qt::SHIFT | Qt::Key_Delete);
+    separator(file, "MenuFileHash1");
+    m_refreshAction = item(file, "MenuFileRefresh", QStringLiteral("&Refresh"), Qt::Key_F5);
+    separator(file, "MenuFileHash2");
+    m_sortAction = item(file, "MenuFileSort", QStringLiteral("Sort By Date"), Qt::CTRL | Qt::Key_S);
+    separator(file, "MenuFileHash3");
+    QAction* exit = item(file, "MenuFileExit", QStringLiteral("E&xit"));
 
-    const std::pair<QAction*, const char*> names[] = {
-        {MenuFileDelete, "MenuFileDelete"},       {MenuFileDeleteAll, "MenuFileDeleteAll"},
-        {MenuFileHash1, "MenuFileHash1"},         {MenuFileRefresh, "MenuFileRefresh"},
-        {MenuFileHash2, "MenuFileHash2"},         {MenuFileSort, "MenuFileSort"},
-        {MenuFileHash3, "MenuFileHash3"},         {MenuFileExit, "MenuFileExit"},
-        {MenuHelpContents, "MenuHelpContents"},   {MenuHelpShowQuickStart, "MenuHelpShowQuickStart"},
-        {MenuHelpHashAbout, "MenuHelpHashAbout"}, {MenuHelpAbout, "MenuHelpAbout"}};
-    for (const auto& [action, name] : names)
-        action->setObjectName(QLatin1String(name));
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("MenuHelp"));
+    QAction* contents = item(help, "MenuHelpContents", QStringLiteral("&Contents"), Qt::Key_F1);
+    QAction* quickStart = item(help, "MenuHelpShowQuickStart", QStringLiteral("Show &Quick Start Information"));
+    separator(help, "MenuHelpHashAbout");
+    QAction* about = item(help, "MenuHelpAbout", QStringLiteral("&About"));
 
-    connect(MenuFileDelete, &QAction::triggered, this, [this] { MenuFileDelete_Click(); });
-    connect(MenuFileDeleteAll, &QAction::triggered, this, [this] { MenuFileDeleteAll_Click(); });
-    connect(MenuFileRefresh, &QAction::triggered, this, [this] { MenuFileRefresh_Click(); });
-    connect(MenuFileSort, &QAction::triggered, this, [this] { MenuFileSort_Click(); });
-    connect(MenuFileExit, &QAction::triggered, this, [this] { MenuFileExit_Click(); });
-    connect(MenuHelpContents, &QAction::triggered, this, [this] { MenuHelpContents_Click(this); });
-    connect(MenuHelpShowQuickStart, &QAction::triggered, this, [this] { MenuHelpShowQuickStart_Click(this); });
-    connect(MenuHelpAbout, &QAction::triggered, this, [this] { MenuHelpAbout_Click(this); });
+    connect(m_deleteAction, &QAction::triggered, this, [this] { MenuFileDelete_Click(); });
+    connect(m_deleteAllAction, &QAction::triggered, this, [this] { MenuFileDeleteAll_Click(); });
+    connect(m_refreshAction, &QAction::triggered, this, [this] { MenuFileRefresh_Click(); });
+    connect(m_sortAction, &QAction::triggered, this, [this] { MenuFileSort_Click(); });
+    connect(exit, &QAction::triggered, this, [this] { MenuFileExit_Click(); });
+    connect(contents, &QAction::triggered, this, [this] { MenuHelpContents_Click(this); });
+    connect(quickStart, &QAction::triggered, this, [this] { MenuHelpShowQuickStart_Click(this); });
+    connect(about, &QAction::triggered, this, [this] { MenuHelpAbout_Click(this); });
 }
 
 // ---------------------------------------------------------------- loading and unloading
@@ -327,17 +272,17 @@ void frmMain::Load()
     // A start folder that exists opens (with or without a closing "/"); an empty one, or one
     // that is not a folder, opens the root of the volume it would lie on.
     const NativePath start = StartFolder.isEmpty() ? NativePath() : resolveFolder(NativePath::fromDisplay(StartFolder));
-    if (!start.isEmpty() && isFolder(start)) {
-        setDriveList(volumeRootOf(start));
-        setDir1Path(start);
+    if (!start.isEmpty() && FolderList::isFolder(start)) {
+        m_driveList->select(volumeRootOf(start));
+        m_folderList->setPath(start);
     } else {
         const NativePath base = start.isEmpty() ? NativePath::fromDisplay(QDir::currentPath()).withSlash() : start;
         const NativePath root = volumeRootOf(base);
-        setDriveList(root);
-        setDir1Path(root);
+        m_driveList->select(root);
+        m_folderList->setPath(root);
     }
-    if (m_dirPath.isEmpty()) // nothing could be opened: stay on "/"
-        setDir1Path("/");
+    if (m_folderList->path().isEmpty()) // nothing could be opened: stay on "/"
+        m_folderList->setPath("/");
     showFileCount();
     show();
     m_loading = false;
@@ -402,163 +347,39 @@ void frmMain::Form_Resize()
 void frmMain::applyLayout()
 {
     const MainLayout& l = m_layout;
-    placeTwips(Image4, l.Image4.left, l.Image4.top, l.Image4.width, l.Image4.height);
-    placeTwips(Drv_DriveList, DesignLeftColumn, 240, l.Drv_DriveListWidth, 315);
-    placeTwips(Dir1, l.Dir1.left, l.Dir1.top, l.Dir1.width, l.Dir1.height);
-    placeTwips(LstDisplay, l.LstDisplay.left, l.LstDisplay.top, l.LstDisplay.width, l.LstDisplay.height);
-    lblFiles->adjustSize();
-    lblFiles->move(twipsToPixelsX(l.lblFilesLeft), twipsToPixelsY(600));
-    lblSortedBy->adjustSize();
-    lblSortedBy->setGeometry(twipsToPixelsX(l.lblSortedByLeft), twipsToPixelsY(120),
-                             std::max(0, twipsToPixelsX(l.lblSortedByWidth)), lblSortedBy->height());
-    lblAttrLegend->adjustSize();
-    lblAttrLegend->setGeometry(twipsToPixelsX(l.lblAttrLegend.left), twipsToPixelsY(l.lblAttrLegend.top),
-                               std::max(0, twipsToPixelsX(l.lblAttrLegend.width)), lblAttrLegend->height());
+    placeTwips(m_backgroundPicture, l.Image4.left, l.Image4.top, l.Image4.width, l.Image4.height);
+    placeTwips(m_driveList, DesignLeftColumn, 240, l.Drv_DriveListWidth, 315);
+    placeTwips(m_folderList, l.Dir1.left, l.Dir1.top, l.Dir1.width, l.Dir1.height);
+    placeTwips(m_fileList, l.LstDisplay.left, l.LstDisplay.top, l.LstDisplay.width, l.LstDisplay.height);
+    m_fileCountLabel->adjustSize();
+    m_fileCountLabel->move(twipsToPixelsX(l.lblFilesLeft), twipsToPixelsY(600));
+    m_sortOrderLabel->adjustSize();
+    m_sortOrderLabel->setGeometry(twipsToPixelsX(l.lblSortedByLeft), twipsToPixelsY(120),
+                                  std::max(0, twipsToPixelsX(l.lblSortedByWidth)), m_sortOrderLabel->height());
+    m_attributeLegend->adjustSize();
+    m_attributeLegend->setGeometry(twipsToPixelsX(l.lblAttrLegend.left), twipsToPixelsY(l.lblAttrLegend.top),
+                                   std::max(0, twipsToPixelsX(l.lblAttrLegend.width)), m_attributeLegend->height());
 }
 
 // ---------------------------------------------------------------- drives and folders
 
-NativePath frmMain::selectedDrive() const
-{
-    return Drv_DriveList->currentData().toByteArray();
-}
-
-void frmMain::setDriveList(const NativePath& volumeRoot)
-{
-    const NativePath root = volumeRoot.withSlash();
-    int index = Drv_DriveList->findData(root.bytes());
-    if (index < 0) {
-        Drv_DriveList->addItem(Volume{root, QString()}.entryText(), root.bytes());
-        index = Drv_DriveList->count() - 1;
-    }
-    Drv_DriveList->setCurrentIndex(index); // runs Drv_DriveList_Change when it changes
-}
-
 void frmMain::Drv_DriveList_Change()
 {
-    const QString entry = Drv_DriveList->currentText();
-    const NativePath root = selectedDrive();
-    if (root.isEmpty())
+    const NativePath root = m_driveList->selectedRoot();
+    if (root.isEmpty() || !m_driveList->selectedDriveReady(m_folderList->path()))
         return;
-    int error = 0;
-    if (!volumeReadable(root, &error)) {
-        QApplication::beep();
-        if (isDriveNotReady(error))
-            MsgBox(entry + QStringLiteral("\r\r") + QStringLiteral("Drive not ready"), MsgButtons::Ok, MsgIcon::Stop,
-                   QString());
-        else
-            MsgBox(entry + QStringLiteral("\r\r") + QString::fromLocal8Bit(std::strerror(error)), MsgButtons::Ok,
-                   MsgIcon::Stop, QStringLiteral("ERROR: ") + QString::number(error));
-        // Back to the drive of the folder still shown.  Set quietly: that folder is unchanged,
-        // and a volume that has gone away too must not bring the box up again and again.
-        if (!m_dirPath.isEmpty()) {
-            const NativePath shown = volumeRootOf(m_dirPath);
-            const QSignalBlocker block(Drv_DriveList);
-            int index = Drv_DriveList->findData(shown.bytes());
-            if (index < 0) {
-                Drv_DriveList->addItem(Volume{shown, QString()}.entryText(), shown.bytes());
-                index = Drv_DriveList->count() - 1;
-            }
-            Drv_DriveList->setCurrentIndex(index);
-        }
-        return;
-    }
     const NativePath folder = currentFolderOf(root);
-    m_file1Path = folder;
-    refreshFile1();
+    m_fileList->setNamesFolder(folder);
     showFileCount();
-    setDir1Path(folder);
-    refreshDir1();
-}
-
-bool frmMain::setDir1Path(const NativePath& folder)
-{
-    const NativePath path = resolveFolder(folder);
-    if (!isFolder(path))
-        return false;
-    if (path == m_dirPath)
-        return true;
-    m_dirPath = path;
-    fillDir1();
-    Dir1_Change();
-    return true;
-}
-
-void frmMain::fillDir1()
-{
-    const QSignalBlocker block(Dir1);
-    Dir1->clear();
-    if (m_dirPath.isEmpty())
-        return;
-    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
-    // The volume's root first, then each folder down to the open one.
-    const NativePath root = volumeRootOf(m_dirPath);
-    QList<NativePath> chain{root};
-    if (m_dirPath.startsWith(root)) {
-        NativePath at = root;
-        for (const QByteArray& part : NativePath(m_dirPath.bytes().mid(root.size())).components()) {
-            at = (at / part).withSlash();
-            chain.append(at);
-        }
-    }
-    int depth = 0;
-    for (const NativePath& p : chain) {
-        auto* item = new QListWidgetItem(open, depth == 0 ? p.displayText() : p.fileName().displayText());
-        item->setData(FolderPathRole, p.bytes());
-        item->setData(FolderDepthRole, depth++);
-        Dir1->addItem(item);
-    }
-    const int openRow = Dir1->count() - 1;
-    for (const NativePath& name : listSubfolderNames(m_dirPath, true)) {
-        auto* item = new QListWidgetItem(closed, name.displayText());
-        item->setData(FolderPathRole, (m_dirPath / name).withSlash().bytes());
-        item->setData(FolderDepthRole, depth);
-        Dir1->addItem(item);
-    }
-    Dir1->setCurrentRow(openRow); // the open folder is highlighted
-}
-
-void frmMain::refreshDir1()
-{
-    const NativePath highlighted = highlightedFolder();
-    fillDir1();
-    // A highlight the user moved elsewhere stays where it was when that entry is still there.
-    for (int i = 0; i < Dir1->count(); ++i)
-        if (Dir1->item(i)->data(FolderPathRole).toByteArray() == highlighted.bytes()) {
-            const QSignalBlocker block(Dir1);
-            Dir1->setCurrentRow(i);
-            break;
-        }
-}
-
-NativePath frmMain::highlightedFolder() const
-{
-    const QListWidgetItem* item = Dir1->currentItem();
-    return item ? item->data(FolderPathRole).toByteArray() : NativePath();
-}
-
-void frmMain::openHighlightedFolder()
-{
-    const NativePath p = highlightedFolder();
-    if (!p.isEmpty())
-        setDir1Path(p);
-}
-
-bool frmMain::openParentEntry()
-{
-    const int row = Dir1->currentRow();
-    if (row <= 0)
-        return false;
-    return setDir1Path(Dir1->item(row - 1)->data(FolderPathRole).toByteArray());
+    m_folderList->setPath(folder);
+    m_folderList->refresh();
 }
 
 void frmMain::Dir1_Change()
 {
-    SpecialWarningShown = false;
-    setCurrentFolder(m_dirPath);
-    m_file1Path = m_dirPath;
-    refreshFile1();
+    m_specialWarningShown = false;
+    setCurrentFolder(m_folderList->path());
+    m_fileList->setNamesFolder(m_folderList->path());
     showFileCount();
     if (!m_loading)
         FillFileList();
@@ -572,38 +393,31 @@ void frmMain::Dir1_Click()
     if (!self || deletionRunning())
         return;
     // The entry selected now, after the wait: a later click or a double-click may have moved it.
-    openHighlightedFolder();
+    m_folderList->openHighlightedFolder();
 }
 
-void frmMain::Dir1_KeyPress(int keyAscii)
+bool frmMain::Dir1_KeyPress(Qt::Key key)
 {
-    if (keyAscii == 13)
-        openHighlightedFolder();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    m_folderList->openHighlightedFolder();
+    return true;
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Dir1 && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            Dir1_KeyPress(13);
-            return true;
-        }
-    }
+    if (watched == m_folderList && event->type() == QEvent::KeyPress &&
+        Dir1_KeyPress(static_cast<Qt::Key>(static_cast<QKeyEvent*>(event)->key())))
+        return true;
     return QMainWindow::eventFilter(watched, event);
 }
 
 // ---------------------------------------------------------------- the file list
 
-void frmMain::refreshFile1()
-{
-    m_file1Names = listFileNames(m_file1Path);
-}
-
 void frmMain::showFileCount()
 {
-    lblFiles->setText(QStringLiteral("Files (") + QString::number(m_file1Names.size()) + QLatin1Char(')'));
-    lblFiles->adjustSize();
+    m_fileCountLabel->setText(QStringLiteral("Files (") + QString::number(m_fileList->nameCount()) + QLatin1Char(')'));
+    m_fileCountLabel->adjustSize();
 }
 
 void frmMain::setDefaultPointer()
@@ -614,86 +428,40 @@ void frmMain::setDefaultPointer()
 
 void frmMain::FillFileList()
 {
-    // A build started from an event let through by this one takes the list over; this one then
-    // stops and leaves the list to it, so the list never mixes two folders or two orders.
-    const quint64 serial = ++m_buildSerial;
     setDefaultPointer();
-    LstDisplay->setEnabled(false);
-    m_model->clear();
-    LstDisplay->setUpdatesEnabled(false);
-
-    const NativePath folder = m_dirPath;
-    const QList<NativePath> names = m_file1Names; // shared copy: a nested change cannot pull it away
-    const int order = SortOrder;
     QPointer<frmMain> self(this);
-    ++m_buildsRunning;
-    // Pending events run at the first file and then at the next file once 5 ms have passed:
-    // input is still handled within a few milliseconds, and a large folder does not pay an
-    // event-queue poll for every file.
-    EventPacer letEventsRun(EventIntervalMs);
-    FileListResult result = buildFileList(folder, names, order, [&] {
-        letEventsRun();
-        return !self.isNull() && m_buildSerial == serial;
-    });
-    if (!self)
-        return;
-    --m_buildsRunning;
-    if (!result.complete)
-        return;
-    m_model->setEntries(std::move(result.entries));
-    lblAttrLegend->setVisible(result.legend);
-    LstDisplay->setUpdatesEnabled(true);
-    LstDisplay->setEnabled(!deletionRunning());
+    const std::optional<bool> legend = m_fileList->fill(m_folderList->path(), m_sortOrder);
+    if (!self || !legend)
+        return; // the window went away, or a later build took the list over
+    m_attributeLegend->setVisible(*legend);
+    m_fileList->setEnabled(!deletionRunning());
     setDefaultPointer();
 }
 
 void frmMain::MenuFileRefresh_Click()
 {
-    refreshDir1();
-    refreshFile1();
+    // Volumes come and go while the window is open.  When the drive of the folder shown is no
+    // longer mounted, that is said as for a drive that is not ready.
+    if (!m_driveList->refreshVolumes())
+        m_driveList->selectedDriveReady(m_folderList->path());
+    m_folderList->refresh();
+    m_fileList->refreshNames();
     showFileCount();
     FillFileList();
 }
 
 void frmMain::MenuFileSort_Click()
 {
-    if (SortOrder != SortByName) {
-        lblSortedBy->setText(QStringLiteral("Sorted By: File Name"));
-        SortOrder = SortByName;
-        MenuFileSort->setText(QStringLiteral("&Sort by Date"));
+    if (m_sortOrder != SortOrder::ByName) {
+        m_sortOrderLabel->setText(QStringLiteral("Sorted By: File Name"));
+        m_sortOrder = SortOrder::ByName;
+        m_sortAction->setText(QStringLiteral("&Sort by Date"));
     } else {
-        lblSortedBy->setText(QStringLiteral("Sorted By: Date"));
-        SortOrder = SortByDate;
-        MenuFileSort->setText(QStringLiteral("&Sort by File Name"));
+        m_sortOrderLabel->setText(QStringLiteral("Sorted By: Date"));
+        m_sortOrder = SortOrder::ByDate;
+        m_sortAction->setText(QStringLiteral("&Sort by File Name"));
     }
     FillFileList();
-}
-
-int frmMain::entryCount() const
-{
-    return m_model->rowCount();
-}
-
-NativePath frmMain::entryName(int index) const
-{
-    return index >= 0 && index < m_model->entries().size() ? m_model->entries().at(index).name : NativePath();
-}
-
-QString frmMain::entryText(int index) const
-{
-    return index >= 0 && index < m_model->entries().size() ? m_model->entries().at(index).text : QString();
-}
-
-bool frmMain::entryMarked(int index) const
-{
-    return LstDisplay->selectionModel()->isSelected(m_model->index(index, 0));
-}
-
-void frmMain::markEntry(int index, bool marked)
-{
-    const QModelIndex i = m_model->index(index, 0);
-    if (i.isValid())
-        LstDisplay->selectionModel()->select(i, marked ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
 }
 
 } // namespace dravik

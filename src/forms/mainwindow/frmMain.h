@@ -1,6 +1,7 @@
 #pragma once
 // The main window: a drive list and a folder list choose the folder, a multi-select list shows
 // its files; the File and Help menus lead to the deletion commands and the secondary windows.
+// The three lists are classes of their own; this window places them and wires them together.
 #include "browser/FileList.h"
 #include "browser/MainLayout.h"
 #include "platform/FileSystem.h"
@@ -11,16 +12,15 @@
 #include <memory>
 
 class QAction;
-class QComboBox;
 class QLabel;
-class QListView;
-class QListWidget;
 class QMenu;
 
 namespace dravik {
 
-class FileListModel;
 class DeletionEngine;
+class DriveSelector;
+class FileListPanel;
+class FolderList;
 class MainWindowPort;
 class StatusFormView;
 
@@ -33,45 +33,15 @@ public:
     // Form_Load: placement, start folder, visible, file list, default pointer.
     void Load();
 
-    // 0 = files in order of name, 1 = in order of date.  Only MenuFileSort_Click changes it.
-    qint16 SortOrder = SortByName;
+    // The order of the file list; only MenuFileSort_Click changes it.
+    SortOrder sortOrder() const { return m_sortOrder; }
     // The special-file warning has been shown since the open folder last changed.
-    bool SpecialWarningShown = false;
+    bool specialWarningShown() const { return m_specialWarningShown; }
+    void setSpecialWarningShown(bool shown) { m_specialWarningShown = shown; }
 
-    // --- What the deletion commands read and drive ---
-    // The open folder (Dir1's path), ending with "/".
-    NativePath openFolderPath() const { return m_dirPath; }
-    // LstDisplay's entries: count, the file's real name, the shown text, the mark.
-    int entryCount() const;
-    NativePath entryName(int index) const;
-    QString entryText(int index) const;
-    bool entryMarked(int index) const;
-    void markEntry(int index, bool marked = true);
-    // Dir1's highlighted entry (the open folder unless the user moved the highlight), as a path
-    // ending with "/"; empty when nothing is highlighted.
-    NativePath highlightedFolder() const;
-    // Opens the highlighted entry (Dir1_Change runs when it differs from the open folder).
-    void openHighlightedFolder();
-    // Opens the entry just above the highlighted one: the parent of the open folder.  False
-    // when there is none (the open folder is its volume's root).
-    bool openParentEntry();
-    // Lists the open folder's subfolders again (Dir1's refresh).
-    void refreshDir1();
-    // True while a file list is being built.
-    bool buildingFileList() const { return m_buildsRunning > 0; }
-
-    // --- Navigation as the controls do it ---
-    // Dir1's path := folder.  False (nothing changes) when it is not a folder; runs Dir1_Change
-    // when it differs from the open folder.
-    bool setDir1Path(const NativePath& folder);
-    // The drive list := the volume with this root (added when the list lacks it); runs
-    // Drv_DriveList_Change when the entry changes.
-    void setDriveList(const NativePath& volumeRoot);
-    // The root of the drive list's selected entry.
-    NativePath selectedDrive() const;
-    // File1: its path and names (hidden and system files included).
-    NativePath File1Path() const { return m_file1Path; }
-    const QList<NativePath>& File1Names() const { return m_file1Names; }
+    FolderList& folderList() const { return *m_folderList; }
+    DriveSelector& driveList() const { return *m_driveList; }
+    FileListPanel& fileList() const { return *m_fileList; }
 
     // The deletion engine behind the delete commands, and its progress window.
     DeletionEngine& engine() { return *m_engine; }
@@ -82,32 +52,6 @@ public:
 
     // How Form_Unload ends the process.  The program ends at once; tests put in their own.
     static void setEndProcess(std::function<void()> endProcess);
-
-    // Controls.
-    QLabel* Image4 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QComboBox* Drv_DriveList = nullptr;
-    QListWidget* Dir1 = nullptr;
-    QLabel* lblSortedBy = nullptr;
-    QLabel* lblFiles = nullptr;
-    QListView* LstDisplay = nullptr;
-    QLabel* lblAttrLegend = nullptr;
-
-    QMenu* MenuFile = nullptr;
-    QAction* MenuFileDelete = nullptr;
-    QAction* MenuFileDeleteAll = nullptr;
-    QAction* MenuFileHash1 = nullptr;
-    QAction* MenuFileRefresh = nullptr;
-    QAction* MenuFileHash2 = nullptr;
-    QAction* MenuFileSort = nullptr;
-    QAction* MenuFileHash3 = nullptr;
-    QAction* MenuFileExit = nullptr;
-    QMenu* MenuHelp = nullptr;
-    QAction* MenuHelpContents = nullptr;
-    QAction* MenuHelpShowQuickStart = nullptr;
-    QAction* MenuHelpHashAbout = nullptr;
-    QAction* MenuHelpAbout = nullptr;
 
 public slots:
     // Brought forward at the request of a later instance.
@@ -125,7 +69,9 @@ public slots:
     void Drv_DriveList_Change();
     void Dir1_Change();
     void Dir1_Click();
-    void Dir1_KeyPress(int keyAscii);
+    // Enter or Return opens the highlighted folder at once; false for any other key, which is
+    // left to the folder list.
+    bool Dir1_KeyPress(Qt::Key key);
     void Form_Resize();
     void Form_Unload();
 
@@ -137,8 +83,6 @@ protected:
 private:
     void createControls();
     void createMenus();
-    void fillDir1();
-    void refreshFile1();
     void showFileCount();
     void applyLayout();
     static void setDefaultPointer();
@@ -148,13 +92,25 @@ private:
     void setCommandsEnabled(bool enabled);
     bool deletionRunning() const;
 
-    FileListModel* m_model = nullptr;
+    SortOrder m_sortOrder = SortOrder::ByName;
+    bool m_specialWarningShown = false;
+
+    QLabel* m_backgroundPicture = nullptr; // Image4
+    QLabel* m_drivesHeading = nullptr;     // Label2
+    DriveSelector* m_driveList = nullptr;  // Drv_DriveList
+    QLabel* m_foldersHeading = nullptr;    // Label1
+    FolderList* m_folderList = nullptr;    // Dir1
+    QLabel* m_sortOrderLabel = nullptr;    // lblSortedBy
+    QLabel* m_fileCountLabel = nullptr;    // lblFiles
+    FileListPanel* m_fileList = nullptr;   // LstDisplay, with File1's names
+    QLabel* m_attributeLegend = nullptr;   // lblAttrLegend
+
+    QAction* m_deleteAction = nullptr;    // MenuFileDelete
+    QAction* m_deleteAllAction = nullptr; // MenuFileDeleteAll
+    QAction* m_refreshAction = nullptr;   // MenuFileRefresh
+    QAction* m_sortAction = nullptr;      // MenuFileSort
+
     MainLayout m_layout;
-    NativePath m_dirPath; // Dir1's path, ending with "/"
-    NativePath m_file1Path;
-    QList<NativePath> m_file1Names;
-    quint64 m_buildSerial = 0; // the build that owns LstDisplay
-    int m_buildsRunning = 0;
     bool m_loading = false;
     bool m_unloading = false;
     std::unique_ptr<StatusFormView> m_progress;

@@ -1,10 +1,10 @@
 #include "forms/secondary/QuickStart.h"
 
-#include "platform/Profile.h"
-#include "ui/Twips.h"
-#include "ui/Form.h"
 #include "forms/secondary/SecondaryResources.h"
+#include "platform/Profile.h"
 #include "startup/StartupValues.h"
+#include "ui/Form.h"
+#include "ui/Twips.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -52,7 +52,7 @@ QString accessKeyToRichText(const QString& caption)
     return QStringLiteral("<p style=\"white-space:pre-wrap; margin:0\">") + html + QStringLiteral("</p>");
 }
 
-QString QuickStart::Label1Caption(int index)
+QString QuickStart::paragraphText(int index)
 {
     switch (index) {
     case 2:
@@ -113,12 +113,12 @@ QuickStart::QuickStart(QWidget* parent)
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("Label1_%1").arg(p.index));
         label->setTextFormat(Qt::RichText);
-        label->setText(accessKeyToRichText(Label1Caption(p.index)));
+        label->setText(accessKeyToRichText(paragraphText(p.index)));
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setFont(paragraphFont());
         label->setGeometry(twipsRect(720, p.top, 8175 - 720 - 300, p.height));
-        m_label1[p.index] = label;
+        m_paragraphs[p.index] = label;
         if (p.bullet) {
             auto* image2 = new QLabel(this);
             image2->setObjectName(QStringLiteral("Image2_%1").arg(bulletNo++));
@@ -132,28 +132,28 @@ QuickStart::QuickStart(QWidget* parent)
     image1->setPixmap(QPixmap(QStringLiteral(":/secondary/qs_warning.png")));
     image1->setGeometry(twipsRect(150, 3720, 480, 480));
 
-    lblBottomSeparator = new QLabel(this);
-    lblBottomSeparator->setObjectName(QStringLiteral("lblBottomSeparator"));
-    lblBottomSeparator->setAutoFillBackground(true);
-    QPalette bar = lblBottomSeparator->palette();
+    m_bottomSeparator = new QLabel(this);
+    m_bottomSeparator->setObjectName(QStringLiteral("lblBottomSeparator"));
+    m_bottomSeparator->setAutoFillBackground(true);
+    QPalette bar = m_bottomSeparator->palette();
     bar.setColor(QPalette::Window, QColor(128, 0, 0));
-    lblBottomSeparator->setPalette(bar);
-    lblBottomSeparator->setGeometry(0, twipsToPixelsY(5400), width(), std::max(1, twipsToPixelsY(45)));
+    m_bottomSeparator->setPalette(bar);
+    m_bottomSeparator->setGeometry(0, twipsToPixelsY(5400), width(), std::max(1, twipsToPixelsY(45)));
 
-    chkDoNotShowAgain =
+    m_doNotShowAgain =
         new QCheckBox(QStringLiteral("Do not &show this \"Quick Start\" information automatically at startup.."), this);
-    chkDoNotShowAgain->setObjectName(QStringLiteral("chkDoNotShowAgain"));
+    m_doNotShowAgain->setObjectName(QStringLiteral("chkDoNotShowAgain"));
     // The long caption needs the small dialog font to fit between 1800 and the right edge.
     QFont small = paragraphFont();
     small.setPointSizeF(8.25);
-    chkDoNotShowAgain->setFont(small);
-    chkDoNotShowAgain->setGeometry(twipsRect(1800, 5640, 8175 - 1800 - 60, 300));
+    m_doNotShowAgain->setFont(small);
+    m_doNotShowAgain->setGeometry(twipsRect(1800, 5640, 8175 - 1800 - 60, 300));
 
-    btnCloseWindow = new QPushButton(QStringLiteral("&Close"), this);
-    btnCloseWindow->setObjectName(QStringLiteral("btnCloseWindow"));
-    btnCloseWindow->setGeometry(twipsRect(200, 5600, 1215, 375));
-    btnCloseWindow->setAutoDefault(false);
-    connect(btnCloseWindow, &QPushButton::clicked, this, &QuickStart::btnCloseWindow_Click);
+    m_closeButton = new QPushButton(QStringLiteral("&Close"), this);
+    m_closeButton->setObjectName(QStringLiteral("btnCloseWindow"));
+    m_closeButton->setGeometry(twipsRect(200, 5600, 1215, 375));
+    m_closeButton->setAutoDefault(false);
+    connect(m_closeButton, &QPushButton::clicked, this, &QuickStart::btnCloseWindow_Click);
 }
 
 QuickStart::~QuickStart() = default;
@@ -168,9 +168,9 @@ void QuickStart::ShowModal(QWidget* owner)
     delete window.data();
 }
 
-QLabel* QuickStart::Label1(int index) const
+QLabel* QuickStart::paragraph(int index) const
 {
-    return index >= 0 && index < 7 ? m_label1[index] : nullptr;
+    return index >= 0 && index < 7 ? m_paragraphs[index] : nullptr;
 }
 
 void QuickStart::Form_Load()
@@ -179,7 +179,7 @@ void QuickStart::Form_Load()
     w.setTop(100);
     w.setLeft(100);
     if (!ShowQuickStart)
-        chkDoNotShowAgain->setChecked(true);
+        m_doNotShowAgain->setChecked(true);
 }
 
 bool QuickStart::event(QEvent* e)
@@ -227,7 +227,7 @@ void QuickStart::Form_Unload()
     if (m_unloaded)
         return;
     m_unloaded = true;
-    const bool ticked = !chkDoNotShowAgain || chkDoNotShowAgain->isChecked(); // unreadable box: "NO"
+    const bool ticked = !m_doNotShowAgain || m_doNotShowAgain->isChecked(); // unreadable box: "NO"
     ShowQuickStart = !ticked;
     WritePrivateProfileString(QStringLiteral("General"), QStringLiteral("Show Quick Start Information"),
                               ticked ? QStringLiteral("NO") : QStringLiteral("YES"), IniPath);

@@ -20,23 +20,19 @@ public:
     explicit QuickStart(QWidget* parent = nullptr);
     ~QuickStart() override;
 
-    // The caption of Label1(index) as designed (indices 1, 2, 3, 4 and 6), empty for others.
-    static QString Label1Caption(int index);
+    // The text of the paragraph Label1(index) (indices 1, 2, 3, 4 and 6), empty for others.
+    static QString paragraphText(int index);
     // Loads a fresh window, shows it modally and unloads it when it has closed.
     static void ShowModal(QWidget* owner);
 
-    // The Label1 element of that index, or null.
-    QLabel* Label1(int index) const;
+    // The paragraph Label1(index), or null.
+    QLabel* paragraph(int index) const;
 
     void Form_Load();
     void Form_Activate();
     void btnCloseWindow_Click();
     // Runs once, however the window closes.
     void Form_Unload();
-
-    QCheckBox* chkDoNotShowAgain = nullptr;
-    QPushButton* btnCloseWindow = nullptr;
-    QLabel* lblBottomSeparator = nullptr;
 
 protected:
     bool event(QEvent* e) override;
@@ -45,7 +41,10 @@ public slots:
     void done(int r) override;
 
 private:
-    QLabel* m_label1[7] = {};
+    QLabel* m_paragraphs[7] = {};          // Label1(1), (2), (3), (4), (6), by index
+    QLabel* m_bottomSeparator = nullptr;   // lblBottomSeparator
+    QCheckBox* m_doNotShowAgain = nullptr; // chkDoNotShowAgain
+    QPushButton* m_closeButton = nullptr;  // btnCloseWindow
     bool m_unloaded = false;
     bool m_activatePending = false;
     bool m_sliding = false;

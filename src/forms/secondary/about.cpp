@@ -1,11 +1,11 @@
 #include "forms/secondary/about.h"
 
-#include "platform/Events.h"
-#include "ui/Twips.h"
-#include "ui/Form.h"
 #include "forms/secondary/SecondaryResources.h"
+#include "platform/Events.h"
 #include "startup/StartupValues.h"
 #include "startup/Settings.h"
+#include "ui/Form.h"
+#include "ui/Twips.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -128,43 +128,43 @@ about::about(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindow
     setFixedSize(twipsToPixelsX(6930), twipsToPixelsY(5295));
 
     const QColor yellow(255, 255, 0);
-    lblTitleFront = new QLabel(QStringLiteral("Dravik"), this);
-    lblTitleFront->setObjectName(QStringLiteral("lblTitleFront"));
-    lblTitleFront->setFont(arial(24, true));
-    setTextColour(lblTitleFront, yellow);
-    lblTitleFront->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblTitleFront->setGeometry(twipsRect(1800, 240, 3255, 600));
+    m_title = new QLabel(QStringLiteral("Dravik"), this);
+    m_title->setObjectName(QStringLiteral("lblTitleFront"));
+    m_title->setFont(arial(24, true));
+    setTextColour(m_title, yellow);
+    m_title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_title->setGeometry(twipsRect(1800, 240, 3255, 600));
 
     // The trademark mark stands just right of the centred title's last letter.
-    lblTrademark = new QLabel(QStringLiteral("\u2122"), this);
-    lblTrademark->setObjectName(QStringLiteral("lblTrademark"));
-    lblTrademark->setFont(arial(9, true));
-    setTextColour(lblTrademark, yellow);
-    const int titleWidth = QFontMetrics(lblTitleFront->font()).horizontalAdvance(lblTitleFront->text());
-    const QRect title = lblTitleFront->geometry();
-    lblTrademark->adjustSize();
-    lblTrademark->move(title.center().x() + titleWidth / 2 + 2, title.top() + 4);
+    m_trademark = new QLabel(QStringLiteral("\u2122"), this);
+    m_trademark->setObjectName(QStringLiteral("lblTrademark"));
+    m_trademark->setFont(arial(9, true));
+    setTextColour(m_trademark, yellow);
+    const int titleWidth = QFontMetrics(m_title->font()).horizontalAdvance(m_title->text());
+    const QRect title = m_title->geometry();
+    m_trademark->adjustSize();
+    m_trademark->move(title.center().x() + titleWidth / 2 + 2, title.top() + 4);
 
-    Label2 = new QLabel(QStringLiteral("Version 2.6.5"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(arial(10, true));
-    setTextColour(Label2, yellow);
-    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label2->setGeometry(twipsRect(2160, 840, 2535, 300));
+    m_version = new QLabel(QStringLiteral("Version 2.6.5"), this);
+    m_version->setObjectName(QStringLiteral("Label2"));
+    m_version->setFont(arial(10, true));
+    setTextColour(m_version, yellow);
+    m_version->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_version->setGeometry(twipsRect(2160, 840, 2535, 300));
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(QPixmap(QStringLiteral(":/secondary/about_document.png")));
-    Image1->setGeometry(twipsRect(600, 240, 480, 480));
+    m_icon = new QLabel(this);
+    m_icon->setObjectName(QStringLiteral("Image1"));
+    m_icon->setPixmap(QPixmap(QStringLiteral(":/secondary/about_document.png")));
+    m_icon->setGeometry(twipsRect(600, 240, 480, 480));
     const QString frames[2] = {QStringLiteral(":/secondary/about_spark0.png"),
                                QStringLiteral(":/secondary/about_spark1.png")};
     for (int k = 0; k < 2; ++k) {
-        Image2[k] = new QLabel(this);
-        Image2[k]->setObjectName(QStringLiteral("Image2_%1").arg(k));
-        Image2[k]->setPixmap(QPixmap(frames[k]));
-        Image2[k]->setGeometry(twipsRect(360, 480, 480, 480));
+        m_sparkFrames[k] = new QLabel(this);
+        m_sparkFrames[k]->setObjectName(QStringLiteral("Image2_%1").arg(k));
+        m_sparkFrames[k]->setPixmap(QPixmap(frames[k]));
+        m_sparkFrames[k]->setGeometry(twipsRect(360, 480, 480, 480));
     }
-    Image2[1]->raise(); // element 1 lies over element 0
+    m_sparkFrames[1]->raise(); // element 1 lies over element 0
 
     const QColor lightGrey(210, 210, 210);
     const QString notice[3] = {
@@ -176,13 +176,13 @@ about::about(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindow
     const QRect noticeRects[3] = {twipsRect(360, 1380, 6240, 270), twipsRect(360, 1680, 6240, 270),
                                   twipsRect(480, 2760, 6000, 960)};
     for (int k = 0; k < 3; ++k) {
-        lblNotice[k] = new QLabel(notice[k], this);
-        lblNotice[k]->setObjectName(QStringLiteral("lblNotice_%1").arg(k));
-        lblNotice[k]->setFont(arial(8, k == 2));
-        setTextColour(lblNotice[k], k == 2 ? QColor(Qt::white) : lightGrey);
-        lblNotice[k]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        lblNotice[k]->setWordWrap(k == 2);
-        lblNotice[k]->setGeometry(noticeRects[k]);
+        m_notice[k] = new QLabel(notice[k], this);
+        m_notice[k]->setObjectName(QStringLiteral("lblNotice_%1").arg(k));
+        m_notice[k]->setFont(arial(8, k == 2));
+        setTextColour(m_notice[k], k == 2 ? QColor(Qt::white) : lightGrey);
+        m_notice[k]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        m_notice[k]->setWordWrap(k == 2);
+        m_notice[k]->setGeometry(noticeRects[k]);
     }
 
     auto rule = [this](const char* name, int top) {
@@ -196,20 +196,20 @@ about::about(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindow
         line->setGeometry(twipsToPixelsX(360), twipsToPixelsY(top), twipsToPixelsX(6600 - 360), 1);
         return line;
     };
-    Line1 = rule("Line1", 2160);
-    Line2 = rule("Line2", 2640);
+    m_upperRule = rule("Line1", 2160);
+    m_lowerRule = rule("Line2", 2640);
 
-    BtnOk = new QPushButton(QStringLiteral("&Ok"), this);
-    BtnOk->setObjectName(QStringLiteral("BtnOk"));
-    BtnOk->setGeometry(twipsRect(2880, 3840, 1095, 495));
-    BtnOk->setDefault(true);
-    connect(BtnOk, &QPushButton::clicked, this, &about::BtnOK_Click);
+    m_okButton = new QPushButton(QStringLiteral("&Ok"), this);
+    m_okButton->setObjectName(QStringLiteral("BtnOk"));
+    m_okButton->setGeometry(twipsRect(2880, 3840, 1095, 495));
+    m_okButton->setDefault(true);
+    connect(m_okButton, &QPushButton::clicked, this, &about::BtnOK_Click);
 
-    btnVisitOfficialWebSite = new QPushButton(QStringLiteral("Check for &Updates Online ..."), this);
-    btnVisitOfficialWebSite->setObjectName(QStringLiteral("btnVisitOfficialWebSite"));
-    btnVisitOfficialWebSite->setGeometry(twipsRect(1200, 4680, 4455, 375));
-    btnVisitOfficialWebSite->setAutoDefault(false);
-    connect(btnVisitOfficialWebSite, &QPushButton::clicked, this, &about::btnVisitOfficialWebSite_Click);
+    m_historyButton = new QPushButton(QStringLiteral("Check for &Updates Online ..."), this);
+    m_historyButton->setObjectName(QStringLiteral("btnVisitOfficialWebSite"));
+    m_historyButton->setGeometry(twipsRect(1200, 4680, 4455, 375));
+    m_historyButton->setAutoDefault(false);
+    connect(m_historyButton, &QPushButton::clicked, this, &about::btnVisitOfficialWebSite_Click);
 
     // Key preview: the window sees every key before the focused control does.
     for (QWidget* child : findChildren<QWidget*>())
@@ -275,7 +275,7 @@ void about::Form_Activate()
     m_sliding = false;
     if (m_unloaded || m_closing)
         return;
-    BtnOk->repaint();
+    m_okButton->repaint();
     // A later activation slides the window in again but leaves the running animation alone.
     if (!m_animating)
         animate();
@@ -295,7 +295,7 @@ void about::animate()
         events4();
         if (!open())
             break;
-        Image2[1]->setHidden(!Image2[1]->isHidden());
+        m_sparkFrames[1]->setHidden(!m_sparkFrames[1]->isHidden());
         ++m_toggles;
         events4();
         if (!open())
@@ -310,16 +310,16 @@ void about::animate()
         m_animating = false;
 }
 
-void about::Form_KeyDown(int keyCode)
+void about::Form_KeyDown(Qt::Key key)
 {
-    if (keyCode == 27 || keyCode == Qt::Key_Escape)
+    if (key == Qt::Key_Escape)
         BtnOK_Click();
 }
 
 bool about::eventFilter(QObject* watched, QEvent* e)
 {
     if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
-        Form_KeyDown(27);
+        Form_KeyDown(Qt::Key_Escape);
         return true;
     }
     return QDialog::eventFilter(watched, e);
@@ -328,7 +328,7 @@ bool about::eventFilter(QObject* watched, QEvent* e)
 void about::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Escape) {
-        Form_KeyDown(27);
+        Form_KeyDown(Qt::Key_Escape);
         return;
     }
     QDialog::keyPressEvent(e);

@@ -47,7 +47,8 @@ public:
 
     void Form_Load();
     void Form_Activate();
-    void Form_KeyDown(int keyCode);
+    // Escape does what OK does; other keys are left to the controls.
+    void Form_KeyDown(Qt::Key key);
     void BtnOK_Click();
     void btnVisitOfficialWebSite_Click();
 
@@ -55,17 +56,6 @@ public:
     bool isOpen() const { return !m_unloaded; }
     bool animationRunning() const { return m_animating; }
     int toggleCount() const { return m_toggles; }
-
-    QLabel* lblTitleFront = nullptr;
-    QLabel* lblTrademark = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Image1 = nullptr;
-    QLabel* Image2[2] = {};
-    QLabel* lblNotice[3] = {};
-    QFrame* Line1 = nullptr;
-    QFrame* Line2 = nullptr;
-    QPushButton* BtnOk = nullptr;
-    QPushButton* btnVisitOfficialWebSite = nullptr;
 
 protected:
     bool event(QEvent* e) override;
@@ -79,6 +69,16 @@ public slots:
 private:
     void animate();
 
+    QLabel* m_title = nullptr;              // lblTitleFront
+    QLabel* m_trademark = nullptr;          // lblTrademark
+    QLabel* m_version = nullptr;            // Label2
+    QLabel* m_icon = nullptr;               // Image1
+    QLabel* m_sparkFrames[2] = {};          // Image2(0), Image2(1): the animation's two pictures
+    QLabel* m_notice[3] = {};               // lblNotice(0..2)
+    QFrame* m_upperRule = nullptr;          // Line1
+    QFrame* m_lowerRule = nullptr;          // Line2
+    QPushButton* m_okButton = nullptr;      // BtnOk
+    QPushButton* m_historyButton = nullptr; // btnVisitOfficialWebSite
     QPixmap m_background;
 
     bool m_unloaded = false;

@@ -1,12 +1,15 @@
 // The progress window: opened by its first use with the click sound before it shows, centred,
 // initial contents, gradient, stacking, Cancel, closing refused, unload and a fresh window.
+#include "app/QtSound.h"
 #include "engine/Progress.h"
 #include "platform/Services.h"
 #include "forms/deletion/StatusForm.h"
-#include "platform/Sound.h"
 #include "app/QtSound.h"
+#include "platform/Sound.h"
 #include "startup/StartupValues.h"
 #include "platform/Pause.h"
+#include "platform/Sound.h"
+#include "startup/StartupValues.h"
 
 #include "TempFolder.h"
 
@@ -33,6 +36,12 @@ QList<StatusForm*> openForms()
 }
 
 using Use = std::function<void(ProgressView&)>;
+
+// A control of the window by the name it carries.
+template <typename T = QWidget> T* control(const StatusForm* f, const char* name)
+{
+    return f->findChild<T*>(QLatin1String(name));
+}
 
 // A WAV file: RIFF header, a "fmt " chunk (unless fmtBytes is 0) and a data chunk.
 QByteArray wavBytes(quint16 tag, quint16 channels, quint32 rate, quint16 bits, int dataBytes, int fmtBytes = 16)
@@ -203,11 +212,12 @@ private slots:
         QCOMPARE(view.text(line), text);
         QVERIFY(view.isVisible(line));
         StatusForm* f = view.form();
+        QCOMPARE(f->lineLabel(line)->objectName(), QString::fromLatin1(QTest::currentDataTag()));
         QCOMPARE(f->windowTitle(), QStringLiteral("Erasing Files ..."));
-        QCOMPARE(f->btnCancel->text(), QStringLiteral("&Cancel"));
+        QCOMPARE(control<QPushButton>(f, "btnCancel")->text(), QStringLiteral("&Cancel"));
         QVERIFY(view.cancelVisible());
         QVERIFY(view.flareVisible());
-        QVERIFY(f->Image1->isVisible() && f->Image3->isVisible());
+        QVERIFY(control(f, "Image1")->isVisible() && control(f, "Image3")->isVisible());
         QCOMPARE(view.trackWidth(), 281);
         QCOMPARE(view.filledWidth(), 9);
         QCOMPARE(f->size(), QSize(f->px(516), f->px(335)));
@@ -260,16 +270,9 @@ private slots:
         StatusFormView view;
         view.trackWidth();
         StatusForm* f = view.form();
-        const QHash<QString, QWidget*> controls{{"Image2", f->Image2},
-                                                {"lblFilledStatus", f->lblFilledStatus},
-                                                {"lblUnfilledStatus", f->lblUnfilledStatus},
-                                                {"Label3", f->Label3},
-                                                {"Frame2", f->Frame2},
-                                                {"Shape1", f->Shape1},
-                                                {"Shape2", f->Shape2},
-                                                {"Label2", f->Label2},
-                                                {"Label1", f->Label1}};
-        QCOMPARE(f->childAt(f->px(at.x()), f->px(at.y())), controls.value(top));
+        QWidget* expected = control(f, qPrintable(top));
+        QVERIFY(expected);
+        QCOMPARE(f->childAt(f->px(at.x()), f->px(at.y())), expected);
     }
 
     void hiddenFlareShowsTheClosedBarrel()
@@ -277,7 +280,7 @@ private slots:
         StatusFormView view;
         view.setFlareVisible(false);
         StatusForm* f = view.form();
-        QCOMPARE(f->childAt(f->px(48), f->px(280)), f->Image3);
+        QCOMPARE(f->childAt(f->px(48), f->px(280)), control(f, "Image3"));
         QVERIFY(!view.flareVisible());
     }
 
@@ -286,7 +289,7 @@ private slots:
         StatusFormView view;
         view.setFilledWidth(view.trackWidth() / 2);
         QCOMPARE(view.filledWidth(), 140);
-        QCOMPARE(view.form()->lblFilledStatus->width(), view.form()->px(140));
+        QCOMPARE(control(view.form(), "lblFilledStatus")->width(), view.form()->px(140));
         view.setFilledWidth(-5); // not a width: left as it was
         QCOMPARE(view.filledWidth(), 140);
     }
@@ -297,10 +300,10 @@ private slots:
         int asked = 0;
         view.setCancelHandler([&] { ++asked; });
         QVERIFY(view.cancelVisible());
-        QTest::mouseClick(view.form()->btnCancel, Qt::LeftButton);
+        QTest::mouseClick(control(view.form(), "btnCancel"), Qt::LeftButton);
         QCOMPARE(asked, 1);
         QVERIFY(!view.cancelVisible());
-        QVERIFY(!view.form()->btnCancel->isVisible());
+        QVERIFY(!control(view.form(), "btnCancel")->isVisible());
         QVERIFY(view.isLoaded()); // the window itself stays
     }
 

@@ -3,9 +3,13 @@
 #include "ScriptedPrompts.h"
 #include "platform/Services.h"
 #include "TempFolder.h"
+#include "app/QtPrompts.h"
 #include "engine/DeletionEngine.h"
 #include "forms/deletion/StatusForm.h"
 #include "forms/deletion/frmConfirmDelete.h"
+#include "forms/mainwindow/DriveSelector.h"
+#include "forms/mainwindow/FileListPanel.h"
+#include "forms/mainwindow/FolderList.h"
 #include "forms/mainwindow/frmMain.h"
 #include "app/QtPrompts.h"
 #include "startup/StartupValues.h"
@@ -54,6 +58,8 @@ class tst_delete_flow : public QObject {
         poll->start(10);
     }
 
+    static QAction* menuItem(const frmMain& w, const char* name) { return w.findChild<QAction*>(QLatin1String(name)); }
+
     static void selectRows(QListView* list, const QList<int>& rows)
     {
         for (int row : rows) {
@@ -80,21 +86,21 @@ private slots:
         Session session(dir);
         frmMain& w = session.w;
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        QTRY_COMPARE(w.entryCount(), 3);
+        QTRY_COMPARE(w.fileList().entryCount(), 3);
         // Name order: one.txt, three.txt, two.txt.
-        selectRows(w.LstDisplay, {0, 2});
-        QVERIFY(w.entryMarked(0) && !w.entryMarked(1) && w.entryMarked(2));
+        selectRows(&w.fileList(), {0, 2});
+        QVERIFY(w.fileList().entryMarked(0) && !w.fileList().entryMarked(1) && w.fileList().entryMarked(2));
 
         answerConfirmationWith('Y');
-        w.LstDisplay->setFocus();
-        QTest::keyClick(w.LstDisplay, Qt::Key_Delete);
+        w.fileList().setFocus();
+        QTest::keyClick(&w.fileList(), Qt::Key_Delete);
 
         QVERIFY(!entryExists(dir.file("one.txt")));
         QVERIFY(!entryExists(dir.file("two.txt")));
         QCOMPARE(TempFolder::read(dir.file("three.txt")), QByteArray(3000, '3'));
         QCOMPARE(listFileNames(dir.path()), QList<NativePath>{"three.txt"});
-        QCOMPARE(w.entryCount(), 1);
-        QCOMPARE(w.entryName(0), NativePath("three.txt"));
+        QCOMPARE(w.fileList().entryCount(), 1);
+        QCOMPARE(w.fileList().entryName(0), NativePath("three.txt"));
         QVERIFY(!w.progressWindow().isLoaded());
     }
 
@@ -108,8 +114,8 @@ private slots:
         Session session(dir);
         frmMain& w = session.w;
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        QTRY_COMPARE(w.entryCount(), 3);
-        selectRows(w.LstDisplay, {0, 1});
+        QTRY_COMPARE(w.fileList().entryCount(), 3);
+        selectRows(&w.fileList(), {0, 1});
 
         // While the erase runs, the event queue delivers what a user might try meanwhile.
         int tries = 0;
@@ -118,32 +124,33 @@ private slots:
             if (!w.engine().isRunning() || !w.progressWindow().isLoaded())
                 return;
             ++tries;
-            w.MenuFileSort->trigger();                      // Ctrl+S
-            w.MenuFileRefresh->trigger();                   // F5
-            w.MenuFileDelete->trigger();                    // a second Del
-            QTest::keyClick(w.Drv_DriveList, Qt::Key_Down); // another drive
-            if (w.Dir1->count() > 0) {                      // another folder
-                const QRect r = w.Dir1->visualItemRect(w.Dir1->item(w.Dir1->count() - 1));
-                QTest::mouseDClick(w.Dir1->viewport(), Qt::LeftButton, {}, r.center());
+            menuItem(w, "MenuFileSort")->trigger();        // Ctrl+S
+            menuItem(w, "MenuFileRefresh")->trigger();     // F5
+            menuItem(w, "MenuFileDelete")->trigger();      // a second Del
+            QTest::keyClick(&w.driveList(), Qt::Key_Down); // another drive
+            if (w.folderList().count() > 0) {              // another folder
+                FolderList& folders = w.folderList();
+                const QRect r = folders.visualItemRect(folders.item(folders.count() - 1));
+                QTest::mouseDClick(folders.viewport(), Qt::LeftButton, {}, r.center());
             }
-            const QRect keepRow = w.LstDisplay->visualRect(w.LstDisplay->model()->index(2, 0));
-            QTest::mouseClick(w.LstDisplay->viewport(), Qt::LeftButton, Qt::ControlModifier, keepRow.center());
+            const QRect keepRow = w.fileList().visualRect(w.fileList().model()->index(2, 0));
+            QTest::mouseClick(w.fileList().viewport(), Qt::LeftButton, Qt::ControlModifier, keepRow.center());
         });
         meddler.start(1);
 
         answerConfirmationWith('y');
-        w.MenuFileDelete->trigger();
+        menuItem(w, "MenuFileDelete")->trigger();
         meddler.stop();
 
         QVERIFY2(tries > 0, "the commands arrived while the deletion ran");
         QCOMPARE(TempFolder::read(dir.file("keep.txt")), QByteArray(100, 'k'));
         QVERIFY(!entryExists(dir.file("big1.bin")));
         QVERIFY(!entryExists(dir.file("big2.bin")));
-        QCOMPARE(w.SortOrder, qint16(0));
-        QCOMPARE(w.openFolderPath(), dir.path());
+        QCOMPARE(w.sortOrder(), SortOrder::ByName);
+        QCOMPARE(w.folderList().path(), dir.path());
         QVERIFY(entryExists(dir.file("sub")));
         // Afterwards everything takes input again.
-        QVERIFY(w.MenuFileSort->isEnabled() && w.Dir1->isEnabled() && w.LstDisplay->isEnabled());
+        QVERIFY(menuItem(w, "MenuFileSort")->isEnabled() && w.folderList().isEnabled() && w.fileList().isEnabled());
     }
 
     void deletingTheOpenFolderLeavesTheWindowOnItsParent()
@@ -158,19 +165,19 @@ private slots:
         prompts.answerConfirms({true});
         frmMain w;
         w.Load();
-        QTRY_COMPARE(w.entryCount(), 1);
+        QTRY_COMPARE(w.fileList().entryCount(), 1);
 
-        w.MenuFileDelete->trigger(); // nothing marked: the open folder itself
+        menuItem(w, "MenuFileDelete")->trigger(); // nothing marked: the open folder itself
 
         QCOMPARE(prompts.confirms.size(), 1);
         QVERIFY(prompts.confirms[0].label1.startsWith("No files selected.  Delete the following folder and all"));
         QVERIFY(!entryExists(top));
-        QCOMPARE(w.openFolderPath(), dir.path());
-        QCOMPARE(w.highlightedFolder(), dir.path());
-        QCOMPARE(w.entryCount(), 1);
-        QCOMPARE(w.entryName(0), NativePath("beside.txt"));
+        QCOMPARE(w.folderList().path(), dir.path());
+        QCOMPARE(w.folderList().highlightedFolder(), dir.path());
+        QCOMPARE(w.fileList().entryCount(), 1);
+        QCOMPARE(w.fileList().entryName(0), NativePath("beside.txt"));
         QCOMPARE(TempFolder::read(dir.file("beside.txt")), QByteArray("stays"));
-        QVERIFY(w.Dir1->isEnabled());
+        QVERIFY(w.folderList().isEnabled());
     }
 };
 

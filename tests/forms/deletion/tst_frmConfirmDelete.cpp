@@ -26,6 +26,12 @@ class tst_frmConfirmDelete : public QObject {
         return frmConfirmDelete::Confirm(l1, l2);
     }
 
+    // Command1(index): 0 is Yes, 1 is No.
+    static QPushButton* button(const frmConfirmDelete* d, int index)
+    {
+        return d->findChild<QPushButton*>(QStringLiteral("Command1_%1").arg(index));
+    }
+
     static void unloadIfLoaded()
     {
         if (frmConfirmDelete* d = frmConfirmDelete::loaded()) {
@@ -58,21 +64,22 @@ private slots:
         QFETCH(bool, answer);
         QPushButton* focusAfter = nullptr;
         const bool got = confirmWith([&](frmConfirmDelete* d) {
-            d->Command1[focused]->setFocus();
-            QTest::keyClicks(d->Command1[focused], QString(QLatin1Char(key)));
+            QVERIFY(button(d, focused));
+            button(d, focused)->setFocus();
+            QTest::keyClicks(button(d, focused), QString(QLatin1Char(key)));
             focusAfter = qobject_cast<QPushButton*>(d->focusWidget());
         });
         QCOMPARE(got, answer);
         frmConfirmDelete* d = frmConfirmDelete::loaded();
         QVERIFY2(d, "Yes and No only hide the dialog");
-        QCOMPARE(d->ConfirmAnswer, answer);
+        QCOMPARE(d->lastAnswer(), answer);
         QVERIFY(!d->isVisible());
-        QCOMPARE(focusAfter, d->Command1[focused]);
+        QCOMPARE(focusAfter, button(d, focused));
     }
 
     void escapeAnswersNoAndUnloads()
     {
-        QVERIFY(!confirmWith([](frmConfirmDelete* d) { QTest::keyClick(d->Command1[0], Qt::Key_Escape); }));
+        QVERIFY(!confirmWith([](frmConfirmDelete* d) { QTest::keyClick(button(d, 0), Qt::Key_Escape); }));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!frmConfirmDelete::loaded());
     }
@@ -81,7 +88,7 @@ private slots:
     {
         QVERIFY(!confirmWith([](frmConfirmDelete* d) { d->close(); }));
         QVERIFY(frmConfirmDelete::loaded());
-        QCOMPARE(frmConfirmDelete::loaded()->ConfirmAnswer, false);
+        QCOMPARE(frmConfirmDelete::loaded()->lastAnswer(), false);
     }
 
     void spaceOnTheFocusedYesRightAfterLoadingAnswersYes()
@@ -122,8 +129,8 @@ private slots:
         QString l1, l2;
         confirmWith(
             [&](frmConfirmDelete* d) {
-                l1 = d->Label1->text();
-                l2 = d->Label2->text();
+                l1 = d->findChild<QLabel*>(QStringLiteral("Label1"))->text();
+                l2 = d->findChild<QLabel*>(QStringLiteral("Label2"))->text();
                 d->Command1_Click(1);
             },
             QStringLiteral("Question?\r\r/some/folder/"), QStringLiteral("Warning."));

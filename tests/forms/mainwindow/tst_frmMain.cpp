@@ -2,12 +2,16 @@
 // navigation, the file count, unloading into the settings file and nested list builds.
 #include "ScriptedPrompts.h"
 #include "TempFolder.h"
+#include "forms/mainwindow/DriveSelector.h"
+#include "forms/mainwindow/FileListPanel.h"
+#include "forms/mainwindow/FileListView.h"
+#include "forms/mainwindow/FolderList.h"
 #include "forms/mainwindow/frmMain.h"
 #include "platform/FileSystem.h"
 #include "platform/Services.h"
 #include "platform/Volumes.h"
-#include "ui/Twips.h"
 #include "startup/StartupValues.h"
+#include "ui/Twips.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,16 +21,44 @@
 #include <QListView>
 #include <QListWidget>
 #include <QMenu>
+#include <QScrollBar>
+#include <QTextLayout>
 #include <QTimer>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace dravik;
 using dravik::test::ScriptedPrompts;
 using dravik::test::TempFolder;
+
+namespace {
+
+// Detaches a mount made by a test, whatever way the test ends.
+struct MountGuard {
+    NativePath point;
+    ~MountGuard()
+    {
+        if (!point.isEmpty())
+            ::umount2(point.constData(), MNT_DETACH);
+    }
+};
+
+QList<NativePath> driveRoots(const QComboBox& drives)
+{
+    QList<NativePath> roots;
+    for (int i = 0; i < drives.count(); ++i)
+        roots << drives.itemData(i).toByteArray();
+    return roots;
+}
+
+} // namespace
 
 class tst_frmMain : public QObject {
     Q_OBJECT
@@ -47,9 +79,33 @@ private:
     static QStringList names(const frmMain& w)
     {
         QStringList out;
-        for (int i = 0; i < w.entryCount(); ++i)
-            out << NativePath(w.entryName(i)).displayText();
+        for (int i = 0; i < w.fileList().entryCount(); ++i)
+            out << NativePath(w.fileList().entryName(i)).displayText();
         return out;
+    }
+    // A control or menu of the window by the name it carries.
+    template <typename T> static T* control(const frmMain& w, const char* name)
+    {
+        T* found = w.findChild<T*>(QLatin1String(name));
+        if (!found)
+            qFatal("no control named %s", name);
+        return found;
+    }
+    static QLabel* label(const frmMain& w, const char* name) { return control<QLabel>(w, name); }
+    // What a line needs across: its text laid out with the list's tab stops, and the two pixels
+    // the list leaves free on either side.
+    static int paintedWidth(const QListView& list, const QString& line)
+    {
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        option.setTabStopDistance(TabStopDelegate::tabStopDistance(list.font()));
+        QTextLayout layout(line, list.font());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine text = layout.createLine();
+        text.setLineWidth(1e6);
+        layout.endLayout();
+        return qCeil(text.naturalTextWidth()) + 4;
     }
 
 private slots:
@@ -112,31 +168,57 @@ private slots:
             QCOMPARE(action->text(), caption);
         QCOMPARE(action->shortcut(), shortcut);
         // The items stand in the menus in the order of the table.
-        const QList<QAction*> file = w->MenuFile->actions();
-        const QList<QAction*> help = w->MenuHelp->actions();
+        const QList<QAction*> file = control<QMenu>(*w, "MenuFile")->actions();
+        const QList<QAction*> help = control<QMenu>(*w, "MenuHelp")->actions();
         QVERIFY(file.contains(action) || help.contains(action));
+    }
+
+    void controlsCarryTheirNames_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::newRow("Image4") << "QLabel";
+        QTest::newRow("Label2") << "QLabel";
+        QTest::newRow("Drv_DriveList") << "dravik::DriveSelector";
+        QTest::newRow("Label1") << "QLabel";
+        QTest::newRow("Dir1") << "dravik::FolderList";
+        QTest::newRow("lblSortedBy") << "QLabel";
+        QTest::newRow("lblFiles") << "QLabel";
+        QTest::newRow("LstDisplay") << "dravik::FileListPanel";
+        QTest::newRow("lblAttrLegend") << "QLabel";
+    }
+
+    void controlsCarryTheirNames()
+    {
+        QFETCH(QString, className);
+        auto w = loadOn(files->path());
+        const QList<QWidget*> found = w->findChildren<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(QString::fromLatin1(found.first()->metaObject()->className()), className);
+        // The three lists the window wires together are the ones its accessors give.
+        const QList<QWidget*> lists{&w->driveList(), &w->folderList(), &w->fileList()};
+        QCOMPARE(lists.contains(found.first()), className.startsWith(QLatin1String("dravik::")));
     }
 
     void windowAtLoad()
     {
         auto w = loadOn(files->path());
         QCOMPARE(w->windowTitle(), QStringLiteral("Dravik"));
-        QCOMPARE(w->MenuFile->title(), QStringLiteral("&File"));
-        QCOMPARE(w->MenuHelp->title(), QStringLiteral("&Help"));
-        QCOMPARE(w->MenuFile->actions().size(), 8);
-        QCOMPARE(w->MenuHelp->actions().size(), 4);
-        QCOMPARE(w->Label2->text(), QStringLiteral("Drives:"));
-        QCOMPARE(w->Label1->text(), QStringLiteral("Folders:"));
-        QCOMPARE(w->lblSortedBy->text(), QStringLiteral("Sorted By: File Name"));
-        QCOMPARE(w->lblAttrLegend->text(), QStringLiteral("H = Hidden  |   R = Readonly   |   S = System"));
-        QVERIFY(w->lblAttrLegend->isHidden());
-        QCOMPARE(w->SortOrder, qint16(0));
-        QCOMPARE(w->LstDisplay->selectionMode(), QAbstractItemView::ExtendedSelection);
+        QCOMPARE(control<QMenu>(*w, "MenuFile")->title(), QStringLiteral("&File"));
+        QCOMPARE(control<QMenu>(*w, "MenuHelp")->title(), QStringLiteral("&Help"));
+        QCOMPARE(control<QMenu>(*w, "MenuFile")->actions().size(), 8);
+        QCOMPARE(control<QMenu>(*w, "MenuHelp")->actions().size(), 4);
+        QCOMPARE(label(*w, "Label2")->text(), QStringLiteral("Drives:"));
+        QCOMPARE(label(*w, "Label1")->text(), QStringLiteral("Folders:"));
+        QCOMPARE(label(*w, "lblSortedBy")->text(), QStringLiteral("Sorted By: File Name"));
+        QCOMPARE(label(*w, "lblAttrLegend")->text(), QStringLiteral("H = Hidden  |   R = Readonly   |   S = System"));
+        QVERIFY(label(*w, "lblAttrLegend")->isHidden());
+        QCOMPARE(w->sortOrder(), SortOrder::ByName);
+        QCOMPARE(w->fileList().selectionMode(), QAbstractItemView::ExtendedSelection);
         QVERIFY(w->font().bold());
-        QVERIFY(!w->LstDisplay->font().bold());
-        QCOMPARE(w->LstDisplay->font().pointSizeF(), 8.25);
+        QVERIFY(!w->fileList().font().bold());
+        QCOMPARE(w->fileList().font().pointSizeF(), 8.25);
         QVERIFY(w->isVisible());
-        QCOMPARE(w->selectedDrive(), volumeRootOf(files->path()));
+        QCOMPARE(w->driveList().selectedRoot(), volumeRootOf(files->path()));
     }
 
     void sortToggleAndLegend()
@@ -145,25 +227,25 @@ private slots:
         const NativePath ro = files->write("b.txt", "22");
         QCOMPARE(::chmod(ro.constData(), 0444), 0);
         auto w = loadOn(files->path());
-        QVERIFY(w->lblAttrLegend->isVisibleTo(w.get()));
-        QVERIFY(w->entryText(1).endsWith(QStringLiteral("b.txt    [R]")));
+        QVERIFY(label(*w, "lblAttrLegend")->isVisibleTo(w.get()));
+        QVERIFY(w->fileList().entryText(1).endsWith(QStringLiteral("b.txt    [R]")));
 
         w->MenuFileSort_Click();
-        QCOMPARE(w->SortOrder, qint16(1));
-        QCOMPARE(w->lblSortedBy->text(), QStringLiteral("Sorted By: Date"));
-        QCOMPARE(w->MenuFileSort->text(), QStringLiteral("&Sort by File Name"));
-        QVERIFY(!w->lblAttrLegend->isVisibleTo(w.get()));
-        QCOMPARE(w->entryCount(), 2);
+        QCOMPARE(w->sortOrder(), SortOrder::ByDate);
+        QCOMPARE(label(*w, "lblSortedBy")->text(), QStringLiteral("Sorted By: Date"));
+        QCOMPARE(control<QAction>(*w, "MenuFileSort")->text(), QStringLiteral("&Sort by File Name"));
+        QVERIFY(!label(*w, "lblAttrLegend")->isVisibleTo(w.get()));
+        QCOMPARE(w->fileList().entryCount(), 2);
         bool words = false;
-        for (int i = 0; i < w->entryCount(); ++i)
-            words = words || w->entryText(i).endsWith(QStringLiteral("b.txt  [ReadOnly]"));
+        for (int i = 0; i < w->fileList().entryCount(); ++i)
+            words = words || w->fileList().entryText(i).endsWith(QStringLiteral("b.txt  [ReadOnly]"));
         QVERIFY(words);
 
         w->MenuFileSort_Click();
-        QCOMPARE(w->SortOrder, qint16(0));
-        QCOMPARE(w->lblSortedBy->text(), QStringLiteral("Sorted By: File Name"));
-        QCOMPARE(w->MenuFileSort->text(), QStringLiteral("&Sort by Date"));
-        QVERIFY(w->lblAttrLegend->isVisibleTo(w.get()));
+        QCOMPARE(w->sortOrder(), SortOrder::ByName);
+        QCOMPARE(label(*w, "lblSortedBy")->text(), QStringLiteral("Sorted By: File Name"));
+        QCOMPARE(control<QAction>(*w, "MenuFileSort")->text(), QStringLiteral("&Sort by Date"));
+        QVERIFY(label(*w, "lblAttrLegend")->isVisibleTo(w.get()));
         QCOMPARE(names(*w), (QStringList{QStringLiteral("a.txt"), QStringLiteral("b.txt")}));
     }
 
@@ -185,11 +267,11 @@ private slots:
         QCOMPARE(l.lblAttrLegend.top, 5295.0f);
         QCOMPARE(l.Dir1.height, l.LstDisplay.height);
         // Pixels only at the widgets.
-        QCOMPARE(w->LstDisplay->geometry(),
+        QCOMPARE(w->fileList().geometry(),
                  QRect(twipsToPixelsX(3090), twipsToPixelsY(840), twipsToPixelsX(5320), twipsToPixelsY(4405)));
-        QCOMPARE(w->lblAttrLegend->y(), twipsToPixelsY(5295));
-        QCOMPARE(w->lblFiles->x(), twipsToPixelsX(3090));
-        QCOMPARE(w->Dir1->height(), w->LstDisplay->height());
+        QCOMPARE(label(*w, "lblAttrLegend")->y(), twipsToPixelsY(5295));
+        QCOMPARE(label(*w, "lblFiles")->x(), twipsToPixelsX(3090));
+        QCOMPARE(w->folderList().height(), w->fileList().height());
     }
 
     void fileCountIncludesHiddenAndSystem()
@@ -200,12 +282,13 @@ private slots:
         QCOMPARE(::mkfifo(files->file("fifo").constData(), 0600), 0);
         files->mkdir("folder");
         auto w = loadOn(files->path());
-        QCOMPARE(w->entryCount(), 4);
-        QCOMPARE(w->lblFiles->text(), filesCaption(w->entryCount()));
+        QCOMPARE(w->fileList().entryCount(), 4);
+        QCOMPARE(label(*w, "lblFiles")->text(), filesCaption(w->fileList().entryCount()));
         QCOMPARE(names(*w), (QStringList{QStringLiteral(".hidden"), QStringLiteral("fifo"), QStringLiteral("link"),
                                          QStringLiteral("visible.txt")}));
-        for (int i = 0; i < w->entryCount(); ++i)
-            QCOMPARE(w->LstDisplay->model()->index(i, 0).data(Qt::UserRole + 1).toByteArray(), w->entryName(i));
+        for (int i = 0; i < w->fileList().entryCount(); ++i)
+            QCOMPARE(w->fileList().model()->index(i, 0).data(Qt::UserRole + 1).toByteArray(),
+                     w->fileList().entryName(i));
     }
 
     void marksAndNames()
@@ -214,13 +297,13 @@ private slots:
         files->write(raw, "abc");
         files->write("z.txt", "abc");
         auto w = loadOn(files->path());
-        QCOMPARE(w->entryName(0), raw);
-        QVERIFY(!w->entryMarked(0));
-        w->markEntry(0);
-        QVERIFY(w->entryMarked(0));
-        QVERIFY(!w->entryMarked(1));
+        QCOMPARE(w->fileList().entryName(0), raw);
+        QVERIFY(!w->fileList().entryMarked(0));
+        w->fileList().markEntry(0);
+        QVERIFY(w->fileList().entryMarked(0));
+        QVERIFY(!w->fileList().entryMarked(1));
         w->MenuFileRefresh_Click(); // a rebuild leaves nothing marked
-        QVERIFY(!w->entryMarked(0));
+        QVERIFY(!w->fileList().entryMarked(0));
         ::unlink((files->path() + raw).constData()); // the temporary folder cannot remove such a name
     }
 
@@ -231,31 +314,31 @@ private slots:
         files->write("alpha/inside.txt", "x");
         QCOMPARE(::symlink(files->file("alpha").constData(), files->file("linkdir").constData()), 0);
         auto w = loadOn(files->path());
-        QCOMPARE(w->openFolderPath(), files->path());
+        QCOMPARE(w->folderList().path(), files->path());
         // Ancestors from the volume's root, the open folder highlighted, then its real subfolders.
         const NativePath root = volumeRootOf(files->path());
-        QCOMPARE(w->Dir1->item(0)->data(Qt::UserRole + 1).toByteArray(), root);
-        QCOMPARE(w->highlightedFolder(), files->path());
+        QCOMPARE(w->folderList().item(0)->data(Qt::UserRole + 1).toByteArray(), root);
+        QCOMPARE(w->folderList().highlightedFolder(), files->path());
         QStringList subs;
-        for (int i = w->Dir1->currentRow() + 1; i < w->Dir1->count(); ++i)
-            subs << w->Dir1->item(i)->text();
+        for (int i = w->folderList().currentRow() + 1; i < w->folderList().count(); ++i)
+            subs << w->folderList().item(i)->text();
         QCOMPARE(subs, (QStringList{QStringLiteral(".secret"), QStringLiteral("alpha")}));
 
         // Enter opens the selected entry at once; the process follows the folder shown.
-        w->SpecialWarningShown = true;
+        w->setSpecialWarningShown(true);
         w->MenuFileRefresh_Click();
-        QVERIFY(w->SpecialWarningShown); // refresh keeps it
-        w->Dir1->setCurrentRow(w->Dir1->count() - 1);
-        QTest::keyClick(w->Dir1, Qt::Key_Return);
-        QCOMPARE(w->openFolderPath(), files->path() + "alpha/");
-        QVERIFY(!w->SpecialWarningShown); // a change of folder clears it
+        QVERIFY(w->specialWarningShown()); // refresh keeps it
+        w->folderList().setCurrentRow(w->folderList().count() - 1);
+        QTest::keyClick(&w->folderList(), Qt::Key_Return);
+        QCOMPARE(w->folderList().path(), files->path() + "alpha/");
+        QVERIFY(!w->specialWarningShown()); // a change of folder clears it
         QCOMPARE(QDir::currentPath() + QLatin1Char('/'), NativePath(files->path() + "alpha/").displayText());
         QCOMPARE(names(*w), QStringList{QStringLiteral("inside.txt")});
-        QCOMPARE(w->lblFiles->text(), filesCaption(1));
+        QCOMPARE(label(*w, "lblFiles")->text(), filesCaption(1));
 
         // The entry above the highlighted one is the parent.
-        QVERIFY(w->openParentEntry());
-        QCOMPARE(w->openFolderPath(), files->path());
+        QVERIFY(w->folderList().openParentEntry());
+        QCOMPARE(w->folderList().path(), files->path());
     }
 
     void singleClickOpensAfterThePauseWhatIsSelectedThen()
@@ -263,12 +346,12 @@ private slots:
         files->mkdir("one");
         files->mkdir("two");
         auto w = loadOn(files->path());
-        const int open = w->Dir1->currentRow();
-        w->Dir1->setCurrentRow(open + 1); // "one"
+        const int open = w->folderList().currentRow();
+        w->folderList().setCurrentRow(open + 1); // "one"
         // While the click waits, the selection moves on to "two".
-        QTimer::singleShot(100, w.get(), [&] { w->Dir1->setCurrentRow(open + 2); });
+        QTimer::singleShot(100, w.get(), [&] { w->folderList().setCurrentRow(open + 2); });
         w->Dir1_Click();
-        QCOMPARE(w->openFolderPath(), files->path() + "two/");
+        QCOMPARE(w->folderList().path(), files->path() + "two/");
     }
 
     void unlistableFolderGivesEmptyListQuietly()
@@ -277,14 +360,14 @@ private slots:
         const NativePath sub = files->mkdir("gone");
         files->write("gone/a", "x");
         auto w = loadOn(sub);
-        QCOMPARE(w->entryCount(), 1);
+        QCOMPARE(w->fileList().entryCount(), 1);
         QCOMPARE(::unlink((sub + "a").constData()), 0);
         QCOMPARE(::rmdir(sub.constData()), 0);
         w->MenuFileRefresh_Click();
-        QCOMPARE(w->entryCount(), 0);
-        QCOMPARE(w->lblFiles->text(), filesCaption(0));
-        QVERIFY(!w->lblAttrLegend->isVisibleTo(w.get()));
-        QVERIFY(w->LstDisplay->isEnabled());
+        QCOMPARE(w->fileList().entryCount(), 0);
+        QCOMPARE(label(*w, "lblFiles")->text(), filesCaption(0));
+        QVERIFY(!label(*w, "lblAttrLegend")->isVisibleTo(w.get()));
+        QVERIFY(w->fileList().isEnabled());
         QVERIFY(prompts.messages.isEmpty());
     }
 
@@ -292,19 +375,143 @@ private slots:
     {
         ScriptedPrompts prompts;
         auto w = loadOn(files->path());
-        const QString before = w->Drv_DriveList->currentText();
+        const QString before = w->driveList().currentText();
         // A "volume" whose root is not mounted: the drive test fails as for a missing medium.
         const NativePath fake = files->mkdir("not-a-mount");
-        w->Drv_DriveList->addItem(fake.displayText(), fake.bytes());
-        w->Drv_DriveList->setCurrentIndex(w->Drv_DriveList->count() - 1);
+        w->driveList().addItem(fake.displayText(), fake.bytes());
+        w->driveList().setCurrentIndex(w->driveList().count() - 1);
         QCOMPARE(prompts.messages.size(), 1);
         const MessageRequest& m = prompts.messages.first();
         QCOMPARE(m.text, fake.displayText() + QStringLiteral("\r\rDrive not ready"));
         QCOMPARE(m.title, QString());
         QCOMPARE(m.icon, MsgIcon::Stop);
         QCOMPARE(m.buttons, MsgButtons::Ok);
-        QCOMPARE(w->Drv_DriveList->currentText(), before);
-        QCOMPARE(w->openFolderPath(), files->path());
+        QCOMPARE(w->driveList().currentText(), before);
+        QCOMPARE(w->folderList().path(), files->path());
+    }
+
+    // The drive list follows the volumes mounted and unmounted while the window is open.
+    void driveListFollowsTheVolumes_data()
+    {
+        QTest::addColumn<bool>("byOpeningTheList"); // else by F5
+        QTest::newRow("F5 lists a volume mounted after start and drops one that went away") << false;
+        QTest::newRow("opening the list lists a volume mounted after start and drops one that went away") << true;
+    }
+
+    void driveListFollowsTheVolumes()
+    {
+        QFETCH(bool, byOpeningTheList);
+        ScriptedPrompts prompts;
+        auto w = loadOn(files->path());
+        DriveSelector& drives = w->driveList();
+        const NativePath shown = drives.selectedRoot();
+        const QString shownText = drives.currentText();
+        // Roots of volumes that are only listed, never opened.
+        const NativePath card = files->mkdir("card");
+        const NativePath stick = files->mkdir("stick");
+        QList<Volume> mounted{{"/", {}}, {card, QStringLiteral("CARD")}};
+        int reads = 0;
+        drives.setVolumeLister([&] {
+            ++reads;
+            return mounted;
+        });
+        const auto readAgain = [&] {
+            if (byOpeningTheList) {
+                drives.showPopup();
+                drives.hidePopup();
+            } else {
+                w->MenuFileRefresh_Click();
+            }
+        };
+        // The volumes listed, then the drive of the folder shown, kept and selected.
+        const auto expected = [&] {
+            QList<NativePath> roots;
+            for (const Volume& v : mounted)
+                roots << v.root;
+            if (!roots.contains(shown))
+                roots << shown;
+            return roots;
+        };
+
+        readAgain();
+        QCOMPARE(reads, 1);
+        QCOMPARE(driveRoots(drives), expected());
+        QCOMPARE(drives.itemText(drives.findData(card.bytes())), card.displayText() + QStringLiteral(" [CARD]"));
+
+        mounted = {{"/", {}}, {stick, QStringLiteral("STICK")}}; // the card went, a stick came
+        readAgain();
+        QCOMPARE(reads, 2);
+        QCOMPARE(driveRoots(drives), expected());
+        QCOMPARE(drives.findData(card.bytes()), -1);
+        QCOMPARE(drives.selectedRoot(), shown);
+        QCOMPARE(drives.currentText(), shownText);
+        QCOMPARE(w->folderList().path(), files->path());
+        QVERIFY(prompts.messages.isEmpty()); // the drive shown is still there: nothing to say
+    }
+
+    // A volume unmounted after the list was read, then picked (from the keyboard, without
+    // opening the list): the drive is not ready, and its entry leaves the list.
+    void volumeGoneBeforeItIsPickedIsNotReady()
+    {
+        ScriptedPrompts prompts;
+        auto w = loadOn(files->path());
+        DriveSelector& drives = w->driveList();
+        const QString before = drives.currentText();
+        const NativePath stick = files->mkdir("stick"); // a root that is no mount point
+        QList<Volume> mounted{{"/", {}}, {stick, QStringLiteral("STICK")}};
+        drives.setVolumeLister([&] { return mounted; });
+        w->MenuFileRefresh_Click();
+        const int entry = drives.findData(stick.bytes());
+        QVERIFY(entry >= 0);
+
+        mounted.removeLast();
+        drives.setCurrentIndex(entry);
+
+        QCOMPARE(prompts.messages.size(), 1);
+        QCOMPARE(prompts.messages.first().text, stick.displayText() + QStringLiteral(" [STICK]\r\rDrive not ready"));
+        QCOMPARE(drives.currentText(), before);
+        QCOMPARE(drives.findData(stick.bytes()), -1);
+        QCOMPARE(w->folderList().path(), files->path());
+    }
+
+    // A real volume mounted after start, opened, then pulled out while shown.  The mount is made
+    // in a mount namespace of this test process only, on a folder inside its temporary folder.
+    void realVolumeMountedAfterStartAppearsAndGoesAway()
+    {
+        if (::geteuid() != 0)
+            QSKIP("mounting needs root");
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            QSKIP(qPrintable(QStringLiteral("no mount namespace of its own: %1").arg(strerror(errno))));
+        ScriptedPrompts prompts;
+        auto w = loadOn(files->path());
+        QComboBox& drives = w->driveList();
+        const NativePath point = files->mkdir("stick");
+        if (::mount("dravik-test", point.constData(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC, "size=1m") != 0)
+            QSKIP(qPrintable(QStringLiteral("cannot mount a tmpfs here: %1").arg(strerror(errno))));
+        MountGuard guard{point};
+        files->write("stick/on-the-stick.txt", "x");
+        QCOMPARE(drives.findData(point.bytes()), -1);
+
+        w->MenuFileRefresh_Click(); // F5
+        const int entry = drives.findData(point.bytes());
+        QVERIFY2(entry >= 0, "a volume mounted after start is listed after F5");
+        const QString entryText = drives.itemText(entry);
+        drives.setCurrentIndex(entry); // the user picks it
+        QVERIFY(prompts.messages.isEmpty());
+        QCOMPARE(w->folderList().path(), point);
+        QCOMPARE(names(*w), QStringList{QStringLiteral("on-the-stick.txt")});
+
+        QCOMPARE(::umount2(point.constData(), MNT_DETACH), 0); // pulled out while its folder is shown
+        guard.point = NativePath();
+        w->MenuFileRefresh_Click();
+        QCOMPARE(prompts.messages.size(), 1);
+        QCOMPARE(prompts.messages.first().text, entryText + QStringLiteral("\r\rDrive not ready"));
+        QCOMPARE(prompts.messages.first().title, QString());
+        QCOMPARE(prompts.messages.first().icon, MsgIcon::Stop);
+        QCOMPARE(drives.currentData().toByteArray(), volumeRootOf(point)); // the drive the folder lies on now
+        QCOMPARE(drives.findData(point.bytes()), -1);
+        QCOMPARE(w->folderList().path(), point);
+        QVERIFY(names(*w).isEmpty());
     }
 
     void formUnloadWritesSettings()
@@ -339,6 +546,51 @@ private slots:
         QCOMPARE(tw2.Height(), 6345.0);
     }
 
+    void longNamesCanBeReadToTheirEnd_data()
+    {
+        QTest::addColumn<QByteArrayList>("fileNames");
+        QTest::addColumn<bool>("scrolls");
+        const QByteArray longName = "b" + QByteArray(160, 'w') + ".txt";
+        QTest::newRow("every line fits: no scroll bar") << QByteArrayList{"a.txt", "c.txt"} << false;
+        QTest::newRow("a long name below a short one: the range reaches its end")
+            << QByteArrayList{"a.txt", longName, "c.txt"} << true;
+        QTest::newRow("a long name above short ones: the range reaches its end")
+            << QByteArrayList{"a" + longName, "c.txt", "d.txt"} << true;
+    }
+
+    void longNamesCanBeReadToTheirEnd()
+    {
+        QFETCH(QByteArrayList, fileNames);
+        QFETCH(bool, scrolls);
+        for (const QByteArray& name : fileNames)
+            files->write(name, "x");
+        auto w = loadOn(files->path());
+        FileListPanel& list = w->fileList();
+        QCoreApplication::processEvents(); // the list lays its rows out after the build
+        QCOMPARE(list.entryCount(), int(fileNames.size()));
+        int widest = 0;
+        for (int i = 0; i < list.entryCount(); ++i)
+            widest = std::max(widest, paintedWidth(list, list.entryText(i)));
+        const QScrollBar* bar = list.horizontalScrollBar();
+        const int contentWidth = bar->maximum() + list.viewport()->width();
+        if (!scrolls) {
+            QVERIFY2(widest <= list.viewport()->width(), "the lines of this row fit the list");
+            QVERIFY(!bar->isVisible());
+            return;
+        }
+        QVERIFY(bar->isVisible());
+        QVERIFY2(contentWidth >= widest, qPrintable(QStringLiteral("%1 < %2").arg(contentWidth).arg(widest)));
+        QVERIFY2(contentWidth <= widest + 16, qPrintable(QStringLiteral("%1 > %2").arg(contentWidth).arg(widest)));
+
+        // The long name gone, everything fits again: the bar goes with it.
+        for (const QByteArray& name : fileNames)
+            if (name.size() > 100)
+                QCOMPARE(::unlink(files->file(name).constData()), 0);
+        w->MenuFileRefresh_Click();
+        QCoreApplication::processEvents();
+        QVERIFY(!bar->isVisible());
+    }
+
     void rebuildInsideRunningBuild_data()
     {
         QTest::addColumn<bool>("changeFolder");
@@ -356,31 +608,31 @@ private slots:
         for (int i = 0; i < 5; ++i)
             files->write("small/s" + QByteArray::number(i), "x");
         auto w = loadOn(big);
-        QCOMPARE(w->entryCount(), 300);
+        QCOMPARE(w->fileList().entryCount(), 300);
 
         bool ranInside = false;
         QTimer::singleShot(0, w.get(), [&] {
-            ranInside = w->buildingFileList();
+            ranInside = w->fileList().building();
             if (changeFolder)
-                w->setDir1Path(small);
+                w->folderList().setPath(small);
             else
                 w->MenuFileSort_Click();
         });
         w->MenuFileRefresh_Click();
         QVERIFY(ranInside);
-        QVERIFY(!w->buildingFileList());
-        QVERIFY(w->LstDisplay->isEnabled());
-        QVERIFY(w->LstDisplay->updatesEnabled());
+        QVERIFY(!w->fileList().building());
+        QVERIFY(w->fileList().isEnabled());
+        QVERIFY(w->fileList().updatesEnabled());
         const QList<NativePath> expected = listFileNames(changeFolder ? small : big);
-        QCOMPARE(w->entryCount(), expected.size());
-        QCOMPARE(w->lblFiles->text(), filesCaption(int(expected.size())));
-        for (int i = 0; i < w->entryCount(); ++i) {
-            QVERIFY(expected.contains(w->entryName(i)));
+        QCOMPARE(w->fileList().entryCount(), expected.size());
+        QCOMPARE(label(*w, "lblFiles")->text(), filesCaption(int(expected.size())));
+        for (int i = 0; i < w->fileList().entryCount(); ++i) {
+            QVERIFY(expected.contains(w->fileList().entryName(i)));
             // Every line is of the order now in force.
-            QCOMPARE(w->entryText(i).contains(QStringLiteral("\t")), true);
+            QCOMPARE(w->fileList().entryText(i).contains(QStringLiteral("\t")), true);
         }
         if (!changeFolder)
-            QCOMPARE(w->SortOrder, qint16(1));
+            QCOMPARE(w->sortOrder(), SortOrder::ByDate);
     }
 
     void startFolder_data()
@@ -405,12 +657,12 @@ private slots:
         auto w = loadOn(files->path() + relative);
         if (opensIt) {
             // Shown and handled by its real name: what is listed is what a deletion scans.
-            QCOMPARE(w->openFolderPath(), resolveFolder(files->path()) / "sub/");
+            QCOMPARE(w->folderList().path(), resolveFolder(files->path()) / "sub/");
             QCOMPARE(names(*w), QStringList{QStringLiteral("in.txt")});
         } else {
-            QCOMPARE(w->openFolderPath(), volumeRootOf(files->path()));
+            QCOMPARE(w->folderList().path(), volumeRootOf(files->path()));
         }
-        QCOMPARE(w->lblFiles->text(), filesCaption(w->entryCount()));
+        QCOMPARE(label(*w, "lblFiles")->text(), filesCaption(w->fileList().entryCount()));
     }
 
     void folderOpenedThroughALinkIsErasedWhereItReallyIs()
@@ -437,7 +689,7 @@ private slots:
         StartFolder.clear();
         frmMain w;
         w.Load();
-        QCOMPARE(w.openFolderPath(), volumeRootOf(files->path()));
+        QCOMPARE(w.folderList().path(), volumeRootOf(files->path()));
     }
 };
 

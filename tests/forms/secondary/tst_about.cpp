@@ -1,13 +1,13 @@
 // The about window: its animation pattern, the gradient, closing with OK or Escape, the update
 // button's address and fresh loading at every showing.
+#include "ProgramFolder.h"
+#include "forms/secondary/HelpMenu.h"
+#include "forms/secondary/about.h"
 #include "platform/Profile.h"
 #include "platform/Services.h"
 #include "platform/Sound.h"
-#include "ui/Twips.h"
-#include "forms/secondary/HelpMenu.h"
-#include "forms/secondary/about.h"
 #include "startup/StartupValues.h"
-#include "ProgramFolder.h"
+#include "ui/Twips.h"
 
 #include <QApplication>
 #include <QFile>
@@ -26,6 +26,12 @@ QByteArray fileBytes(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no file>");
+}
+
+// A control of the window by the name it carries.
+template <typename T = QWidget> T* control(const about& w, const QString& name)
+{
+    return w.findChild<T*>(name);
 }
 
 } // namespace
@@ -90,18 +96,26 @@ private slots:
         about w;
         QCOMPARE(w.windowTitle(), QString());
         QCOMPARE(w.size(), QSize(twipsToPixelsX(6930), twipsToPixelsY(5295)));
-        QCOMPARE(w.lblTitleFront->text(), QStringLiteral("Dravik"));
-        QVERIFY(w.lblTitleFront->font().bold());
-        QCOMPARE(w.lblTitleFront->font().pointSizeF(), 24.0);
-        QCOMPARE(w.lblTitleFront->palette().color(QPalette::WindowText), QColor(255, 255, 0));
-        QCOMPARE(w.Label2->text(), QStringLiteral("Version 2.6.5"));
-        QCOMPARE(w.BtnOk->text(), QStringLiteral("&Ok"));
-        QCOMPARE(w.btnVisitOfficialWebSite->text(), QStringLiteral("Check for &Updates Online ..."));
-        QCOMPARE(w.Image2[0]->geometry(), w.Image2[1]->geometry());
-        QVERIFY(!w.Image2[0]->pixmap().isNull() && !w.Image2[1]->pixmap().isNull() && !w.Image1->pixmap().isNull());
+        auto* title = control<QLabel>(w, "lblTitleFront");
+        auto* version = control<QLabel>(w, "Label2");
+        auto* ok = control<QPushButton>(w, "BtnOk");
+        auto* history = control<QPushButton>(w, "btnVisitOfficialWebSite");
+        auto* icon = control<QLabel>(w, "Image1");
+        auto* spark0 = control<QLabel>(w, "Image2_0");
+        auto* spark1 = control<QLabel>(w, "Image2_1");
+        QVERIFY(title && version && ok && history && icon && spark0 && spark1);
+        QCOMPARE(title->text(), QStringLiteral("Dravik"));
+        QVERIFY(title->font().bold());
+        QCOMPARE(title->font().pointSizeF(), 24.0);
+        QCOMPARE(title->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+        QCOMPARE(version->text(), QStringLiteral("Version 2.6.5"));
+        QCOMPARE(ok->text(), QStringLiteral("&Ok"));
+        QCOMPARE(history->text(), QStringLiteral("Check for &Updates Online ..."));
+        QCOMPARE(spark0->geometry(), spark1->geometry());
+        QVERIFY(!spark0->pixmap().isNull() && !spark1->pixmap().isNull() && !icon->pixmap().isNull());
         // Element 1 lies over element 0.
         const QObjectList kids = w.children();
-        QVERIFY(kids.indexOf(w.Image2[1]) > kids.indexOf(w.Image2[0]));
+        QVERIFY(kids.indexOf(spark1) > kids.indexOf(spark0));
     }
 
     // Escape does what OK does, whichever control has the focus.
@@ -124,7 +138,7 @@ private slots:
         QApplication::setOverrideCursor(Qt::WaitCursor);
         m_played.clear();
         if (focus == QLatin1String("click")) {
-            QTest::mouseClick(w.BtnOk, Qt::LeftButton);
+            QTest::mouseClick(control(w, "BtnOk"), Qt::LeftButton);
         } else {
             auto* target = w.findChild<QWidget*>(focus);
             QVERIFY(target);
@@ -145,8 +159,9 @@ private slots:
         about w;
         w.Form_Load();
         w.show();
-        w.btnVisitOfficialWebSite->setFocus();
-        QTest::keyClick(w.btnVisitOfficialWebSite, Qt::Key_X);
+        QWidget* history = control(w, "btnVisitOfficialWebSite");
+        history->setFocus();
+        QTest::keyClick(history, Qt::Key_X);
         w.Form_KeyDown(Qt::Key_Enter);
         QVERIFY(w.isOpen());
         QVERIFY(w.isVisible());
@@ -164,7 +179,7 @@ private slots:
         setAnimationWaiter([&](double seconds, const std::function<bool()>& stillOpen) {
             QVERIFY(stillOpen());
             waits << seconds;
-            frames << w.Image2[1]->isHidden();
+            frames << control(w, "Image2_1")->isHidden();
             if (waits.size() == 3 && reactivations++ == 0)
                 w.Form_Activate(); // activated again: slides in, but no second animation
             if (waits.size() == 7)
@@ -205,8 +220,8 @@ private slots:
         about w;
         w.Form_Load();
         w.show();
-        QTest::mouseClick(w.btnVisitOfficialWebSite, Qt::LeftButton);
-        QTest::mouseClick(w.btnVisitOfficialWebSite, Qt::LeftButton);
+        QTest::mouseClick(control(w, "btnVisitOfficialWebSite"), Qt::LeftButton);
+        QTest::mouseClick(control(w, "btnVisitOfficialWebSite"), Qt::LeftButton);
         QCOMPARE(m_opened, (QList<QUrl>{want, want}));
         QVERIFY(w.isOpen());
         QVERIFY(w.isVisible());

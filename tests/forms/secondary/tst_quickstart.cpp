@@ -1,13 +1,13 @@
 // The quick-start window: its paragraphs, its placement and the start-up setting it writes.
-#include "platform/Profile.h"
-#include "platform/Services.h"
-#include "platform/Sound.h"
-#include "ui/Twips.h"
+#include "ProgramFolder.h"
 #include "forms/secondary/HelpMenu.h"
 #include "forms/secondary/QuickStart.h"
 #include "forms/secondary/QuickStartLauncher.h"
+#include "platform/Profile.h"
+#include "platform/Services.h"
+#include "platform/Sound.h"
 #include "startup/StartupValues.h"
-#include "ProgramFolder.h"
+#include "ui/Twips.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -46,6 +46,16 @@ void whenQuickStartIsUp(std::function<void(QuickStart*)> act)
         act(w);
     });
     poll->start();
+}
+
+// The check box and the Close button, by the names they carry.
+QCheckBox* doNotShowAgain(const QuickStart* w)
+{
+    return w->findChild<QCheckBox*>(QStringLiteral("chkDoNotShowAgain"));
+}
+QPushButton* closeButton(const QuickStart* w)
+{
+    return w->findChild<QPushButton*>(QStringLiteral("btnCloseWindow"));
 }
 
 } // namespace
@@ -103,9 +113,10 @@ private slots:
         QFETCH(int, top);
         QFETCH(QString, caption);
         QuickStart w;
-        QCOMPARE(QuickStart::Label1Caption(index), caption);
-        QLabel* label = w.Label1(index);
+        QCOMPARE(QuickStart::paragraphText(index), caption);
+        QLabel* label = w.paragraph(index);
         QVERIFY(label);
+        QCOMPARE(label->objectName(), QStringLiteral("Label1_%1").arg(index));
         // What the reader sees: the text to the character, the "&" turned into an underline.
         QTextDocument shown;
         shown.setHtml(label->text());
@@ -139,13 +150,16 @@ private slots:
         QCOMPARE(w.windowTitle(), QStringLiteral("Quick Start"));
         QCOMPARE(w.size(), QSize(twipsToPixelsX(8175), twipsToPixelsY(6120)));
         QCOMPARE(w.minimumSize(), w.maximumSize());
-        QCOMPARE(w.chkDoNotShowAgain->text(),
+        QVERIFY(doNotShowAgain(&w) && closeButton(&w));
+        QCOMPARE(doNotShowAgain(&w)->text(),
                  QStringLiteral("Do not &show this \"Quick Start\" information automatically at startup.."));
-        QCOMPARE(w.btnCloseWindow->text(), QStringLiteral("&Close"));
-        QCOMPARE(w.chkDoNotShowAgain->pos(), QPoint(twipsToPixelsX(1800), twipsToPixelsY(5640)));
-        QCOMPARE(w.btnCloseWindow->pos(), QPoint(twipsToPixelsX(200), twipsToPixelsY(5600)));
-        QCOMPARE(w.lblBottomSeparator->y(), twipsToPixelsY(5400));
-        QCOMPARE(w.lblBottomSeparator->palette().color(QPalette::Window), QColor(128, 0, 0));
+        QCOMPARE(closeButton(&w)->text(), QStringLiteral("&Close"));
+        QCOMPARE(doNotShowAgain(&w)->pos(), QPoint(twipsToPixelsX(1800), twipsToPixelsY(5640)));
+        QCOMPARE(closeButton(&w)->pos(), QPoint(twipsToPixelsX(200), twipsToPixelsY(5600)));
+        auto* separator = w.findChild<QLabel*>(QStringLiteral("lblBottomSeparator"));
+        QVERIFY(separator);
+        QCOMPARE(separator->y(), twipsToPixelsY(5400));
+        QCOMPARE(separator->palette().color(QPalette::Window), QColor(128, 0, 0));
     }
 
     void placement()
@@ -187,22 +201,22 @@ private slots:
         ShowQuickStart = showAtStart;
         QuickStart w;
         w.Form_Load();
-        QCOMPARE(w.chkDoNotShowAgain->isChecked(), boxAtLoad);
+        QCOMPARE(doNotShowAgain(&w)->isChecked(), boxAtLoad);
         w.show();
         if (change >= 0)
-            w.chkDoNotShowAgain->setChecked(change == 1);
+            doNotShowAgain(&w)->setChecked(change == 1);
         m_played.clear();
         if (closeBox)
             QVERIFY(w.close());
         else
-            QTest::mouseClick(w.btnCloseWindow, Qt::LeftButton);
+            QTest::mouseClick(closeButton(&w), Qt::LeftButton);
         QVERIFY(!w.isVisible());
         QCOMPARE(storedSetting(), written);
         QCOMPARE(ShowQuickStart, written == QLatin1String("YES"));
         // The slide-out (and its message sound) comes with the Close button only.
         QCOMPARE(m_played.contains(QStringLiteral("message2.wav")), !closeBox);
         // Written once: a later change of the box no longer reaches the file.
-        w.chkDoNotShowAgain->toggle();
+        doNotShowAgain(&w)->toggle();
         w.close();
         QCOMPARE(storedSetting(), written);
     }
@@ -214,9 +228,9 @@ private slots:
         QPointer<QuickStart> first;
         whenQuickStartIsUp([&first](QuickStart* w) {
             first = w;
-            QVERIFY(!w->chkDoNotShowAgain->isChecked());
-            w->chkDoNotShowAgain->setChecked(true);
-            w->btnCloseWindow->click();
+            QVERIFY(!doNotShowAgain(w)->isChecked());
+            doNotShowAgain(w)->setChecked(true);
+            closeButton(w)->click();
         });
         ShowQuickStartModal();
         QVERIFY(first.isNull()); // unloaded
@@ -226,9 +240,9 @@ private slots:
         bool tickedAtLoad = false;
         QWidget owner;
         whenQuickStartIsUp([&tickedAtLoad, &owner](QuickStart* w) {
-            tickedAtLoad = w->chkDoNotShowAgain->isChecked();
+            tickedAtLoad = doNotShowAgain(w)->isChecked();
             QCOMPARE(w->parentWidget(), &owner);
-            w->chkDoNotShowAgain->setChecked(false);
+            doNotShowAgain(w)->setChecked(false);
             w->close();
         });
         MenuHelpShowQuickStart_Click(&owner);
