@@ -1,12 +1,12 @@
 #include "app/Main.h"
 
-#include "forms/mainwindow/frmMain.h"
-#include "platform/Prompts.h"
 #include "app/SingleInstance.h"
+#include "forms/mainwindow/frmMain.h"
 #include "forms/secondary/QuickStartLauncher.h"
-#include "startup/StartupValues.h"
+#include "platform/Prompts.h"
 #include "startup/CommandLine.h"
 #include "startup/Settings.h"
+#include "startup/StartupValues.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>

@@ -1,9 +1,9 @@
 #pragma once
 // The sound player of the running program: WAV files through Qt Multimedia.
 
+#include "platform/Services.h"
 #include <QAudioFormat>
 #include <QByteArray>
-#include "platform/Services.h"
 
 #include <QString>
 

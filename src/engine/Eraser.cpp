@@ -82,7 +82,8 @@ void Eraser::EraseFile(const NativePath& path)
 
         if (outcome.gone) {
             addCapped(c.FilesErased, 1);
-            m_view.setText(ProgressLine::lblFilesErased, QStringLiteral("Files Erased: ") + GroupedNumber(c.FilesErased));
+            m_view.setText(ProgressLine::lblFilesErased,
+                           QStringLiteral("Files Erased: ") + GroupedNumber(c.FilesErased));
             return;
         }
 
@@ -91,8 +92,8 @@ void Eraser::EraseFile(const NativePath& path)
         UpdateProgress();
         const QString reason = outcome.reason();
         qCWarning(lcErase).noquote() << "erase:" << shown << "is still there:" << reason;
-        const MsgAnswer answer = MsgBox(UnableToDeleteQuestion(shown, reason), MsgButtons::YesNoCancel,
-                                        MsgIcon::None, QStringLiteral("Unable to Delete File"));
+        const MsgAnswer answer = MsgBox(UnableToDeleteQuestion(shown, reason), MsgButtons::YesNoCancel, MsgIcon::None,
+                                        QStringLiteral("Unable to Delete File"));
         if (answer == MsgAnswer::Yes)
             continue;
         if (answer == MsgAnswer::Cancel) {

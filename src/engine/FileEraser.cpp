@@ -51,8 +51,8 @@ void fail(EraseOutcome& out, EraseStep step, int error, const NativePath& path)
         out.failedStep = step;
         out.error = error;
     }
-    qCWarning(lcErase).noquote() << "erase:" << stepName(step) << path.displayText() << "failed:"
-                                 << systemReason(error);
+    qCWarning(lcErase).noquote() << "erase:" << stepName(step) << path.displayText()
+                                 << "failed:" << systemReason(error);
 }
 
 } // namespace

@@ -48,8 +48,8 @@ const char* stepName(EraseStep step);
 
 struct EraseOutcome {
     EntryKind kind = EntryKind::Missing;
-    bool overwritten = false; // every byte written, the lengthening run too, and flushed
-    bool gone = false;        // nothing is left under the old name
+    bool overwritten = false;            // every byte written, the lengthening run too, and flushed
+    bool gone = false;                   // nothing is left under the old name
     std::optional<EraseStep> failedStep; // the first step that failed
     int error = 0;                       // its errno
     qint64 bytesWritten = 0;             // of the file's own blocks (the lengthening not counted)

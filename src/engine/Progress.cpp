@@ -1,8 +1,8 @@
 #include "engine/Progress.h"
 
+#include "platform/Pause.h"
 #include "platform/Sound.h"
 #include "startup/StartupValues.h"
-#include "platform/Pause.h"
 
 #include <cmath>
 

@@ -20,8 +20,8 @@ struct SoundPlayer {
 };
 
 struct Services {
-    Prompts* prompts = nullptr; // null: every question is declined, nothing is destroyed by accident
-    SoundPlayer sound;          // empty: silent
+    Prompts* prompts = nullptr;     // null: every question is declined, nothing is destroyed by accident
+    SoundPlayer sound;              // empty: silent
     std::function<double()> clock;  // seconds since midnight, with fractions; empty: the real clock
     std::function<double()> random; // uniform in [0, 1); empty: the system's generator
     SysCalls* sys = nullptr;        // null: the real calls

@@ -1,8 +1,8 @@
 #include "ScriptedPrompts.h"
-#include "app/SingleInstance.h"
-#include "startup/StartupValues.h"
-#include "platform/Pause.h"
 #include "app/Main.h"
+#include "app/SingleInstance.h"
+#include "platform/Pause.h"
+#include "startup/StartupValues.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,12 +1,12 @@
 // The delete command with files marked: counting, the special-files warning, the confirmation,
 // the erase pass with its cancel paths, and the empty-folder removal afterwards.
 #include "FakeViews.h"
-#include "platform/Services.h"
 #include "ScriptedPrompts.h"
 #include "TempFolder.h"
 #include "engine/DeletionEngine.h"
-#include "startup/StartupValues.h"
 #include "platform/Pause.h"
+#include "platform/Services.h"
+#include "startup/StartupValues.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

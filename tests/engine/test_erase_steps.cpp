@@ -162,32 +162,31 @@ TEST_P(FatalFault, FileIsNeitherRenamedNorDeletedAndTheReasonIsKept)
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, FatalFault,
-    testing::Values(
-        Fatal{"DiskFullOnTheFirstBlock",
-              [](WatchedOps& o) {
-                  o.failError = ENOSPC;
-                  o.onWrite = [](qint64, qint64) { return false; };
-              },
-              EraseStep::Write, ENOSPC},
-        Fatal{"IoErrorOnTheLastBlock",
-              [](WatchedOps& o) {
-                  o.onWrite = [](qint64 offset, qint64) { return offset < 2 * EraseBlockSize; };
-              },
-              EraseStep::Write, EIO},
-        Fatal{"DiskFullWhileLengthening",
-              [](WatchedOps& o) {
-                  o.failError = ENOSPC;
-                  o.onWrite = [](qint64 offset, qint64) { return offset != 2 * EraseBlockSize + 4; };
-              },
-              EraseStep::Lengthen, ENOSPC},
-        Fatal{"FlushFails", [](WatchedOps& o) { o.fdatasyncError = EIO; }, EraseStep::Flush, EIO},
-        Fatal{"CloseReportsALostWrite", [](WatchedOps& o) { o.closeError = EIO; }, EraseStep::Close, EIO},
-        Fatal{"OpenRefused",
-              [](WatchedOps& o) {
-                  o.failError = EACCES;
-                  o.onOpen = [](const NativePath&) { return false; };
-              },
-              EraseStep::Open, EACCES}),
+    testing::Values(Fatal{"DiskFullOnTheFirstBlock",
+                          [](WatchedOps& o) {
+                              o.failError = ENOSPC;
+                              o.onWrite = [](qint64, qint64) { return false; };
+                          },
+                          EraseStep::Write, ENOSPC},
+                    Fatal{"IoErrorOnTheLastBlock",
+                          [](WatchedOps& o) {
+                              o.onWrite = [](qint64 offset, qint64) { return offset < 2 * EraseBlockSize; };
+                          },
+                          EraseStep::Write, EIO},
+                    Fatal{"DiskFullWhileLengthening",
+                          [](WatchedOps& o) {
+                              o.failError = ENOSPC;
+                              o.onWrite = [](qint64 offset, qint64) { return offset != 2 * EraseBlockSize + 4; };
+                          },
+                          EraseStep::Lengthen, ENOSPC},
+                    Fatal{"FlushFails", [](WatchedOps& o) { o.fdatasyncError = EIO; }, EraseStep::Flush, EIO},
+                    Fatal{"CloseReportsALostWrite", [](WatchedOps& o) { o.closeError = EIO; }, EraseStep::Close, EIO},
+                    Fatal{"OpenRefused",
+                          [](WatchedOps& o) {
+                              o.failError = EACCES;
+                              o.onOpen = [](const NativePath&) { return false; };
+                          },
+                          EraseStep::Open, EACCES}),
     [](const testing::TestParamInfo<Fatal>& info) { return std::string(info.param.name); });
 
 TEST_F(EraseSteps, RenameRefusedLeavesTheFileWithTheReason)

@@ -1,7 +1,7 @@
 // The eraser's plan, counters, progress texts, tags and prompt, on real files in a temp folder.
 #include "engine/Eraser.h"
-#include "platform/Services.h"
 #include "engine/Numbers.h"
+#include "platform/Services.h"
 
 #include "ScriptedPrompts.h"
 #include "TempFolder.h"

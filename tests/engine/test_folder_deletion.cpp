@@ -1,9 +1,9 @@
 // Folder deletion: the analysis, the tree removal, DeleteFolder and the walks' safety, against
 // real folders in a temporary folder, a recording progress window and scripted answers.
 #include "engine/DeletionEngine.h"
+#include "platform/Pause.h"
 #include "platform/Services.h"
 #include "platform/Sound.h"
-#include "platform/Pause.h"
 
 #include "FakeViews.h"
 #include "ScriptedPrompts.h"
@@ -717,7 +717,8 @@ TEST_P(NothingMarked, AsksTheRowsQuestionAndActsOnTheAnswer)
     EXPECT_EQ(main->folder, temp.file("p/"));
     if (c.offersParent) {
         ASSERT_EQ(prompts.confirms.size(), 2);
-        EXPECT_EQ(prompts.confirms.at(1).label1, EmptyQuestion + QStringLiteral("\r\r") + NativePath(temp.file("p/")).displayText());
+        EXPECT_EQ(prompts.confirms.at(1).label1,
+                  EmptyQuestion + QStringLiteral("\r\r") + NativePath(temp.file("p/")).displayText());
     } else {
         EXPECT_EQ(prompts.confirms.size(), 1);
         EXPECT_EQ(view.loads, 1);

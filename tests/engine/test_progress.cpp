@@ -1,10 +1,10 @@
 // FinishProgress against a recording progress window, with Pause on a clock of the test's own
 // (each Pause shows as one "pause" in the record and takes no real time).
 #include "engine/Progress.h"
+#include "platform/Pause.h"
 #include "platform/Services.h"
 #include "platform/Sound.h"
 #include "startup/StartupValues.h"
-#include "platform/Pause.h"
 
 #include "FakeViews.h"
 #include "TempFolder.h"
@@ -114,10 +114,10 @@ protected:
     void installPlayer(int outputs)
     {
         services().sound = {[this](const QString& path) {
-                            log.push_back("play " + QFileInfo(path).fileName().toStdString());
-                            played.push_back(path);
-                        },
-                        [outputs] { return outputs; }};
+                                log.push_back("play " + QFileInfo(path).fileName().toStdString());
+                                played.push_back(path);
+                            },
+                            [outputs] { return outputs; }};
     }
     void run(RecordingView& view)
     {

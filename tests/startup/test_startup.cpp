@@ -1,10 +1,10 @@
 #include "TempFolder.h"
-#include "platform/Services.h"
-#include "platform/Profile.h"
-#include "startup/StartupValues.h"
-#include "startup/CommandLine.h"
 #include "platform/Pause.h"
+#include "platform/Profile.h"
+#include "platform/Services.h"
+#include "startup/CommandLine.h"
 #include "startup/Settings.h"
+#include "startup/StartupValues.h"
 
 #include <QFile>
 #include <QStringList>

@@ -1,8 +1,8 @@
 // The window effects and PlaySound against a recording window and a recording sound player.
-#include "platform/Sound.h"
 #include "platform/Services.h"
-#include "ui/Form.h"
+#include "platform/Sound.h"
 #include "startup/StartupValues.h"
+#include "ui/Form.h"
 
 #include "TempFolder.h"
 
@@ -71,10 +71,10 @@ protected:
         m_savedPlayer = soundPlayer();
         AppFolder = folder.path().displayText();
         services().sound = {[this](const QString& path) {
-                            log.push_back({"play " + QFileInfo(path).fileName().toStdString(), 0});
-                            played.push_back(path);
-                        },
-                        [] { return 1; }};
+                                log.push_back({"play " + QFileInfo(path).fileName().toStdString(), 0});
+                                played.push_back(path);
+                            },
+                            [] { return 1; }};
     }
     void TearDown() override
     {
@@ -350,7 +350,8 @@ TEST_P(PlaySoundFile, PlaysOnlyANormalFileOfTheProgramFolder)
         folder.mkdir(name);
     else if (kind == "link") {
         folder.write("real.wav", "RIFF");
-        ASSERT_TRUE(QFile::link(NativePath(folder.file("real.wav")).displayText(), NativePath(folder.file(name)).displayText()));
+        ASSERT_TRUE(QFile::link(NativePath(folder.file("real.wav")).displayText(),
+                                NativePath(folder.file(name)).displayText()));
     }
     PlaySound(QString::fromLatin1(c.asked), 0);
     if (c.plays) {

@@ -9,8 +9,8 @@
 #include "platform/Pause.h"
 #include "platform/Profile.h"
 #include "platform/Volumes.h"
-#include "startup/StartupValues.h"
 #include "startup/Settings.h"
+#include "startup/StartupValues.h"
 #include "ui/Resources.h"
 #include "ui/Twips.h"
 

@@ -2,8 +2,8 @@
 
 #include "forms/secondary/SecondaryResources.h"
 #include "platform/Events.h"
-#include "startup/StartupValues.h"
 #include "startup/Settings.h"
+#include "startup/StartupValues.h"
 #include "ui/Form.h"
 #include "ui/Twips.h"
 

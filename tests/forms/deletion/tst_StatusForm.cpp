@@ -2,12 +2,9 @@
 // initial contents, gradient, stacking, Cancel, closing refused, unload and a fresh window.
 #include "app/QtSound.h"
 #include "engine/Progress.h"
-#include "platform/Services.h"
 #include "forms/deletion/StatusForm.h"
-#include "app/QtSound.h"
-#include "platform/Sound.h"
-#include "startup/StartupValues.h"
 #include "platform/Pause.h"
+#include "platform/Services.h"
 #include "platform/Sound.h"
 #include "startup/StartupValues.h"
 
@@ -82,18 +79,15 @@ private slots:
         AppFolder = folder.path().displayText();
         savedPlayer = soundPlayer();
         services().sound = {[this](const QString& path) {
-                            bool shown = false;
-                            for (StatusForm* f : openForms())
-                                shown = shown || f->isVisible();
-                            played.append({path, shown});
-                        },
-                        [] { return 1; }};
+                                bool shown = false;
+                                for (StatusForm* f : openForms())
+                                    shown = shown || f->isVisible();
+                                played.append({path, shown});
+                            },
+                            [] { return 1; }};
     }
     void cleanupTestCase() { services().sound = savedPlayer; }
-    void init()
-    {
-        played.clear();
-    }
+    void init() { played.clear(); }
 
     void programSounds_data()
     {

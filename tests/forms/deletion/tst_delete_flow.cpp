@@ -1,7 +1,6 @@
 // The delete command as a user meets it: the real main window, the list's own selection, the
 // Del key, the red confirmation answered with Y, the progress window to the end.
 #include "ScriptedPrompts.h"
-#include "platform/Services.h"
 #include "TempFolder.h"
 #include "app/QtPrompts.h"
 #include "engine/DeletionEngine.h"
@@ -11,7 +10,7 @@
 #include "forms/mainwindow/FileListPanel.h"
 #include "forms/mainwindow/FolderList.h"
 #include "forms/mainwindow/frmMain.h"
-#include "app/QtPrompts.h"
+#include "platform/Services.h"
 #include "startup/StartupValues.h"
 
 #include <QAction>
