@@ -1,5 +1,5 @@
-// FinishProgress against a recording progress window, with Pause on a clock of the test's own
-// (each Pause shows as one "pause" in the record and takes no real time).
+// FinishProgress against the recording progress window, with Pause on a clock of the test's own
+// (each Pause shows as one "pause" in the window's record and takes no real time).
 #include "engine/Progress.h"
 #include "platform/Pause.h"
 #include "platform/Services.h"
@@ -20,74 +20,7 @@ using namespace dravik;
 
 namespace {
 
-using test::lineName;
-
-class RecordingView final : public ProgressView {
-public:
-    explicit RecordingView(std::vector<std::string>& log, int track) : m_log(log), m_track(track) {}
-
-    // State of the window, checked when it is unloaded.
-    bool flare = true, cancel = true, erasingData = true, percent = true, loaded = true;
-    int filled = 9;
-    struct AtUnload {
-        bool flare, cancel, erasingData, percent;
-        int filled;
-    };
-    std::vector<AtUnload> unloads;
-
-    void setCaption(const QString& c) override { add("caption " + c.toStdString()); }
-    QString text(ProgressLine) override { return QString(); }
-    void setText(ProgressLine line, const QString& t) override
-    {
-        add(std::string("text ") + lineName(line) + " '" + t.toStdString() + "'");
-    }
-    bool isVisible(ProgressLine line) override
-    {
-        return line == ProgressLine::TotalComplete ? percent : line == ProgressLine::ErasingData ? erasingData : true;
-    }
-    void setVisible(ProgressLine line, bool v) override
-    {
-        if (line == ProgressLine::TotalComplete)
-            percent = v;
-        if (line == ProgressLine::ErasingData)
-            erasingData = v;
-        add(std::string(lineName(line)) + (v ? " shown" : " hidden"));
-    }
-    void repaint(ProgressLine line) override { add(std::string("repaint ") + lineName(line)); }
-    int trackWidth() override { return m_track; }
-    int filledWidth() override { return filled; }
-    void setFilledWidth(int w) override
-    {
-        filled = w;
-        add("width " + std::to_string(w));
-    }
-    bool flareVisible() override { return flare; }
-    void setFlareVisible(bool v) override
-    {
-        flare = v;
-        add(v ? "Image2 shown" : "Image2 hidden");
-    }
-    void repaintFlare() override { add("repaint Image2"); }
-    bool cancelVisible() override { return cancel; }
-    void hideCancel() override
-    {
-        cancel = false;
-        add("btnCancel hidden");
-    }
-    void setCancelHandler(std::function<void()>) override {}
-    void unload() override
-    {
-        unloads.push_back({flare, cancel, erasingData, percent, filled});
-        loaded = false;
-        add("unload");
-    }
-    bool isLoaded() const override { return loaded; }
-
-private:
-    void add(std::string s) { m_log.push_back(std::move(s)); }
-    std::vector<std::string>& m_log;
-    int m_track;
-};
+using test::FakeProgressView;
 
 class FinishProgressTest : public ::testing::Test {
 protected:
@@ -95,44 +28,39 @@ protected:
     {
         ASSERT_TRUE(folder.ok());
         m_savedFolder = AppFolder;
-        m_savedPlayer = soundPlayer();
         AppFolder = folder.path().displayText();
         // A clock that jumps a second at each reading: a Pause ends at its second reading.
-        m_savedClock = std::exchange(services().clock, [this] {
-            if (log.empty() || log.back() != "pause")
+        services().clock = [this] {
+            if (log.isEmpty() || log.back() != "pause")
                 log.push_back("pause");
             return now += 1.0;
-        });
+        };
         installPlayer(1);
+        view.loaded = true; // the window the deletion opened
     }
-    void TearDown() override
-    {
-        std::exchange(services().clock, m_savedClock);
-        AppFolder = m_savedFolder;
-        services().sound = m_savedPlayer;
-    }
+    void TearDown() override { AppFolder = m_savedFolder; }
     void installPlayer(int outputs)
     {
         services().sound = {[this](const QString& path) {
-                                log.push_back("play " + QFileInfo(path).fileName().toStdString());
+                                log.push_back("play " + QFileInfo(path).fileName());
                                 played.push_back(path);
                             },
                             [outputs] { return outputs; }};
     }
-    void run(RecordingView& view)
+    void run()
     {
         FinishProgress(view, [this] { log.push_back("refresh"); });
     }
 
+    ServicesOverride servicesScope; // restored after each test
     test::TempFolder folder;
-    std::vector<std::string> log;
+    FakeProgressView view;
+    QStringList& log = view.log;
     std::vector<QString> played;
     double now = 1000.0;
 
 private:
     QString m_savedFolder;
-    SoundPlayer m_savedPlayer;
-    std::function<double()> m_savedClock;
 };
 
 struct TrackCase {
@@ -146,32 +74,25 @@ TEST_P(FinishSequence, PlaysTheBarOutBlinksNineTimesThenUnloadsAndRefreshes)
 {
     folder.write("ClickBg.wav", "RIFF");
     const TrackCase c = GetParam();
-    RecordingView view(log, c.track);
-    run(view);
+    view.track = c.track;
+    run();
 
     auto step = [](int width, const char* text) {
-        return std::vector<std::string>{"width " + std::to_string(width),
-                                        std::string("text TotalComplete '") + text + "'", "repaint TotalComplete"};
+        return QStringList{QStringLiteral("width %1").arg(width), QStringLiteral("text TotalComplete=") + text,
+                           "repaint TotalComplete"};
     };
-    std::vector<std::string> expected{"ErasingData hidden", "btnCancel hidden"};
-    auto append = [&expected](const std::vector<std::string>& more) {
-        expected.insert(expected.end(), more.begin(), more.end());
-    };
-    append(step(c.w97, "97% Complete "));
-    append({"pause"});
-    append(step(c.w98, "98% Complete "));
-    append({"Image2 shown", "pause"});
-    append(step(c.w99, "99% Complete "));
-    append({"Image2 hidden", "pause"});
-    append(step(c.track, "100% Complete "));
-    append({"Image2 shown", "play ClickBg.wav"});
+    QStringList expected{"hide ErasingData", "hide btnCancel"};
+    expected << step(c.w97, "97% Complete ") << "pause";
+    expected << step(c.w98, "98% Complete ") << "show Image2" << "pause";
+    expected << step(c.w99, "99% Complete ") << "hide Image2" << "pause";
+    expected << step(c.track, "100% Complete ") << "show Image2" << "play ClickBg.wav";
     for (int k = 0; k < 9; ++k)
-        append({"Image2 shown", "TotalComplete shown", "pause", "Image2 hidden", "TotalComplete hidden", "pause"});
-    append({"unload", "refresh"});
+        expected << "show Image2" << "show TotalComplete" << "pause" << "hide Image2" << "hide TotalComplete" << "pause";
+    expected << "unload" << "refresh";
     EXPECT_EQ(log, expected);
 
     // What the window looked like when it was closed: full bar, nothing left blinking.
-    ASSERT_EQ(view.unloads.size(), 1u);
+    ASSERT_EQ(view.unloads.size(), 1);
     EXPECT_FALSE(view.unloads[0].flare);
     EXPECT_FALSE(view.unloads[0].percent);
     EXPECT_FALSE(view.unloads[0].cancel);
@@ -189,12 +110,11 @@ INSTANTIATE_TEST_SUITE_P(Tracks, FinishSequence,
 TEST_F(FinishProgressTest, EachOfTheTwentyOnePausesLastsATenthOfASecond)
 {
     int readings = 0;
-    std::exchange(services().clock, [&] {
+    services().clock = [&] {
         ++readings;
         return now += 0.099;
-    });
-    RecordingView view(log, 281);
-    run(view);
+    };
+    run();
     EXPECT_EQ(readings, 21 * 3);
 }
 
@@ -215,8 +135,7 @@ TEST_P(CompletionSound, PlaysOnlyWithAnOutputAndTheFile)
     else if (std::string(c.kind) == "folder")
         folder.mkdir(c.name);
     installPlayer(c.outputs);
-    RecordingView view(log, 281);
-    run(view);
+    run();
 
     if (c.plays) {
         ASSERT_EQ(played.size(), 1u);
@@ -225,8 +144,8 @@ TEST_P(CompletionSound, PlaysOnlyWithAnOutputAndTheFile)
         EXPECT_TRUE(played.empty());
     }
     // With or without the sound the window is closed and the main window refreshed, once.
-    EXPECT_EQ(std::count(log.begin(), log.end(), "unload"), 1);
-    EXPECT_EQ(std::count(log.begin(), log.end(), "refresh"), 1);
+    EXPECT_EQ(log.count("unload"), 1);
+    EXPECT_EQ(log.count("refresh"), 1);
     EXPECT_EQ(log.back(), "refresh");
 }
 
@@ -241,15 +160,13 @@ TEST_F(FinishProgressTest, NoPlayerInstalledMeansNoSound)
 {
     folder.write("ClickBg.wav", "RIFF");
     services().sound = {};
-    RecordingView view(log, 281);
-    run(view);
+    run();
     EXPECT_TRUE(played.empty());
     EXPECT_EQ(log.back(), "refresh");
 }
 
 TEST_F(FinishProgressTest, WithoutARefreshItStillUnloads)
 {
-    RecordingView view(log, 281);
     FinishProgress(view, {});
     EXPECT_EQ(log.back(), "unload");
 }

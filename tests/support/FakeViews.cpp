@@ -71,9 +71,10 @@ void FakeProgressView::setVisible(ProgressLine line, bool v)
     log << QStringLiteral("%1 %2").arg(QLatin1String(v ? "show" : "hide"), QLatin1String(lineName(line)));
 }
 
-void FakeProgressView::repaint(ProgressLine)
+void FakeProgressView::repaint(ProgressLine line)
 {
     use();
+    log << QStringLiteral("repaint ") + QLatin1String(lineName(line));
 }
 
 int FakeProgressView::trackWidth()
@@ -92,6 +93,7 @@ void FakeProgressView::setFilledWidth(int w)
 {
     use();
     filled = w;
+    log << QStringLiteral("width %1").arg(w);
 }
 
 bool FakeProgressView::flareVisible()
@@ -104,12 +106,14 @@ void FakeProgressView::setFlareVisible(bool v)
 {
     use();
     flare = v;
+    log << QLatin1String(v ? "show Image2" : "hide Image2");
 }
 
 void FakeProgressView::repaintFlare()
 {
     use();
     ++flareRepaints;
+    log << QStringLiteral("repaint Image2");
 }
 
 bool FakeProgressView::cancelVisible()
@@ -136,8 +140,11 @@ void FakeProgressView::hideCancel()
 
 void FakeProgressView::unload()
 {
-    if (loaded)
+    if (loaded) {
         log << QStringLiteral("unload");
+        unloads.append({flare, cancel, !hidden.contains(ProgressLine::ErasingData),
+                        !hidden.contains(ProgressLine::TotalComplete), filled});
+    }
     loaded = false;
 }
 

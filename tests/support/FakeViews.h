@@ -50,8 +50,15 @@ public:
     bool cancel = true;
     std::function<void()> cancelHandler;
 
-    // Every change in order ("text TotalEntries=...", "caption ...", "hide ErasingData", "unload").
+    // Every change in order ("text TotalEntries=...", "caption ...", "hide ErasingData",
+    // "width 140", "repaint TotalComplete", "show Image2", "unload"); a test may add its own lines.
     QStringList log;
+    // What the window looked like each time it was unloaded.
+    struct AtUnload {
+        bool flare, cancel, erasingData, percent;
+        int filled;
+    };
+    QList<AtUnload> unloads;
     bool loaded = false; // any use opens the window; unload() closes it
     int loads = 0;
     // Runs at every use of the window; a test can press Cancel from here.
