@@ -7,6 +7,7 @@
 #include "platform/Pause.h"
 #include "platform/Services.h"
 #include "startup/StartupValues.h"
+#include "test_eraser_kit.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -68,9 +69,18 @@ TEST_F(DeleteCommand, ErasesExactlyTheMarkedFilesAfterConfirmation)
     open();
     mark({"a.txt", "b.txt"});
     prompts.answerConfirms({true});
+    test::WatchedOps ops;
+    QList<int> syncsAtDelete; // folder syncs done when each file went
+    ops.onUnlink = [&](const NativePath&) {
+        syncsAtDelete << ops.folderSyncs;
+        return true;
+    };
 
     engine.MenuFileDelete_Click();
 
+    // The folder's entries are made durable once, at the end of the run, not once per file.
+    EXPECT_EQ(syncsAtDelete, (QList<int>{0, 0}));
+    EXPECT_EQ(ops.folderSyncs, 1);
     EXPECT_FALSE(entryExists(dir.file("a.txt")));
     EXPECT_FALSE(entryExists(dir.file("b.txt")));
     EXPECT_EQ(TempFolder::read(keep), QByteArray(300, 'k'));

@@ -312,6 +312,18 @@ TEST_F(EraserFixture, RetryDrawsANewRandomName)
     EXPECT_EQ(counters.BytesErased, 49 + 600);
 }
 
+TEST_F(EraserFixture, FoldersAreSyncedOnceEachWhenAskedAndNotBefore)
+{
+    const NativePath a = makeFile("a", 10), b = makeFile("b", 10), c = temp.write("sub/c", "x");
+    for (const NativePath& f : {a, b, c})
+        eraser.EraseFile(f);
+    EXPECT_EQ(ops.folderSyncs, 0) << "a folder synced per file";
+    eraser.SyncFolders();
+    EXPECT_EQ(ops.folderSyncs, 2) << "the two folders, once each";
+    eraser.SyncFolders();
+    EXPECT_EQ(ops.folderSyncs, 2) << "nothing changed since";
+}
+
 TEST_F(EraserFixture, CancelClickedDuringTheEraseStillFinishesTheFile)
 {
     const NativePath file = makeFile("big.bin", 3 * EraseBlockSize);

@@ -83,12 +83,21 @@ TEST_P(FinishSequence, PlaysTheBarOutBlinksNineTimesThenUnloadsAndRefreshes)
     };
     QStringList expected{"hide ErasingData", "hide btnCancel"};
     expected << step(c.w97, "97% Complete ") << "pause";
-    expected << step(c.w98, "98% Complete ") << "show Image2" << "pause";
-    expected << step(c.w99, "99% Complete ") << "hide Image2" << "pause";
-    expected << step(c.track, "100% Complete ") << "show Image2" << "play ClickBg.wav";
+    expected << step(c.w98, "98% Complete ") << "show Image2"
+             << "pause";
+    expected << step(c.w99, "99% Complete ") << "hide Image2"
+             << "pause";
+    expected << step(c.track, "100% Complete ") << "show Image2"
+             << "play ClickBg.wav";
     for (int k = 0; k < 9; ++k)
-        expected << "show Image2" << "show TotalComplete" << "pause" << "hide Image2" << "hide TotalComplete" << "pause";
-    expected << "unload" << "refresh";
+        expected << "show Image2"
+                 << "show TotalComplete"
+                 << "pause"
+                 << "hide Image2"
+                 << "hide TotalComplete"
+                 << "pause";
+    expected << "unload"
+             << "refresh";
     EXPECT_EQ(log, expected);
 
     // What the window looked like when it was closed: full bar, nothing left blinking.
@@ -156,12 +165,21 @@ INSTANTIATE_TEST_SUITE_P(
                       SoundCase{"ClickBg.wav", "none", 1, false}, SoundCase{"ClickBg.wav", "folder", 1, false},
                       SoundCase{".clickbg.wav", "file", 1, false}));
 
-TEST_F(FinishProgressTest, NoPlayerInstalledMeansNoSound)
+TEST_F(FinishProgressTest, APlayerThatCannotCountItsOutputsPlaysNothing)
+{
+    folder.write("ClickBg.wav", "RIFF");
+    services().sound.outputCount = nullptr; // the recorder stays: a play would show
+    run();
+    EXPECT_TRUE(played.empty());
+    EXPECT_EQ(log.back(), "refresh");
+}
+
+TEST_F(FinishProgressTest, NoPlayerAtAllStillFinishes)
 {
     folder.write("ClickBg.wav", "RIFF");
     services().sound = {};
     run();
-    EXPECT_TRUE(played.empty());
+    EXPECT_FALSE(log.contains("play ClickBg.wav"));
     EXPECT_EQ(log.back(), "refresh");
 }
 

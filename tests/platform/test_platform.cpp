@@ -225,13 +225,16 @@ TEST(Volumes, RootsAndCurrentFolders)
     const NativePath root = volumeRootOf(dir.path());
     EXPECT_TRUE(isVolumeRoot(root));
     EXPECT_TRUE(dir.path().startsWith(root));
-    bool hasSlash = false;
+    QList<NativePath> roots;
     for (const Volume& v : mountedVolumes()) {
         EXPECT_TRUE(v.root.endsWithSlash());
         EXPECT_EQ(rootFromEntryText(v.entryText()), v.root);
-        hasSlash = hasSlash || v.root == "/";
+        roots << v.root;
     }
-    EXPECT_TRUE(hasSlash);
+    // The volume of a real folder is listed; pseudo file systems are not.
+    EXPECT_TRUE(roots.contains(root)) << root.constData();
+    EXPECT_FALSE(roots.contains("/proc/"));
+    EXPECT_FALSE(roots.contains("/sys/"));
     setCurrentFolder(dir.path());
     EXPECT_EQ(currentFolderOf(root), dir.path());
     int err = 0;

@@ -32,6 +32,7 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 using namespace dravik;
@@ -167,10 +168,19 @@ private slots:
         if (!separator)
             QCOMPARE(action->text(), caption);
         QCOMPARE(action->shortcut(), shortcut);
-        // The items stand in the menus in the order of the table.
-        const QList<QAction*> file = control<QMenu>(*w, "MenuFile")->actions();
-        const QList<QAction*> help = control<QMenu>(*w, "MenuHelp")->actions();
-        QVERIFY(file.contains(action) || help.contains(action));
+    }
+
+    void menuItemsStandInTheirOrder()
+    {
+        auto w = loadOn(files->path());
+        QStringList shown;
+        for (const char* menu : {"MenuFile", "MenuHelp"})
+            for (const QAction* a : control<QMenu>(*w, menu)->actions())
+                shown << a->objectName();
+        const QStringList expected{"MenuFileDelete",   "MenuFileDeleteAll",      "MenuFileHash1",     "MenuFileRefresh",
+                                   "MenuFileHash2",    "MenuFileSort",           "MenuFileHash3",     "MenuFileExit",
+                                   "MenuHelpContents", "MenuHelpShowQuickStart", "MenuHelpHashAbout", "MenuHelpAbout"};
+        QCOMPARE(shown, expected);
     }
 
     void controlsCarryTheirNames_data()
@@ -603,8 +613,13 @@ private slots:
         QFETCH(bool, changeFolder);
         const NativePath big = files->mkdir("big");
         const NativePath small = files->mkdir("small");
-        for (int i = 0; i < 300; ++i)
-            files->write("big/f" + QByteArray::number(i).rightJustified(3, '0'), "x");
+        // Each file a minute older than the one before it: the date order is the reverse of the
+        // name order, so a list in the wrong order shows.
+        for (int i = 0; i < 300; ++i) {
+            const NativePath f = files->write("big/f" + QByteArray::number(i).rightJustified(3, '0'), "x");
+            const struct timeval times[2] = {{1700000000 - i * 60, 0}, {1700000000 - i * 60, 0}};
+            QCOMPARE(::utimes(f.constData(), times), 0);
+        }
         for (int i = 0; i < 5; ++i)
             files->write("small/s" + QByteArray::number(i), "x");
         auto w = loadOn(big);
@@ -623,14 +638,17 @@ private slots:
         QVERIFY(!w->fileList().building());
         QVERIFY(w->fileList().isEnabled());
         QVERIFY(w->fileList().updatesEnabled());
-        const QList<NativePath> expected = listFileNames(changeFolder ? small : big);
-        QCOMPARE(w->fileList().entryCount(), expected.size());
-        QCOMPARE(label(*w, "lblFiles")->text(), filesCaption(int(expected.size())));
+        // The list is the whole of the folder now open, in the order now in force.
+        const NativePath shown = changeFolder ? small : big;
+        const FileListResult expected = buildFileList(shown, listFileNames(shown), w->sortOrder(), {});
+        QCOMPARE(w->fileList().entryCount(), expected.entries.size());
+        QCOMPARE(label(*w, "lblFiles")->text(), filesCaption(int(expected.entries.size())));
         for (int i = 0; i < w->fileList().entryCount(); ++i) {
-            QVERIFY(expected.contains(w->fileList().entryName(i)));
-            // Every line is of the order now in force.
-            QCOMPARE(w->fileList().entryText(i).contains(QStringLiteral("\t")), true);
+            QCOMPARE(w->fileList().entryName(i), expected.entries.at(i).name);
+            QCOMPARE(w->fileList().entryText(i), expected.entries.at(i).text);
         }
+        if (!changeFolder)
+            QCOMPARE(w->fileList().entryName(0), NativePath("f299")); // the oldest first
         if (!changeFolder)
             QCOMPARE(w->sortOrder(), SortOrder::ByDate);
     }
