@@ -1,5 +1,7 @@
 #include "platform/Profile.h"
 
+#include "platform/Log.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -52,10 +54,11 @@ bool WritePrivateProfileString(const QString& section, const QString& key, const
     }
     QSaveFile f(file);
     f.setDirectWriteFallback(true);
-    if (!f.open(QIODevice::WriteOnly))
+    if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size() || !f.commit()) {
+        qCWarning(lcSettings).noquote() << "write:" << file << "failed:" << f.errorString();
         return false;
-    f.write(out);
-    return f.commit();
+    }
+    return true;
 }
 
 } // namespace dravik

@@ -1,5 +1,7 @@
 #include "platform/Volumes.h"
 
+#include "platform/Log.h"
+
 #include <QHash>
 #include <QSet>
 #include <QStorageInfo>
@@ -98,7 +100,9 @@ NativePath currentFolderOf(const NativePath& volumeRoot)
 void setCurrentFolder(const NativePath& folder)
 {
     currentFolders().insert(volumeRootOf(folder), folder);
-    ::chdir(folder.constData()); // the process's working folder follows the folder shown
+    // The process's working folder follows the folder shown.
+    if (::chdir(folder.constData()) != 0)
+        qCWarning(lcVolumes).noquote() << "change folder:" << folder.displayText() << "failed:" << systemReason(errno);
 }
 
 bool isDriveNotReady(int error)
@@ -117,8 +121,10 @@ bool volumeReadable(const NativePath& volumeRoot, int* errnoOut)
     }
     DIR* d = ::opendir(volumeRoot.withSlash().constData());
     if (!d) {
+        const int error = errno;
+        qCWarning(lcVolumes).noquote() << "read volume:" << volumeRoot.displayText() << "failed:" << systemReason(error);
         if (errnoOut)
-            *errnoOut = errno;
+            *errnoOut = error;
         return false;
     }
     errno = 0;
