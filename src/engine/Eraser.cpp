@@ -81,6 +81,7 @@ void Eraser::EraseFile(const NativePath& path)
         m_unsyncedFolders.unite(m_files.takeChangedFolders());
 
         if (outcome.gone) {
+            qCDebug(lcErase).noquote() << "erased" << shown << "-" << outcome.bytesWritten << "bytes overwritten";
             addCapped(c.FilesErased, 1);
             m_view.setText(ProgressLine::lblFilesErased,
                            QStringLiteral("Files Erased: ") + GroupedNumber(c.FilesErased));

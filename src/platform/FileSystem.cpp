@@ -253,6 +253,7 @@ bool removeFolder(const NativePath& folder)
         qCWarning(lcWalk).noquote() << "remove folder:" << p.displayText() << "failed:" << systemReason(errno);
         return false;
     }
+    qCDebug(lcWalk).noquote() << "removed folder" << p.displayText();
     return true;
 }
 
