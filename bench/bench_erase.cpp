@@ -100,6 +100,7 @@ class BenchMainWindow final : public MainWindowPort {
 public:
     explicit BenchMainWindow(NativePath folder) : m_folder(std::move(folder)) {}
     NativePath FolderPath() override { return m_folder; }
+    FolderId FolderIdentity() override { return folderIdOf(m_folder); }
     void OpenHighlightedFolder() override {}
     void OpenParentFolder() override { m_folder = m_folder.parent(); }
     void RefreshFolderList() override { ++folderRefreshes; }

@@ -1,7 +1,9 @@
 #include "engine/DeletionEngine.h"
 #include "engine/Numbers.h"
 #include "engine/Progress.h"
+#include "engine/FolderWalker.h"
 #include "platform/Events.h"
+#include "platform/FileSystem.h"
 #include "platform/Prompts.h"
 
 namespace dravik {
@@ -35,6 +37,14 @@ void DeletionEngine::MenuFileDelete_Click()
     run.restart();
     m_main.OpenHighlightedFolder();
     const NativePath folder = m_main.FolderPath().withSlash();
+    // The folder is held open from here to the end of the run, and only if it is still the one
+    // that was listed: moving it, or putting a link in its place, cannot redirect the erase.
+    const FolderHandle dir = openFolderNoFollow(folder);
+    const FolderId listed = m_main.FolderIdentity();
+    if (!dir.isOpen() || (listed.isValid() && !(dir.id() == listed))) {
+        folderChangedMessage(folder);
+        return;
+    }
 
     // Counting pass.
     const int count = m_main.EntryCount();
@@ -43,12 +53,12 @@ void DeletionEngine::MenuFileDelete_Click()
         if (!m_main.IsMarked(i))
             continue;
         addCapped(run.counters.TotalFiles, 1);
-        const NativePath path = folder / m_main.EntryName(i);
-        const EntryInfo info = statEntry(path);
+        const QByteArray name = m_main.EntryName(i).bytes();
+        const EntryInfo info = statEntryAt(dir.fd(), name);
         if (info.isRegular)
             addCapped(run.counters.TotalBytes, info.length);
         if (!m_main.SpecialWarningShown())
-            WarnSpecialFiles(path);
+            warnSpecial(info);
         if (run.cancelRequested()) {
             abortedMessage(true);
             return;
@@ -87,7 +97,7 @@ void DeletionEngine::MenuFileDelete_Click()
             cancelSeenBetweenFiles();
             return;
         }
-        eraser.EraseFile(folder / m_main.EntryName(i));
+        eraser.EraseFileIn(dir, m_main.EntryName(i).bytes());
         if (run.cancelRequested()) {
             endAfterCancel();
             return;
@@ -95,6 +105,7 @@ void DeletionEngine::MenuFileDelete_Click()
     }
 
     FinishProgress(m_progress, [this] { m_main.MenuFileRefresh_Click(); });
+    reportLeft();
     emptyFolderRemoval(folder);
 }
 
@@ -109,7 +120,7 @@ void DeletionEngine::emptyFolderRemoval(NativePath folder)
                      QStringLiteral("Answering \"Yes\" will PERMANENTLY remove the folder.")))
             return;
         m_main.OpenParentFolder();
-        removeFolder(folder);
+        removeFolderChecked(folder, {});
         m_main.RefreshFolderList();
         const NativePath next = m_main.FolderPath().withSlash();
         // The folder list did not move to a parent: asking again would be about the same folder.

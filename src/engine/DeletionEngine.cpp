@@ -1,5 +1,6 @@
 #include "engine/DeletionEngine.h"
 
+#include "engine/FolderWalker.h"
 #include "engine/Numbers.h"
 #include "platform/Prompts.h"
 
@@ -30,6 +31,49 @@ void DeletionEngine::abortedMessage(bool nothingDeleted)
     MsgBox(QStringLiteral("Deletion process aborted: ") + QString::number(n) +
                (n == 1 ? QStringLiteral(" file was deleted.") : QStringLiteral(" files were deleted.")),
            MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Deletion Aborted"));
+}
+
+FolderId DeletionEngine::listedIdentity(const NativePath& folder)
+{
+    if (folder.withSlash() == m_main.FolderPath().withSlash() && m_main.FolderIdentity().isValid())
+        return m_main.FolderIdentity();
+    return folderIdOf(folder);
+}
+
+void DeletionEngine::folderChangedMessage(const NativePath& folder)
+{
+    MsgBox(QStringLiteral("The folder ") + folder.displayText() +
+               QStringLiteral(" is no longer the folder that was listed: it was moved, removed or replaced by a "
+                              "link.  Nothing was deleted."),
+           MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Folder Changed"));
+    m_main.MenuFileRefresh_Click();
+}
+
+bool DeletionEngine::removeFolderChecked(const NativePath& folder, FolderId expected)
+{
+    const NativePath up = folder.parent();
+    if (up.isEmpty())
+        return false;
+    const FolderHandle parent = openFolderNoFollow(up);
+    if (!parent.isOpen())
+        return false;
+    const QByteArray name = folder.fileName().bytes();
+    if (expected.isValid()) {
+        const FolderHandle self = openSubfolder(parent, name, expected);
+        if (!self.isOpen())
+            return false;
+    }
+    return removeFolderIn(parent, name);
+}
+
+void DeletionEngine::reportLeft()
+{
+    if (run.left.isEmpty())
+        return;
+    QString text = QStringLiteral("These were chosen but left as they were:");
+    for (const LeftItem& item : std::as_const(run.left))
+        text += QStringLiteral("\r\r") + item.path.displayText() + QStringLiteral("\r") + item.reason;
+    MsgBox(text, MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Not Everything Was Erased"));
 }
 
 void DeletionEngine::cancelSeenBetweenFiles()

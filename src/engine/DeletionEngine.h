@@ -6,6 +6,7 @@
 #include "engine/Eraser.h"
 #include "engine/MainWindowPort.h"
 #include "engine/ProgressView.h"
+#include "platform/FileSystem.h"
 
 #include <QString>
 
@@ -51,10 +52,19 @@ private:
     // The end of a cancelled run: the progress window closes and the main window is refreshed.
     void endAfterCancel();
     void showTotals();
+    void warnSpecial(const EntryInfo& info);
+    // What the folder was when it was listed: the main window's record for its open folder.
+    FolderId listedIdentity(const NativePath& folder);
+    void folderChangedMessage(const NativePath& folder);
+    // Removes a folder through its parent, only while it is still the folder of that identity.
+    bool removeFolderChecked(const NativePath& folder, FolderId expected);
+    // What the run chose but left as it was, and why: one message at the end.
+    void reportLeft();
 
     MainWindowPort& m_main;
     ProgressView& m_progress;
     int m_running = 0;
+    bool m_treeNotEntered = false; // the top of the last tree removal could not be entered
 };
 
 // Marks the engine as running for the lifetime of the guard; at its end the folders the run

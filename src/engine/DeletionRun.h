@@ -2,6 +2,10 @@
 // One deletion run: its counters and whether the user asked it to stop.  The engine starts a
 // fresh run for every delete command; the progress window's Cancel, a No to the special-files
 // warning and Cancel at the retry question end it through requestCancel().
+#include "platform/NativePath.h"
+
+#include <QList>
+#include <QString>
 #include <QtGlobal>
 
 #include <limits>
@@ -17,9 +21,16 @@ struct DeletionCounters {
     qint64 FilesErased = 0;
 };
 
+// Something the run did not overwrite although it was chosen, and why: told at the end.
+struct LeftItem {
+    NativePath path;
+    QString reason;
+};
+
 class DeletionRun {
 public:
     DeletionCounters counters;
+    QList<LeftItem> left;
 
     bool cancelRequested() const { return m_cancel; }
     void requestCancel() { m_cancel = true; }

@@ -2,6 +2,7 @@
 
 #include "engine/Numbers.h"
 #include "platform/Events.h"
+#include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "platform/Prompts.h"
 #include "platform/Services.h"
@@ -62,6 +63,18 @@ void Eraser::UpdateProgress()
 
 void Eraser::EraseFile(const NativePath& path)
 {
+    const NativePath folder = path.parent().isEmpty() ? NativePath("./") : path.parent();
+    const FolderHandle dir = openFolderNoFollow(folder);
+    eraseFile(dir.isOpen() ? &dir : nullptr, path);
+}
+
+void Eraser::EraseFileIn(const FolderHandle& folder, const QByteArray& name)
+{
+    eraseFile(&folder, folder.path() / name);
+}
+
+void Eraser::eraseFile(const FolderHandle* folder, const NativePath& path)
+{
     // The path is the file's real name, never a list line: nothing is cut off it, so a name
     // ending in tag-shaped text cannot lead to its neighbour.
     const QString shown = path.displayText();
@@ -77,9 +90,16 @@ void Eraser::EraseFile(const NativePath& path)
             added += c.BytesErased - before;
             UpdateProgress();
         };
-        const EraseOutcome outcome = m_files.erase(path);
+        const EraseOutcome outcome = folder ? m_files.eraseIn(*folder, path.fileName().bytes()) : m_files.erase(path);
         m_unsyncedFolders.unite(m_files.takeChangedFolders());
 
+        if (outcome.kind == EntryKind::MountPoint) {
+            // Trying again cannot help: it is told at the end of the run.
+            m_run.left.append({path, outcome.reason()});
+            return;
+        }
+        if (outcome.gone && outcome.kind == EntryKind::SharedData)
+            m_run.left.append({path, outcome.reason()});
         if (outcome.gone) {
             qCDebug(lcErase).noquote() << "erased" << shown << "-" << outcome.bytesWritten << "bytes overwritten";
             addCapped(c.FilesErased, 1);

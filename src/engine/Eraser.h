@@ -22,6 +22,8 @@ public:
     // Destroys the file; on return it is gone, or the user answered No or Cancel at the
     // question.  Its random name is made in its own folder.
     void EraseFile(const NativePath& path);
+    // The same for the entry name of an open folder.
+    void EraseFileIn(const FolderHandle& folder, const QByteArray& name);
     // Bytes erased, percentage and bar (when they change), and the barrel's flare once a second.
     void UpdateProgress();
     // Makes the folder entries changed since the last call durable (one sync per folder).
@@ -40,6 +42,8 @@ public:
     }
 
 private:
+    void eraseFile(const FolderHandle* folder, const NativePath& path);
+
     DeletionRun& m_run;
     ProgressView& m_view;
     FileEraser m_files;

@@ -1,5 +1,6 @@
 #include "engine/FileEraser.h"
 
+#include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/SysCalls.h"
@@ -18,6 +19,16 @@ constexpr char FillByte = ' ';
 constexpr qint64 LengtheningBase = 100;
 constexpr qint64 LengtheningRange = 999;     // r is 1..999
 constexpr qint64 RandomNameRange = 99999999; // names 1..99999999
+constexpr int MaxGrowthRounds = 3;           // overwrites of data appended during the erase
+
+// True when the entry is the root of a mount (a file or folder bind-mounted here).
+bool isMountPoint(int dirfd, const QByteArray& name)
+{
+    struct statx st {};
+    if (::statx(dirfd, name.constData(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_BASIC_STATS, &st) != 0)
+        return false;
+    return (st.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) && (st.stx_attributes & STATX_ATTR_MOUNT_ROOT);
+}
 
 bool unsupported(int error)
 {
@@ -103,6 +114,8 @@ const char* stepName(EraseStep step)
 
 QString EraseOutcome::reason() const
 {
+    if (!note.isEmpty())
+        return note;
     if (error != 0)
         return systemReason(error);
     if (!gone)
@@ -156,23 +169,25 @@ qint64 FileEraser::draw(qint64 range)
 
 EraseOutcome FileEraser::erase(const NativePath& path)
 {
-    SysCalls& sys = sysCalls();
-    EraseOutcome out;
     const NativePath folder = path.parent().isEmpty() ? NativePath("./") : path.parent();
-    const QByteArray name = path.fileName().bytes();
-
-    // The folder is opened once, without following a link in its place; every later step names
-    // the file relative to it, so the file's own folder is where its random name is made.
-    const int dirfd =
-        sys.openat(AT_FDCWD, folder.withoutSlash().constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (dirfd < 0) {
-        const int error = errno;
-        fail(out, EraseStep::OpenFolder, error, folder);
+    const FolderHandle dir = openFolderNoFollow(folder);
+    if (!dir.isOpen()) {
+        EraseOutcome out;
+        fail(out, EraseStep::OpenFolder, dir.error(), folder);
         // Without its folder nothing was done; the file is gone only if its folder is.
-        out.gone = error == ENOENT;
+        out.gone = dir.error() == ENOENT;
         return out;
     }
-    FdGuard dir(sys, dirfd);
+    return eraseIn(dir, path.fileName().bytes());
+}
+
+EraseOutcome FileEraser::eraseIn(const FolderHandle& dir, const QByteArray& name)
+{
+    SysCalls& sys = sysCalls();
+    EraseOutcome out;
+    const int dirfd = dir.fd();
+    const NativePath& folder = dir.path();
+    const NativePath path = folder / name;
 
     struct stat st {};
     if (sys.fstatat(dirfd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
@@ -181,13 +196,17 @@ EraseOutcome FileEraser::erase(const NativePath& path)
     } else if (S_ISDIR(st.st_mode)) {
         out.kind = EntryKind::Directory;
         fail(out, EraseStep::Inspect, EISDIR, path);
-    } else if (!S_ISREG(st.st_mode)) {
-        // A link, device, FIFO or socket is never opened: only its entry goes.
-        out.kind = EntryKind::Special;
-        if (sys.unlinkat(dirfd, name.constData(), 0) != 0)
-            fail(out, EraseStep::Unlink, errno, path);
-        else
-            m_changedFolders.insert(folder);
+    } else if (static_cast<quint64>(st.st_dev) != dir.id().device || isMountPoint(dirfd, name)) {
+        // A file mounted here shows another file system's data: it is never opened or written.
+        out.kind = EntryKind::MountPoint;
+        fail(out, EraseStep::Inspect, EBUSY, path);
+        out.note = QStringLiteral("It is a mount point: its data belongs to another file system and was not "
+                                  "overwritten.");
+    } else if (!S_ISREG(st.st_mode) || st.st_nlink > 1) {
+        // A link, device, FIFO or socket is never opened, and a file whose data other names share
+        // is never overwritten: only this entry goes.
+        out.kind = S_ISREG(st.st_mode) ? EntryKind::SharedData : EntryKind::Special;
+        removeName(dirfd, folder, name, out);
     } else {
         out.kind = EntryKind::Regular;
         if (!(st.st_mode & S_IWUSR)) {
@@ -214,6 +233,11 @@ EraseOutcome FileEraser::erase(const NativePath& path)
                 fail(out, EraseStep::Open, errno, path);
             } else if (!S_ISREG(opened.st_mode)) {
                 fail(out, EraseStep::Open, EINVAL, path);
+            } else if (opened.st_nlink > 1 || opened.st_dev != st.st_dev) {
+                // Swapped for a hard link (or a mount) since the inspection: nothing is written.
+                out.kind = opened.st_nlink > 1 ? EntryKind::SharedData : EntryKind::MountPoint;
+                fail(out, EraseStep::Open, EBUSY, path);
+                out.note = QStringLiteral("Its data is shared with other names and was not overwritten.");
             } else {
                 // The descriptor's length is the file that is actually overwritten.
                 overwrite(fd, static_cast<qint64>(opened.st_size), path, out);
@@ -246,6 +270,17 @@ EraseOutcome FileEraser::erase(const NativePath& path)
     return out;
 }
 
+void FileEraser::removeName(int dirfd, const NativePath& folder, const QByteArray& name, EraseOutcome& out)
+{
+    if (sysCalls().unlinkat(dirfd, name.constData(), 0) != 0) {
+        fail(out, EraseStep::Unlink, errno, folder / name);
+        return;
+    }
+    m_changedFolders.insert(folder);
+    if (out.kind == EntryKind::SharedData)
+        out.note = QStringLiteral("Not overwritten: its data is shared with other names.");
+}
+
 void FileEraser::overwrite(int fd, qint64 length, const NativePath& path, EraseOutcome& out)
 {
     SysCalls& sys = sysCalls();
@@ -271,6 +306,31 @@ void FileEraser::overwrite(int fd, qint64 length, const NativePath& path, EraseO
     if (length >= 1 && !writeAll(sys, fd, m_fill.data(), run, length - 1)) {
         fail(out, EraseStep::Lengthen, errno, path);
         return;
+    }
+    // Data another program wrote meanwhile lies beyond what was overwritten: it is overwritten
+    // too, and a file that keeps growing is left for the retry question.
+    qint64 end = length >= 1 ? length - 1 + run : 0;
+    for (int round = 0;; ++round) {
+        struct stat now {};
+        if (sys.fstat(fd, &now) != 0) {
+            fail(out, EraseStep::Lengthen, errno, path);
+            return;
+        }
+        const qint64 size = static_cast<qint64>(now.st_size);
+        if (size <= end)
+            break;
+        if (round == MaxGrowthRounds) {
+            fail(out, EraseStep::Lengthen, EBUSY, path);
+            out.note = QStringLiteral("It kept growing while it was erased: another program is writing to it.");
+            return;
+        }
+        for (qint64 at = end; at < size; at += EraseBlockSize) {
+            if (!writeAll(sys, fd, m_fill.data(), std::min(EraseBlockSize, size - at), at)) {
+                fail(out, EraseStep::Lengthen, errno, path);
+                return;
+            }
+        }
+        end = size;
     }
     out.overwritten = true;
 }

@@ -17,6 +17,7 @@
 
 namespace dravik {
 
+class FolderHandle;
 class SysCalls;
 
 // Size of one overwrite block, and so of the one fill buffer the eraser holds.
@@ -40,6 +41,8 @@ enum class EntryKind {
     Regular,   // a regular file (the entry itself, links are not followed)
     Directory, // a folder: never erased here
     Special,   // a symbolic link, device, FIFO or socket: removed as an entry, never opened
+    SharedData, // a regular file with more than one name: removed as a name, never overwritten
+    MountPoint, // a file or folder mounted here: never opened, never written, left in place
 };
 
 enum class EraseStep { OpenFolder, Inspect, MakeWritable, Open, Write, Lengthen, Flush, Close, Rename, Unlink, Check };
@@ -54,8 +57,10 @@ struct EraseOutcome {
     int error = 0;                       // its errno
     qint64 bytesWritten = 0;             // of the file's own blocks (the lengthening not counted)
     NativePath randomPath;               // where the file was renamed to; empty when it was not
+    QString note;                        // what the user is told besides the system's reason
 
-    // The system's reason for the failure ("Permission denied"), or what the check found.
+    // What the user is told: the note, else the system's reason ("Permission denied"), else
+    // what the check found.
     QString reason() const;
 };
 
@@ -77,12 +82,15 @@ public:
     std::function<void(const NativePath& randomPath)> beforeDelete;
 
     EraseOutcome erase(const NativePath& path);
+    // The entry name of an open folder: the folder cannot be swapped under the erase.
+    EraseOutcome eraseIn(const FolderHandle& folder, const QByteArray& name);
 
     // The folders whose entries changed since the last call (renames, removals).
     QSet<NativePath> takeChangedFolders() { return std::exchange(m_changedFolders, {}); }
 
 private:
     void overwrite(int fd, qint64 length, const NativePath& path, EraseOutcome& out);
+    void removeName(int dirfd, const NativePath& folder, const QByteArray& name, EraseOutcome& out);
     void renameAndUnlink(int dirfd, const NativePath& folder, const QByteArray& name, EraseOutcome& out);
     qint64 draw(qint64 range);
 

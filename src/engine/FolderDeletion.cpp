@@ -4,6 +4,8 @@
 #include "engine/Progress.h"
 #include "platform/Events.h"
 #include "platform/FileSystem.h"
+
+#include <cerrno>
 #include "platform/Log.h"
 
 namespace dravik {
@@ -30,6 +32,11 @@ void DeletionEngine::DeleteFolder(const NativePath& folder)
                                     "those folders!")))
             return;
     }
+    const FolderId listed = listedIdentity(folder);
+    if (!(folderIdOf(folder) == listed)) {
+        folderChangedMessage(folder);
+        return;
+    }
     m_progress.setCaption(QStringLiteral("Analyzing Data ..."));
     m_progress.setVisible(ProgressLine::ErasingData, false);
     m_progress.setVisible(ProgressLine::lblFilesErased, false);
@@ -44,9 +51,18 @@ void DeletionEngine::DeleteFolder(const NativePath& folder)
     // A volume root has no parent to move to and is never removed: the folder list stays on it.
     if (!isVolumeRoot(folder)) {
         m_main.OpenParentFolder();
-        removeFolder(folder);
+        if (folderExists(folder))
+            removeFolderChecked(folder, listed);
+    }
+    if (m_treeNotEntered) {
+        // The folder changed under the run: nothing of it was erased, so nothing is shown done.
+        m_progress.unload();
+        reportLeft();
+        m_main.MenuFileRefresh_Click();
+        return;
     }
     FinishProgress(m_progress, [this] { m_main.MenuFileRefresh_Click(); });
+    reportLeft();
     m_main.MenuFileRefresh_Click();
 }
 
@@ -68,30 +84,30 @@ void DeletionEngine::AnalyzeFolder(const NativePath& folder)
     DeletionCounters& c = run.counters;
     FolderVisitor counting;
     counting.enterSubfolder = [&](const NativePath&) { addCapped(c.TotalFolders, 1); };
-    counting.file = [&](const NativePath& file) {
+    counting.file = [&](const FolderHandle& dir, const NativePath& file) {
         addCapped(c.TotalFiles, 1);
         // Links and special entries are removed as entries: no bytes of theirs are erased.
-        const EntryInfo info = statEntry(file);
+        const EntryInfo info = statEntryAt(dir.fd(), file.fileName().bytes());
         if (info.isRegular)
             addCapped(c.TotalBytes, info.length);
         return true;
     };
     // The totals are shown again as each folder is finished.
-    counting.leave = [&](const NativePath&) { showTotals(); };
-    walkFolder(folder, WalkOrder::SubfoldersFirst, counting);
+    counting.leave = [&](const FolderHandle*, const FolderHandle&) { showTotals(); };
+    walkFolder(folder, WalkOrder::SubfoldersFirst, counting, listedIdentity(folder));
 }
 
 void DeletionEngine::RemoveFolderTree(const NativePath& folder)
 {
     FolderVisitor removing;
     removing.stopped = [this] { return run.cancelRequested(); };
-    removing.file = [this](const NativePath& file) {
+    removing.file = [this](const FolderHandle& dir, const NativePath& file) {
         DoEvents();
         if (!m_progress.cancelVisible()) {
             cancelSeenBetweenFiles();
             return false;
         }
-        eraser.EraseFile(file);
+        eraser.EraseFileIn(dir, file.fileName().bytes());
         if (run.cancelRequested()) {
             endAfterCancel();
             return false;
@@ -99,12 +115,22 @@ void DeletionEngine::RemoveFolderTree(const NativePath& folder)
         return true;
     };
     // A folder goes once its subtrees and files have; one that still holds something stays.
-    removing.leave = [this](const NativePath& path) {
-        if (!isVolumeRoot(path))
-            removeFolder(path);
+    removing.leave = [this](const FolderHandle* parent, const FolderHandle& dir) {
+        if (parent && !isVolumeRoot(dir.path()))
+            removeFolderIn(*parent, dir.path().fileName().bytes());
         m_main.RefreshFolderList();
     };
-    walkFolder(folder, WalkOrder::SubfoldersFirst, removing);
+    const NativePath top = folder.withSlash();
+    m_treeNotEntered = false;
+    removing.notEntered = [this, top](const NativePath& path, int error) {
+        if (path == top)
+            m_treeNotEntered = true;
+        run.left.append({path, error == EXDEV ? QStringLiteral("It is another mounted file system: nothing on it "
+                                                               "was erased, and the folders above it stay.")
+                                              : QStringLiteral("It changed after it was listed (it was moved or "
+                                                               "replaced by a link) and was not entered.")});
+    };
+    walkFolder(folder, WalkOrder::SubfoldersFirst, removing, listedIdentity(folder));
 }
 
 } // namespace dravik

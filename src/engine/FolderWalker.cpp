@@ -1,47 +1,93 @@
 #include "engine/FolderWalker.h"
 
-#include "platform/FileSystem.h"
+#include "platform/Log.h"
+#include "platform/Services.h"
+#include "platform/SysCalls.h"
+
+#include <cerrno>
+#include <fcntl.h>
 
 namespace dravik {
 
 namespace {
 
-bool visitFiles(const NativePath& folder, const FolderListing& listing, const FolderVisitor& v)
+bool visitFiles(const FolderHandle& folder, const FolderListing& listing, const FolderVisitor& v)
 {
-    if (!v.file || (v.wantFiles && !v.wantFiles(folder)))
+    if (!v.file || (v.wantFiles && !v.wantFiles(folder.path())))
         return true;
     for (const NativePath& file : listing.files)
-        if (!v.file(file))
+        if (!v.file(folder, file))
             return false;
+    return true;
+}
+
+bool walkOpen(const FolderHandle* parent, const FolderHandle& folder, WalkOrder order, const FolderVisitor& v)
+{
+    const FolderListing listing = listFolderAt(folder);
+    if (order == WalkOrder::FilesFirst && !visitFiles(folder, listing, v))
+        return false;
+    if (v.notEntered)
+        for (const NativePath& mount : listing.otherMounts)
+            v.notEntered(mount, EXDEV);
+    for (qsizetype i = 0; i < listing.subfolders.size(); ++i) {
+        const NativePath& sub = listing.subfolders.at(i);
+        if (v.stopped && v.stopped())
+            return false;
+        if (v.enterSubfolder)
+            v.enterSubfolder(sub);
+        const FolderHandle child = openSubfolder(folder, sub.fileName().bytes(), listing.subfolderIds.at(i));
+        if (!child.isOpen()) {
+            // Gone meanwhile: nothing to walk.  Changed: not entered, and said so.
+            if (child.error() != ENOENT && v.notEntered)
+                v.notEntered(sub.withSlash(), child.error());
+            continue;
+        }
+        if (!walkOpen(&folder, child, order, v))
+            return false;
+    }
+    if (order == WalkOrder::SubfoldersFirst) {
+        if (v.stopped && v.stopped())
+            return false;
+        if (!visitFiles(folder, listing, v))
+            return false;
+    }
+    if (v.leave)
+        v.leave(parent, folder);
     return true;
 }
 
 } // namespace
 
-bool walkFolder(const NativePath& folder, WalkOrder order, const FolderVisitor& v)
+bool walkFolder(const NativePath& folder, WalkOrder order, const FolderVisitor& v, FolderId expected)
 {
     if (v.stopped && v.stopped())
         return false;
     const NativePath path = folder.withSlash();
     if (!folderExists(path))
         return true;
-    const FolderListing listing = listFolder(path);
-    if (order == WalkOrder::FilesFirst && !visitFiles(path, listing, v))
+    // The top folder is opened from its parent, so that it can be removed through it at the end.
+    const NativePath up = path.parent();
+    FolderHandle parent = up.isEmpty() ? FolderHandle() : openFolderNoFollow(up);
+    FolderHandle top = parent.isOpen() ? openSubfolder(parent, path.fileName().bytes(), expected)
+                                       : openFolderNoFollow(path);
+    if (top.isOpen() && expected.isValid() && !(top.id() == expected))
+        top = FolderHandle::failed(path, ESTALE);
+    if (!top.isOpen()) {
+        if (top.error() != ENOENT && v.notEntered)
+            v.notEntered(path, top.error());
+        return true;
+    }
+    return walkOpen(parent.isOpen() ? &parent : nullptr, top, order, v);
+}
+
+bool removeFolderIn(const FolderHandle& parent, const QByteArray& name)
+{
+    if (sysCalls().unlinkat(parent.fd(), name.constData(), AT_REMOVEDIR) != 0) {
+        qCWarning(lcWalk).noquote() << "remove folder:" << (parent.path() / name).displayText()
+                                    << "failed:" << systemReason(errno);
         return false;
-    for (const NativePath& sub : listing.subfolders) {
-        if (v.enterSubfolder)
-            v.enterSubfolder(sub);
-        if (!walkFolder(sub, order, v))
-            return false;
     }
-    if (order == WalkOrder::SubfoldersFirst) {
-        if (v.stopped && v.stopped())
-            return false;
-        if (!visitFiles(path, listing, v))
-            return false;
-    }
-    if (v.leave)
-        v.leave(path);
+    qCDebug(lcWalk).noquote() << "removed folder" << (parent.path() / name).displayText();
     return true;
 }
 

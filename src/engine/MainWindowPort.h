@@ -10,6 +10,8 @@ public:
     virtual ~MainWindowPort() = default;
     // Dir1's path, ending with "/".
     virtual NativePath FolderPath() = 0;
+    // What the open folder was when it was opened and listed (its device and inode).
+    virtual FolderId FolderIdentity() = 0;
     // Opens the folder-list entry the user highlighted but did not open (nothing when it is the
     // open folder); opening runs Dir1_Change.
     virtual void OpenHighlightedFolder() = 0;

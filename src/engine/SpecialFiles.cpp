@@ -8,10 +8,13 @@ namespace dravik {
 
 void DeletionEngine::WarnSpecialFiles(const NativePath& file)
 {
-    int attributes = 0;
+    warnSpecial(statEntry(file));
+}
+
+void DeletionEngine::warnSpecial(const EntryInfo& info)
+{
     // A file whose attributes cannot be read counts as special.
-    const bool readable = readAttributes(file, &attributes);
-    const bool special = !readable || (attributes & (AttrReadOnly | AttrHidden | AttrSystem));
+    const bool special = !info.exists || (info.attributes & (AttrReadOnly | AttrHidden | AttrSystem));
     if (!special)
         return;
     const QString message = QStringLiteral("Some files marked to delete have attributes set that ") +
@@ -38,13 +41,13 @@ void DeletionEngine::ScanFolderForSpecialFiles(const NativePath& folder)
     scanning.stopped = [this] { return run.cancelRequested(); };
     // Once the warning has been shown in this folder, no folder's files need looking at again.
     scanning.wantFiles = [this](const NativePath&) { return !m_main.SpecialWarningShown(); };
-    scanning.file = [this](const NativePath& file) {
+    scanning.file = [this](const FolderHandle& dir, const NativePath& file) {
         DoEvents();
         if (!m_main.SpecialWarningShown())
-            WarnSpecialFiles(file);
+            warnSpecial(statEntryAt(dir.fd(), file.fileName().bytes()));
         return !run.cancelRequested();
     };
-    walkFolder(folder, WalkOrder::FilesFirst, scanning);
+    walkFolder(folder, WalkOrder::FilesFirst, scanning, listedIdentity(folder));
 }
 
 } // namespace dravik

@@ -1,8 +1,13 @@
 #include "platform/FileSystem.h"
 
 #include "platform/Log.h"
+#include "platform/SysCalls.h"
+#include "platform/Services.h"
+
+#include <cerrno>
 
 #include <QFile>
+#include <QHash>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -10,6 +15,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #ifndef STATX_ATTR_MOUNT_ROOT
@@ -30,6 +36,11 @@ bool nameIsHidden(const NativePath& path)
 {
     const QByteArray name = path.fileName().bytes();
     return name.startsWith('.') && name != "." && name != "..";
+}
+
+bool isMountRoot(const struct statx& st)
+{
+    return (st.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) && (st.stx_attributes & STATX_ATTR_MOUNT_ROOT);
 }
 
 EntryInfo infoFrom(const struct statx& st, const NativePath& path)
@@ -54,8 +65,8 @@ EntryInfo infoFrom(const struct statx& st, const NativePath& path)
         attrs |= AttrHidden;
     if (info.isDirectory)
         attrs |= AttrDirectory;
-    else if (!info.isRegular || info.links > 1)
-        attrs |= AttrSystem;
+    else if (!info.isRegular || info.links > 1 || isMountRoot(st))
+        attrs |= AttrSystem; // a bind-mounted file shows another file system's data
     info.attributes = attrs;
     return info;
 }
@@ -73,11 +84,10 @@ void sortEntries(QList<Entry>& entries)
     });
 }
 
-// Reads a folder's entries (without "." and ".."), keeping d_type to spare a stat where it can.
-template <typename Visit> bool readFolder(const NativePath& folder, Visit visit)
+// Reads the entries (without "." and ".." ) of the folder open as fd, which it takes over;
+// keeps d_type to spare a stat where it can.
+template <typename Visit> bool readFolderFd(int fd, const NativePath& dir, Visit visit)
 {
-    const NativePath dir = folder.isEmpty() ? NativePath("/") : folder;
-    int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         qCWarning(lcWalk).noquote() << "list:" << dir.displayText() << "cannot be read:" << systemReason(errno);
         return false;
@@ -98,7 +108,117 @@ template <typename Visit> bool readFolder(const NativePath& folder, Visit visit)
     return true;
 }
 
+template <typename Visit> bool readFolder(const NativePath& folder, Visit visit)
+{
+    const NativePath dir = folder.isEmpty() ? NativePath("/") : folder;
+    return readFolderFd(::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), dir, visit);
+}
+
+FolderId idOf(const struct stat& st)
+{
+    return {static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino)};
+}
+
+FolderId idOf(const struct statx& st)
+{
+    return {static_cast<quint64>(::makedev(st.stx_dev_major, st.stx_dev_minor)), static_cast<quint64>(st.stx_ino)};
+}
+
 } // namespace
+
+FolderHandle::FolderHandle(int fd, const NativePath& path) : m_fd(fd), m_path(path.withSlash())
+{
+    struct stat st {};
+    if (m_fd >= 0 && sysCalls().fstat(m_fd, &st) == 0)
+        m_id = idOf(st);
+}
+
+FolderHandle::~FolderHandle()
+{
+    if (m_fd >= 0)
+        sysCalls().close(m_fd);
+}
+
+FolderHandle::FolderHandle(FolderHandle&& other) noexcept
+    : m_fd(std::exchange(other.m_fd, -1)), m_path(other.m_path), m_id(other.m_id), m_error(other.m_error)
+{}
+
+FolderHandle& FolderHandle::operator=(FolderHandle&& other) noexcept
+{
+    if (this != &other) {
+        if (m_fd >= 0)
+            sysCalls().close(m_fd);
+        m_fd = std::exchange(other.m_fd, -1);
+        m_path = other.m_path;
+        m_id = other.m_id;
+        m_error = other.m_error;
+    }
+    return *this;
+}
+
+FolderHandle FolderHandle::failed(const NativePath& path, int error)
+{
+    FolderHandle h;
+    h.m_path = path.withSlash();
+    h.m_error = error;
+    return h;
+}
+
+FolderId folderIdOf(const NativePath& path)
+{
+    struct stat st {};
+    const NativePath p = path.withoutSlash();
+    if (p.isEmpty() || ::lstat(p.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return {};
+    return idOf(st);
+}
+
+FolderHandle openFolderNoFollow(const NativePath& path)
+{
+    SysCalls& sys = sysCalls();
+    constexpr int Flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+    int fd = sys.openat(AT_FDCWD, path.isAbsolute() ? "/" : ".", Flags);
+    for (const QByteArray& part : path.components()) {
+        if (fd < 0)
+            break;
+        const int next = sys.openat(fd, part.constData(), Flags);
+        const int error = errno;
+        sys.close(fd);
+        fd = next;
+        errno = error;
+    }
+    if (fd < 0) {
+        const int error = errno;
+        qCWarning(lcWalk).noquote() << "open folder:" << path.displayText() << "failed:" << systemReason(error);
+        return FolderHandle::failed(path, error);
+    }
+    return FolderHandle(fd, path);
+}
+
+FolderHandle openSubfolder(const FolderHandle& parent, const QByteArray& name, FolderId expected)
+{
+    const NativePath path = parent.path() / name;
+    const int fd = sysCalls().openat(parent.fd(), name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        qCWarning(lcWalk).noquote() << "open folder:" << path.displayText() << "failed:" << systemReason(error);
+        return FolderHandle::failed(path, error);
+    }
+    FolderHandle h(fd, path);
+    if (expected.isValid() && !(h.id() == expected)) {
+        qCWarning(lcWalk).noquote() << "open folder:" << path.displayText() << "is not the folder that was listed";
+        return FolderHandle::failed(path, ESTALE);
+    }
+    return h;
+}
+
+EntryInfo statEntryAt(int dirfd, const QByteArray& name)
+{
+    struct statx st {};
+    if (name.isEmpty() || !statxNoFollow(dirfd, name.constData(), &st))
+        return {};
+    return infoFrom(st, NativePath(name));
+}
 
 EntryInfo statEntry(const NativePath& path)
 {
@@ -137,15 +257,15 @@ bool folderExists(const NativePath& path)
     return !p.isEmpty() && ::lstat(p.constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-FolderListing listFolder(const NativePath& folder)
+namespace {
+
+// The listing of the folder open as fd (taken over); self is the folder's own statx.
+FolderListing listOpenFolder(int fd, const NativePath& base, const struct statx& self)
 {
     FolderListing out;
-    const NativePath base = folder.withSlash();
-    struct statx self {};
-    if (!statxNoFollow(AT_FDCWD, base.constData(), &self))
-        return out;
-    QList<Entry> files, folders;
-    out.ok = readFolder(base, [&](int dfd, const char* name, unsigned char) {
+    QList<Entry> files, folders, mounts;
+    QHash<QByteArray, FolderId> ids;
+    out.ok = readFolderFd(fd, base, [&](int dfd, const char* name, unsigned char) {
         struct statx st {};
         const QByteArray n(name);
         if (!statxNoFollow(dfd, name, &st)) {
@@ -153,22 +273,51 @@ FolderListing listFolder(const NativePath& folder)
             return;
         }
         if (S_ISDIR(st.stx_mode)) {
-            const bool otherMount =
-                st.stx_dev_major != self.stx_dev_major || st.stx_dev_minor != self.stx_dev_minor ||
-                ((st.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) && (st.stx_attributes & STATX_ATTR_MOUNT_ROOT));
-            if (!otherMount)
+            const bool otherMount = st.stx_dev_major != self.stx_dev_major ||
+                                    st.stx_dev_minor != self.stx_dev_minor || isMountRoot(st);
+            if (otherMount) {
+                mounts.append({n, QFile::decodeName(n).toCaseFolded()});
+            } else {
                 folders.append({n, QFile::decodeName(n).toCaseFolded()});
+                ids.insert(n, idOf(st));
+            }
         } else {
             files.append({n, QFile::decodeName(n).toCaseFolded()});
         }
     });
     sortEntries(files);
     sortEntries(folders);
+    sortEntries(mounts);
     for (const Entry& e : files)
         out.files.append(base / e.name);
-    for (const Entry& e : folders)
+    for (const Entry& e : folders) {
         out.subfolders.append(base / e.name);
+        out.subfolderIds.append(ids.value(e.name));
+    }
+    for (const Entry& e : mounts)
+        out.otherMounts.append((base / e.name).withSlash());
     return out;
+}
+
+} // namespace
+
+FolderListing listFolder(const NativePath& folder)
+{
+    const NativePath base = folder.withSlash();
+    struct statx self {};
+    if (!statxNoFollow(AT_FDCWD, base.constData(), &self))
+        return {};
+    return listOpenFolder(::open(base.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), base, self);
+}
+
+FolderListing listFolderAt(const FolderHandle& folder)
+{
+    struct statx self {};
+    if (!folder.isOpen() || ::statx(folder.fd(), "", AT_EMPTY_PATH, STATX_TYPE | STATX_INO, &self) != 0)
+        return {};
+    // A descriptor of its own for the reading, from the start of the folder.
+    const int fd = ::openat(folder.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return listOpenFolder(fd, folder.path(), self);
 }
 
 QList<NativePath> listFileNames(const NativePath& folder, bool* ok)

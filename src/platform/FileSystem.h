@@ -27,6 +27,9 @@ struct EntryInfo {
 
 // One lstat of the entry: length, time and the attribute bits together.  Never follows a link.
 EntryInfo statEntry(const NativePath& path);
+// The same for the entry name in the open folder dirfd; shownPath gives the name for the
+// attributes (a leading dot is Hidden).
+EntryInfo statEntryAt(int dirfd, const QByteArray& name);
 
 // The attribute bits:  ReadOnly = the owner cannot write, or the file is immutable or
 // append-only; Hidden = the name begins with "."; System = neither a regular file nor a folder,
@@ -43,16 +46,65 @@ bool entryExists(const NativePath& path);
 // True when the path (with or without a closing "/") names a real folder, not a link to one.
 bool folderExists(const NativePath& path);
 
+// What the file system calls a folder: its device and inode.  A folder moved or swapped for
+// another (or for a link) after it was listed has another identity, or none.
+struct FolderId {
+    quint64 device = 0;
+    quint64 inode = 0;
+    bool isValid() const { return device != 0 || inode != 0; }
+    friend bool operator==(const FolderId&, const FolderId&) = default;
+};
+// The identity of the real folder at path (a link is not followed: it has none).
+FolderId folderIdOf(const NativePath& path);
+
+// An open folder: every step of the walks and the eraser works relative to it, so neither a
+// folder swapped for a link nor a path longer than PATH_MAX can redirect or stop them.
+class FolderHandle {
+public:
+    FolderHandle() = default;
+    FolderHandle(int fd, const NativePath& path); // takes the descriptor over
+    ~FolderHandle();
+    FolderHandle(FolderHandle&& other) noexcept;
+    FolderHandle& operator=(FolderHandle&& other) noexcept;
+    FolderHandle(const FolderHandle&) = delete;
+    FolderHandle& operator=(const FolderHandle&) = delete;
+
+    bool isOpen() const { return m_fd >= 0; }
+    int fd() const { return m_fd; }
+    const NativePath& path() const { return m_path; } // for messages and the log, ends with "/"
+    FolderId id() const { return m_id; }
+    int error() const { return m_error; } // why it could not be opened
+
+    static FolderHandle failed(const NativePath& path, int error);
+
+private:
+    int m_fd = -1;
+    NativePath m_path;
+    FolderId m_id;
+    int m_error = 0;
+};
+
+// Opens the folder at an absolute path one component at a time from "/", none of them through
+// a symbolic link (a relative path starts at the working folder).
+FolderHandle openFolderNoFollow(const NativePath& path);
+// Opens the subfolder name of an open folder without following a link; when expected is valid,
+// only a folder of that identity is opened (error ESTALE otherwise).
+FolderHandle openSubfolder(const FolderHandle& parent, const QByteArray& name, FolderId expected = {});
+
 struct FolderListing {
     bool ok = false;              // the folder could be opened and read
     QList<NativePath> files;      // full paths of every non-folder entry (links, specials too)
     QList<NativePath> subfolders; // full paths of real subfolders on the same file system
+    QList<FolderId> subfolderIds; // what each subfolder was when it was listed
+    QList<NativePath> otherMounts; // folders that are the roots of other mounted file systems
 };
 
 // One folder's entries for the tree walks, ordered by name without regard to case.  A link to
 // a folder is an entry among the files (removed as an entry, never followed); a folder that is
 // the root of another mounted file system is left out, so no walk ever enters it.
 FolderListing listFolder(const NativePath& folder);
+// The same for an open folder.
+FolderListing listFolderAt(const FolderHandle& folder);
 
 // Names (not paths) of the folder's non-folder entries, hidden and system included, ordered by
 // name without regard to case: what the hidden file list of the main window holds.

@@ -37,7 +37,7 @@ public:
     int closeError = 0;           // close of an overwritten file reports this errno
     int renameError = 0;          // renameat2 fails with this errno (EINVAL: not offered here)
 
-    QList<NativePath> opened, unlinked, renamedTo;
+    QList<NativePath> opened, unlinked, renamedTo, removedFolders;
     int flushes = 0, fileSyncs = 0, folderSyncs = 0, writes = 0, links = 0;
     bool flushedBeforeRename = true;
 
@@ -131,6 +131,10 @@ public:
     int unlinkat(int dirfd, const char* name, int flags) override
     {
         const NativePath path = pathAt(dirfd, name);
+        if (flags & AT_REMOVEDIR) {
+            removedFolders.append(path);
+            return SysCalls::unlinkat(dirfd, name, flags);
+        }
         unlinked.append(path);
         if (onUnlink && !onUnlink(path))
             return failed();

@@ -649,7 +649,12 @@ TEST_P(WalkSafety, MountedFileSystemInsideIsNotEntered)
         EXPECT_TRUE(folderExists(mountPoint));
         EXPECT_TRUE(folderExists(top + "sub"));
         EXPECT_TRUE(folderExists(top));
-        EXPECT_TRUE(prompts.messages.isEmpty());
+        // The run ends by saying what it left and why.
+        ASSERT_EQ(prompts.messages.size(), 1);
+        EXPECT_EQ(prompts.messages[0].title, QStringLiteral("Not Everything Was Erased"));
+        EXPECT_TRUE(prompts.messages[0].text.contains(mountPoint.withSlash().displayText() +
+                                                      "\rIt is another mounted file system"))
+            << prompts.messages[0].text.toStdString();
         break;
     }
 }

@@ -156,6 +156,7 @@ FakeMainWindow::FakeMainWindow(const NativePath& f)
 void FakeMainWindow::open(const NativePath& path)
 {
     folder = path.withSlash();
+    identity = folderIdOf(folder);
     highlighted = NativePath();
     warningShown = false;
     marked.clear();
@@ -185,6 +186,7 @@ void FakeMainWindow::OpenParentFolder()
 void FakeMainWindow::MenuFileRefresh_Click()
 {
     ++refreshes;
+    identity = folderIdOf(folder);
     marked.clear();
     names = listFileNames(folder);
 }

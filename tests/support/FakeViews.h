@@ -75,6 +75,7 @@ class FakeMainWindow : public MainWindowPort {
 public:
     explicit FakeMainWindow(const NativePath& folder);
     NativePath FolderPath() override { return folder; }
+    FolderId FolderIdentity() override { return identity; }
     void OpenHighlightedFolder() override;
     void OpenParentFolder() override;
     void RefreshFolderList() override { ++folderRefreshes; }
@@ -92,6 +93,7 @@ public:
     void mark(const NativePath& name);
 
     NativePath folder;
+    FolderId identity; // taken when the folder is opened
     NativePath highlighted; // a folder highlighted in the folder list but not opened
     QList<NativePath> names;
     QSet<int> marked;

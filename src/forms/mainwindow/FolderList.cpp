@@ -56,6 +56,7 @@ bool FolderList::setPath(const NativePath& folder)
     if (path == m_path)
         return true;
     m_path = path;
+    m_id = folderIdOf(path);
     fill();
     emit pathChanged();
     return true;
@@ -99,6 +100,7 @@ void FolderList::fill()
 void FolderList::refresh()
 {
     const NativePath highlighted = highlightedFolder();
+    m_id = folderIdOf(m_path); // what is listed now
     fill();
     for (int i = 0; i < count(); ++i)
         if (item(i)->data(FolderPathRole).toByteArray() == highlighted.bytes()) {

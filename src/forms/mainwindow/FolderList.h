@@ -16,6 +16,8 @@ public:
 
     // The open folder, ending with "/"; empty before one is opened.
     NativePath path() const { return m_path; }
+    // What the open folder was when it was opened (device and inode).
+    FolderId identity() const { return m_id; }
     // Opens the folder.  False (nothing changes) when it is not a folder; emits pathChanged
     // when it differs from the open folder.
     bool setPath(const NativePath& folder);
@@ -40,6 +42,7 @@ private:
     void fill();
 
     NativePath m_path; // ends with "/"
+    FolderId m_id;
 };
 
 } // namespace dravik

@@ -47,6 +47,7 @@ class frmMainPort final : public MainWindowPort {
 public:
     explicit frmMainPort(frmMain& window) : w(window) {}
     NativePath FolderPath() override { return w.folderList().path(); }
+    FolderId FolderIdentity() override { return w.folderList().identity(); }
     void OpenHighlightedFolder() override { w.folderList().openHighlightedFolder(); }
     void OpenParentFolder() override { w.folderList().openParentEntry(); }
     void RefreshFolderList() override { w.folderList().refresh(); }
