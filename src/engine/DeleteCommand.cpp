@@ -1,7 +1,7 @@
 #include "engine/DeletionEngine.h"
+#include "engine/FolderWalker.h"
 #include "engine/Numbers.h"
 #include "engine/Progress.h"
-#include "engine/FolderWalker.h"
 #include "platform/Events.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"

@@ -37,10 +37,10 @@ struct BlockPlan {
 };
 
 enum class EntryKind {
-    Missing,   // nothing under the name
-    Regular,   // a regular file (the entry itself, links are not followed)
-    Directory, // a folder: never erased here
-    Special,   // a symbolic link, device, FIFO or socket: removed as an entry, never opened
+    Missing,    // nothing under the name
+    Regular,    // a regular file (the entry itself, links are not followed)
+    Directory,  // a folder: never erased here
+    Special,    // a symbolic link, device, FIFO or socket: removed as an entry, never opened
     SharedData, // a regular file with more than one name: removed as a name, never overwritten
     MountPoint, // a file or folder mounted here: never opened, never written, left in place
 };

@@ -5,8 +5,8 @@
 #include "platform/Events.h"
 #include "platform/FileSystem.h"
 
-#include <cerrno>
 #include "platform/Log.h"
+#include <cerrno>
 
 namespace dravik {
 

@@ -68,8 +68,8 @@ bool walkFolder(const NativePath& folder, WalkOrder order, const FolderVisitor& 
     // The top folder is opened from its parent, so that it can be removed through it at the end.
     const NativePath up = path.parent();
     FolderHandle parent = up.isEmpty() ? FolderHandle() : openFolderNoFollow(up);
-    FolderHandle top = parent.isOpen() ? openSubfolder(parent, path.fileName().bytes(), expected)
-                                       : openFolderNoFollow(path);
+    FolderHandle top =
+        parent.isOpen() ? openSubfolder(parent, path.fileName().bytes(), expected) : openFolderNoFollow(path);
     if (top.isOpen() && expected.isValid() && !(top.id() == expected))
         top = FolderHandle::failed(path, ESTALE);
     if (!top.isOpen()) {

@@ -1,8 +1,8 @@
 #include "platform/FileSystem.h"
 
 #include "platform/Log.h"
-#include "platform/SysCalls.h"
 #include "platform/Services.h"
+#include "platform/SysCalls.h"
 
 #include <cerrno>
 
@@ -273,8 +273,8 @@ FolderListing listOpenFolder(int fd, const NativePath& base, const struct statx&
             return;
         }
         if (S_ISDIR(st.stx_mode)) {
-            const bool otherMount = st.stx_dev_major != self.stx_dev_major ||
-                                    st.stx_dev_minor != self.stx_dev_minor || isMountRoot(st);
+            const bool otherMount =
+                st.stx_dev_major != self.stx_dev_major || st.stx_dev_minor != self.stx_dev_minor || isMountRoot(st);
             if (otherMount) {
                 mounts.append({n, QFile::decodeName(n).toCaseFolded()});
             } else {

@@ -92,10 +92,10 @@ FolderHandle openFolderNoFollow(const NativePath& path);
 FolderHandle openSubfolder(const FolderHandle& parent, const QByteArray& name, FolderId expected = {});
 
 struct FolderListing {
-    bool ok = false;              // the folder could be opened and read
-    QList<NativePath> files;      // full paths of every non-folder entry (links, specials too)
-    QList<NativePath> subfolders; // full paths of real subfolders on the same file system
-    QList<FolderId> subfolderIds; // what each subfolder was when it was listed
+    bool ok = false;               // the folder could be opened and read
+    QList<NativePath> files;       // full paths of every non-folder entry (links, specials too)
+    QList<NativePath> subfolders;  // full paths of real subfolders on the same file system
+    QList<FolderId> subfolderIds;  // what each subfolder was when it was listed
     QList<NativePath> otherMounts; // folders that are the roots of other mounted file systems
 };
 

@@ -192,4 +192,29 @@ private:
     bool m_mounted = false;
 };
 
+// Binds a file (or folder) over another inside the temporary folder for the life of the object.
+class BindMount {
+public:
+    BindMount(const NativePath& source, const NativePath& target) : m_target(target)
+    {
+        if (::mount(source.constData(), target.constData(), nullptr, MS_BIND, nullptr) == 0)
+            m_mounted = true;
+        else
+            error = std::strerror(errno);
+    }
+    ~BindMount()
+    {
+        if (m_mounted)
+            ::umount2(m_target.constData(), MNT_DETACH);
+    }
+    BindMount(const BindMount&) = delete;
+    BindMount& operator=(const BindMount&) = delete;
+    bool ok() const { return m_mounted; }
+    std::string error;
+
+private:
+    NativePath m_target;
+    bool m_mounted = false;
+};
+
 } // namespace dravik::test

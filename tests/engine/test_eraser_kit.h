@@ -29,6 +29,7 @@ public:
     std::function<bool()> onFlush;
     std::function<bool(const NativePath& from, const NativePath& to)> onRename;
     std::function<bool(const NativePath&)> onUnlink;
+    std::function<void(int fd)> onFstat; // before each fstat of a descriptor
     int failError = EIO;
     // Faults of the calls themselves, as a disk or a file system shows them.
     qint64 writeLimit = 0;        // >0: each pwrite writes at most this many bytes (short writes)
@@ -107,6 +108,12 @@ public:
             return -1;
         }
         return rc;
+    }
+    int fstat(int fd, struct stat* st) override
+    {
+        if (onFstat)
+            onFstat(fd);
+        return SysCalls::fstat(fd, st);
     }
     int linkat(int fromDir, const char* from, int toDir, const char* to, int flags) override
     {

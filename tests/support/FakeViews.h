@@ -93,7 +93,7 @@ public:
     void mark(const NativePath& name);
 
     NativePath folder;
-    FolderId identity; // taken when the folder is opened
+    FolderId identity;      // taken when the folder is opened
     NativePath highlighted; // a folder highlighted in the folder list but not opened
     QList<NativePath> names;
     QSet<int> marked;
