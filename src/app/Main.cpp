@@ -1,9 +1,9 @@
 #include "app/Main.h"
 
-#include "forms/mainwindow/frmMain.h"
-#include "platform/Prompts.h"
 #include "app/SingleInstance.h"
+#include "forms/mainwindow/frmMain.h"
 #include "forms/secondary/QuickStartLauncher.h"
+#include "platform/Prompts.h"
 #include "startup/AppState.h"
 #include "startup/CommandLine.h"
 #include "startup/Settings.h"
@@ -23,9 +23,10 @@ bool Main(SingleInstance& instance, const QList<QByteArray>& rawArguments)
             instance.askRunningInstanceToActivate();
             return false;
         }
-    } else {
-        instance.listen();
     }
+    // Every copy that goes on running counts as running, so that later starts ask, and answers
+    // their requests to come forward.
+    instance.listen();
 
     // 2. Command line: the arguments joined by single blanks.
     QByteArray text;

@@ -1,9 +1,9 @@
 #include "forms/deletion/StatusForm.h"
 
+#include "startup/AppState.h"
+#include "ui/Form.h"
 #include "ui/Resources.h"
 #include "ui/Twips.h"
-#include "ui/Form.h"
-#include "startup/AppState.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -168,7 +168,7 @@ void StatusForm::paintGradient()
 void StatusForm::Form_Load()
 {
     QPointer<StatusForm> self(this);
-    PlaySound(QStringLiteral("ClickBg.wav"), 0);
+    PlaySound(QStringLiteral("ClickBg.wav"));
     if (!self)
         return; // unloaded by a handler that ran after the sound
     paintGradient();

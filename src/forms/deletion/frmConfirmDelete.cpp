@@ -1,9 +1,9 @@
 #include "forms/deletion/frmConfirmDelete.h"
 
+#include "startup/AppState.h"
+#include "ui/Form.h"
 #include "ui/Resources.h"
 #include "ui/Twips.h"
-#include "ui/Form.h"
-#include "startup/AppState.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -160,7 +160,7 @@ void frmConfirmDelete::Form_Activate()
     if (!isVisible())
         return;
     QtTwipsWindow w(this);
-    UnrollForm(w, QStringLiteral("DOWN"));
+    UnrollForm(w, Direction::Down);
 }
 
 void frmConfirmDelete::Command1_Click(int index)
