@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QThread>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
@@ -38,6 +39,8 @@ QMargins qtFrame(QWidget* window)
 // waited for a second time.
 constexpr const char* FrameRequestUnanswered = "_dravik_frame_request_unanswered";
 constexpr qint64 FrameRequestWaitMs = 300;
+// The frame the window manager last reported for a widget's window.
+constexpr const char* FrameSeen = "_dravik_frame_seen";
 
 template <typename T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
@@ -109,14 +112,26 @@ std::optional<QMargins> x11Frame(QWidget* window)
     const xcb_atom_t extents = internAtom(c, "_NET_FRAME_EXTENTS");
     if (extents == XCB_ATOM_NONE)
         return std::nullopt;
-    if (const auto m = frameExtents(c, w, extents))
-        return m;
-    if (mapped(c, w) || window->property(FrameRequestUnanswered).toBool())
-        return std::nullopt;
-    if (const auto m = requestFrameExtents(c, w, extents))
-        return m;
-    window->setProperty(FrameRequestUnanswered, true);
-    return std::nullopt;
+    std::optional<QMargins> m;
+    if (mapped(c, w)) {
+        m = frameExtents(c, w, extents);
+    } else {
+        // Off the screen the property may still tell of an earlier showing (a window manager
+        // clears it to nothing when the window is hidden): the frame last seen holds, or the
+        // window manager is asked afresh.
+        const QVariant seen = window->property(FrameSeen);
+        if (seen.isValid())
+            return seen.value<QMargins>();
+        if (window->property(FrameRequestUnanswered).toBool())
+            return std::nullopt;
+        xcb_delete_property(c, w, extents);
+        m = requestFrameExtents(c, w, extents);
+        if (!m)
+            window->setProperty(FrameRequestUnanswered, true);
+    }
+    if (m)
+        window->setProperty(FrameSeen, QVariant::fromValue(*m));
+    return m;
 }
 
 #endif

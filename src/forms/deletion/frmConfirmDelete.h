@@ -32,6 +32,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -41,11 +42,13 @@ private:
     explicit frmConfirmDelete(QWidget* parent = nullptr);
     void Form_Load();
     void Form_Activate();
+    void unrollOnce();
     bool Form_KeyDown(int key);
     bool Form_KeyPress(const QString& text);
     void unloadForm();
     void placeInCorner();
     bool m_firstShow = true;
+    bool m_unrollPending = false;
 
     QPixmap m_background;
     static QPointer<frmConfirmDelete> s_loaded;

@@ -1,6 +1,6 @@
 #include "forms/deletion/frmConfirmDelete.h"
-#include "ui/Twips.h"
 #include "startup/AppState.h"
+#include "ui/Twips.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -140,7 +140,7 @@ private slots:
     {
         QImage shot;
         confirmWith([&](frmConfirmDelete* d) {
-            QTRY_COMPARE(d->height(), d->minimumHeight()); // unrolled to full height
+            QTRY_COMPARE(d->height(), twipsToPixelsY(4395)); // unrolled to full height
             shot = d->grab().toImage();
             d->Command1_Click(1);
         });
