@@ -62,26 +62,36 @@ QString QtTwipsWindow::caption() const
     return m_window ? m_window->windowTitle() : QString();
 }
 
+// The frame is known only for a window that exists on the window system: a window placed or
+// measured here is made there first (not yet shown).
+static QMargins frameOf(QWidget* widget)
+{
+    QWidget* window = widget->window();
+    if (!window->testAttribute(Qt::WA_WState_Created))
+        window->winId();
+    return windowFrame(window);
+}
+
 double QtTwipsWindow::Left() const
 {
-    return m_window ? pixelsToTwipsX(m_window->geometry().x() - windowFrame(m_window).left()) : 0.0;
+    return m_window ? pixelsToTwipsX(m_window->geometry().x() - frameOf(m_window).left()) : 0.0;
 }
 double QtTwipsWindow::Top() const
 {
-    return m_window ? pixelsToTwipsY(m_window->geometry().y() - windowFrame(m_window).top()) : 0.0;
+    return m_window ? pixelsToTwipsY(m_window->geometry().y() - frameOf(m_window).top()) : 0.0;
 }
 double QtTwipsWindow::Width() const
 {
     if (!m_window)
         return 0.0;
-    const QMargins f = windowFrame(m_window);
+    const QMargins f = frameOf(m_window);
     return pixelsToTwipsX(m_window->geometry().width() + f.left() + f.right());
 }
 double QtTwipsWindow::Height() const
 {
     if (!m_window)
         return 0.0;
-    const QMargins f = windowFrame(m_window);
+    const QMargins f = frameOf(m_window);
     return pixelsToTwipsY(m_window->geometry().height() + f.top() + f.bottom());
 }
 
@@ -92,7 +102,7 @@ void QtTwipsWindow::setLeft(double twips)
     if (!m_window)
         return;
     QRect g = m_window->geometry();
-    g.moveLeft(twipsToPixelsX(twips) + windowFrame(m_window).left());
+    g.moveLeft(twipsToPixelsX(twips) + frameOf(m_window).left());
     m_window->setGeometry(g);
 }
 
@@ -101,7 +111,7 @@ void QtTwipsWindow::setTop(double twips)
     if (!m_window)
         return;
     QRect g = m_window->geometry();
-    g.moveTop(twipsToPixelsY(twips) + windowFrame(m_window).top());
+    g.moveTop(twipsToPixelsY(twips) + frameOf(m_window).top());
     m_window->setGeometry(g);
 }
 
@@ -110,7 +120,7 @@ void QtTwipsWindow::setWidth(double twips)
 {
     if (!m_window)
         return;
-    const QMargins f = windowFrame(m_window);
+    const QMargins f = frameOf(m_window);
     const int inside = std::max(1, twipsToPixelsX(twips) - f.left() - f.right());
     if (m_window->minimumWidth() == m_window->maximumWidth())
         m_window->setFixedWidth(inside);
@@ -122,7 +132,7 @@ void QtTwipsWindow::setHeight(double twips)
 {
     if (!m_window)
         return;
-    const QMargins f = windowFrame(m_window);
+    const QMargins f = frameOf(m_window);
     const int inside = std::max(1, twipsToPixelsY(twips) - f.top() - f.bottom());
     if (m_window->minimumHeight() == m_window->maximumHeight())
         m_window->setFixedHeight(inside);
