@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -76,13 +77,28 @@ xcb_window_t rootOf(xcb_connection_t* c, xcb_window_t w)
     return r ? r->root : xcb_window_t(XCB_WINDOW_NONE);
 }
 
+// Whether the running window manager says it handles the request (no window manager: nothing).
+bool supported(xcb_connection_t* c, xcb_window_t root, xcb_atom_t request)
+{
+    const xcb_atom_t list = internAtom(c, "_NET_SUPPORTED");
+    if (list == XCB_ATOM_NONE)
+        return false;
+    Reply<xcb_get_property_reply_t> r(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, root, list, XCB_ATOM_ATOM, 0, 4096), nullptr), &std::free);
+    if (!r || r->type != XCB_ATOM_ATOM || r->format != 32)
+        return false;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(r.get()));
+    const int count = xcb_get_property_value_length(r.get()) / 4;
+    return std::find(atoms, atoms + count, request) != atoms + count;
+}
+
 // Asks the window manager to work out the frame of a window it does not manage yet, and waits a
 // little for the answer (a property on the window).
 std::optional<QMargins> requestFrameExtents(xcb_connection_t* c, xcb_window_t w, xcb_atom_t extents)
 {
     const xcb_atom_t request = internAtom(c, "_NET_REQUEST_FRAME_EXTENTS");
     const xcb_window_t root = rootOf(c, w);
-    if (request == XCB_ATOM_NONE || root == XCB_WINDOW_NONE)
+    if (request == XCB_ATOM_NONE || root == XCB_WINDOW_NONE || !supported(c, root, request))
         return std::nullopt;
     xcb_client_message_event_t e{};
     e.response_type = XCB_CLIENT_MESSAGE;
