@@ -10,6 +10,7 @@
 //                    [--tree-folders N] [--tree-only]
 // The folder defaults to the temp folder, or to a folder beside this program when the temp
 // folder is a tmpfs (memory, not a disk).
+#include "BenchArgs.h"
 #include "engine/DeletionEngine.h"
 #include "engine/Eraser.h"
 #include "forms/deletion/StatusForm.h"
@@ -146,30 +147,54 @@ int main(int argc, char** argv)
     // The tree section runs the real progress window; without a display it draws offscreen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    const char* usage = "bench_erase [folder] [--rounds N] [--big-mib N] [--files N] [--tree-files N] "
+                        "[--tree-folders N] [--tree-only]";
     QString base;
     int rounds = 1;
     qint64 bigMiB = 1024;
     int smallFiles = 5000;
     int treeFiles = 10000, treeFolders = 100;
     bool treeOnly = false;
+    struct Count {
+        const char* option;
+        long long high;
+        std::function<void(long long)> set;
+    };
+    const Count counts[] = {
+        {"--rounds", 1000, [&](long long v) { rounds = static_cast<int>(v); }},
+        {"--big-mib", 1 << 20, [&](long long v) { bigMiB = v; }},
+        {"--files", 10000000, [&](long long v) { smallFiles = static_cast<int>(v); }},
+        {"--tree-files", 10000000, [&](long long v) { treeFiles = static_cast<int>(v); }},
+        {"--tree-folders", 100000, [&](long long v) { treeFolders = static_cast<int>(v); }},
+    };
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--tree-only")
+        if (a == "--tree-only") {
             treeOnly = true;
-        else if (a == "--tree-files" && i + 1 < argc)
-            treeFiles = std::max(1, std::atoi(argv[++i]));
-        else if (a == "--tree-folders" && i + 1 < argc)
-            treeFolders = std::max(1, std::atoi(argv[++i]));
-        else if (a == "--rounds" && i + 1 < argc)
-            rounds = std::max(1, std::atoi(argv[++i]));
-        else if (a == "--big-mib" && i + 1 < argc)
-            bigMiB = std::max(1, std::atoi(argv[++i]));
-        else if (a == "--files" && i + 1 < argc)
-            smallFiles = std::max(1, std::atoi(argv[++i]));
-        else
+            continue;
+        }
+        const Count* count = nullptr;
+        for (const Count& c : counts)
+            if (a == c.option)
+                count = &c;
+        if (count) {
+            if (i + 1 >= argc)
+                return bench::refuse(usage, "%s needs a number", count->option);
+            const auto v = bench::wholeNumber(argv[++i], 1, count->high);
+            if (!v)
+                return bench::refuse(usage, "not a whole number from 1 up: \"%s\"", argv[i]);
+            count->set(*v);
+        } else if (a.rfind("-", 0) == 0) {
+            return bench::refuse(usage, "unknown option \"%s\"", argv[i]);
+        } else if (!base.isEmpty()) {
+            return bench::refuse(usage, "more than one folder given (\"%s\")", argv[i]);
+        } else {
             base = QString::fromLocal8Bit(argv[i]);
+            if (!bench::isFolder(base))
+                return bench::refuse(usage, "not a writable folder: \"%s\"", argv[i]);
+        }
     }
+    QApplication app(argc, argv);
     if (base.isEmpty()) {
         base = QDir::tempPath();
         struct statfs fs {};

@@ -1,6 +1,7 @@
 // Times the main window's file list build on 100,000 files, in name order and in date order,
 // against `ls -l` and `ls -lt` on the same folder, and reports peak memory.
 //   bench_listing [file count] [parent folder for the temporary folder]
+#include "BenchArgs.h"
 #include "browser/FileList.h"
 #include "forms/mainwindow/FileListPanel.h"
 #include "forms/mainwindow/frmMain.h"
@@ -36,8 +37,10 @@ long statusKb(const char* field)
     return -1;
 }
 
-void makeFiles(const QByteArray& folder, int count)
+// Returns how many files were made.
+int makeFiles(const QByteArray& folder, int count)
 {
+    int made = 0;
     std::mt19937 rng(12345);
     std::uniform_int_distribution<int> kind(0, 99);
     const time_t now = ::time(nullptr);
@@ -60,7 +63,9 @@ void makeFiles(const QByteArray& folder, int count)
         ::utimensat(AT_FDCWD, path.constData(), times, 0);
         if (i % 7 == 5)
             ::chmod(path.constData(), 0444);
+        ++made;
     }
+    return made;
 }
 
 // Runs `ls <flag> folder` with its output thrown away; returns seconds.
@@ -94,9 +99,20 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const int count = argc > 1 ? std::atoi(argv[1]) : 100000;
+    const char* usage = "bench_listing [file count, 1 to 10000000] [parent folder for the temporary folder]";
+    if (argc > 3)
+        return bench::refuse(usage, "too many arguments (%s ...)", argv[3]);
+    int count = 100000;
+    if (argc > 1) {
+        const auto n = bench::wholeNumber(argv[1], 1, 10000000);
+        if (!n)
+            return bench::refuse(usage, "not a file count from 1 to 10000000: \"%s\"", argv[1]);
+        count = static_cast<int>(*n);
+    }
     const QString parent = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QDir::tempPath();
+    if (!bench::isFolder(parent))
+        return bench::refuse(usage, "not a writable folder: \"%s\"", qPrintable(parent));
+    QApplication app(argc, argv);
 
     QTemporaryDir settings(parent + QStringLiteral("/dravik-bench-ini-XXXXXX"));
     QTemporaryDir dir(parent + QStringLiteral("/dravik-bench-XXXXXX"));
@@ -110,8 +126,12 @@ int main(int argc, char** argv)
 
     QElapsedTimer make;
     make.start();
-    makeFiles(folder, count);
-    std::printf("made %d files in %s (%.1f s)\n", count, folder.constData(), make.nsecsElapsed() / 1e9);
+    const int made = makeFiles(folder, count);
+    std::printf("made %d files in %s (%.1f s)\n", made, folder.constData(), make.nsecsElapsed() / 1e9);
+    if (made != count) {
+        std::fprintf(stderr, "only %d of %d files could be made: nothing measured\n", made, count);
+        return 1;
+    }
     const long baseHwm = statusKb("VmHWM:");
 
     // The core build alone, without letting events run, for comparison.
@@ -158,6 +178,12 @@ int main(int argc, char** argv)
     struct rusage children {};
     ::getrusage(RUSAGE_CHILDREN, &children);
 
+    // A list that does not show every file measured less work than it claims: no goal is judged.
+    if (nameLines != count || dateLines != count) {
+        std::fprintf(stderr, "the list showed %d lines in name order and %d in date order for %d files\n", nameLines,
+                     dateLines, count);
+        return 1;
+    }
     std::printf("core build, name order, no events: %.3f s; %d DoEvents alone: %.3f s\n", coreName, count, eventsTime);
     std::printf("FillFileList (refresh) name order: %.3f s  (%d lines)   ls -l : %.3f s   ratio %.2f\n", nameTime,
                 nameLines, lsName, nameTime / lsName);

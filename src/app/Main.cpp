@@ -23,9 +23,10 @@ bool Main(SingleInstance& instance, const QList<QByteArray>& rawArguments)
             instance.askRunningInstanceToActivate();
             return false;
         }
-    } else {
-        instance.listen();
     }
+    // Every copy that goes on running counts as running, so that later starts ask, and answers
+    // their requests to come forward.
+    instance.listen();
 
     // 2. Command line: the arguments joined by single blanks.
     QByteArray text;

@@ -1,13 +1,23 @@
 #include "app/SingleInstance.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLocalSocket>
+#include <QLoggingCategory>
 #include <QStandardPaths>
 
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace dravik {
+
+Q_LOGGING_CATEGORY(lcInstance, "dravik.instance")
 
 namespace {
 const QByteArray Request = "ACTIVATE\n";
@@ -30,63 +40,155 @@ bool peerIsSameUser(qintptr fd)
         return false;
     return cred.uid == ::getuid();
 }
+
+// Locks of the open file description (not of the process): two copies inside one process (the
+// tests) see each other's, a lock goes with the descriptor when the process ends however it ends,
+// and turning the exclusive lock into a shared one leaves no moment without a lock.
+int setLock(int fd, short type, bool wait)
+{
+    struct flock l {};
+    l.l_type = type;
+    l.l_whence = SEEK_SET;
+    l.l_start = 0;
+    l.l_len = 0;
+    int rc;
+    do
+        rc = ::fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &l);
+    while (rc != 0 && errno == EINTR);
+    return rc == 0 ? 0 : errno;
+}
 } // namespace
 
 SingleInstance::SingleInstance(QString key, QObject* parent) : QObject(parent), m_key(std::move(key))
 {
     if (m_key.isEmpty())
         m_key = QStringLiteral("dravik-%1").arg(::getuid());
-    const QString dir = runtimeFolder();
-    m_lockPath = dir + QLatin1Char('/') + m_key + QStringLiteral(".lock");
-    m_socketPath = dir + QLatin1Char('/') + m_key + QStringLiteral(".socket");
+    m_folder = runtimeFolder();
+    m_lockPath = m_folder + QLatin1Char('/') + m_key + QStringLiteral(".lock");
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&m_server, &QLocalServer::newConnection, this, &SingleInstance::handleConnection);
 }
 
 SingleInstance::~SingleInstance()
 {
-    m_server.close();
-    if (m_lock && m_holdsLock)
-        m_lock->unlock();
+    m_server.close(); // removes this copy's socket file
+    if (m_lockFd >= 0)
+        ::close(m_lockFd); // and with the descriptor goes this copy's share of the lock
+}
+
+bool SingleInstance::openLockFile()
+{
+    if (m_lockFd >= 0)
+        return true;
+    m_lockFd = ::open(QFile::encodeName(m_lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (m_lockFd < 0) {
+        qCWarning(lcInstance, "cannot open the lock file %s: %s", qPrintable(m_lockPath), std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+bool SingleInstance::lockShared()
+{
+    if (m_sharing)
+        return true;
+    if (!openLockFile())
+        return false;
+    // Waits only while a start at the same moment holds the lock alone to test it.
+    if (const int error = setLock(m_lockFd, F_RDLCK, true)) {
+        qCWarning(lcInstance, "cannot lock %s: %s", qPrintable(m_lockPath), std::strerror(error));
+        return false;
+    }
+    m_sharing = true;
+    return true;
 }
 
 bool SingleInstance::anotherInstanceRunning()
 {
-    if (m_holdsLock)
+    if (m_sharing)
         return false;
-    m_lock = std::make_unique<QLockFile>(m_lockPath);
-    m_lock->setStaleLockTime(0);
-    m_holdsLock = m_lock->tryLock(0);
-    if (!m_holdsLock && m_lock->error() == QLockFile::LockFailedError) {
-        // A lock left by a crashed instance is taken over.
-        if (m_lock->removeStaleLockFile())
-            m_holdsLock = m_lock->tryLock(0);
+    if (!openLockFile())
+        return false;
+    const int error = setLock(m_lockFd, F_WRLCK, false);
+    if (error == EAGAIN || error == EACCES)
+        return true; // some copy holds its share
+    if (error != 0) {
+        qCWarning(lcInstance, "cannot lock %s: %s", qPrintable(m_lockPath), std::strerror(error));
+        return false;
     }
-    return !m_holdsLock && m_lock->error() == QLockFile::LockFailedError;
+    // Alone: keep a share from now on, without letting go in between.
+    if (const int e = setLock(m_lockFd, F_RDLCK, false)) {
+        qCWarning(lcInstance, "cannot share the lock %s: %s", qPrintable(m_lockPath), std::strerror(e));
+        return false;
+    }
+    m_sharing = true;
+    return false;
 }
 
 bool SingleInstance::listen()
 {
-    if (!m_holdsLock)
+    if (!lockShared())
         return false;
-    QLocalServer::removeServer(m_socketPath);
-    return m_server.listen(m_socketPath);
+    if (m_server.isListening())
+        return true;
+    removeSocketsOfEndedCopies();
+    // One socket per running copy: the name carries the process and a count within it.
+    static std::atomic<int> made{0};
+    const QString name = QStringLiteral("%1/%2-%3-%4.socket").arg(m_folder, m_key).arg(::getpid()).arg(++made);
+    QLocalServer::removeServer(name);
+    if (!m_server.listen(name)) {
+        qCWarning(lcInstance, "cannot listen on %s: %s", qPrintable(name), qPrintable(m_server.errorString()));
+        return false;
+    }
+    return true;
+}
+
+QStringList SingleInstance::socketFiles() const
+{
+    return QDir(m_folder).entryList({m_key + QStringLiteral("-*.socket")}, QDir::System | QDir::Files, QDir::Time);
+}
+
+// A copy ends at once, without closing its socket: the files of processes that are gone are
+// cleared here.
+void SingleInstance::removeSocketsOfEndedCopies()
+{
+    for (const QString& entry : socketFiles()) {
+        const QStringList parts = entry.mid(m_key.size() + 1).split(QLatin1Char('-'));
+        bool ok = false;
+        const pid_t pid = parts.isEmpty() ? 0 : parts.first().toInt(&ok);
+        if (ok && pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH)
+            QFile::remove(m_folder + QLatin1Char('/') + entry);
+    }
 }
 
 bool SingleInstance::askRunningInstanceToActivate(int timeoutMs)
 {
-    QLocalSocket socket;
-    socket.connectToServer(m_socketPath);
-    if (!socket.waitForConnected(timeoutMs))
-        return false;
-    socket.write(Request);
-    if (!socket.waitForBytesWritten(timeoutMs))
-        return false;
-    while (socket.bytesAvailable() < Reply.size()) {
-        if (!socket.waitForReadyRead(timeoutMs))
-            return false;
+    const QString own = m_server.fullServerName();
+    const QStringList sockets = socketFiles();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    for (const QString& entry : sockets) {
+        const QString path = m_folder + QLatin1Char('/') + entry;
+        if (path == own)
+            continue;
+        const int left = std::max(1, timeoutMs - static_cast<int>(elapsed.elapsed()));
+        QLocalSocket socket;
+        socket.connectToServer(path);
+        if (!socket.waitForConnected(left)) {
+            // Nobody listens there any more: the copy that made it ended without closing it.
+            if (socket.error() == QLocalSocket::ConnectionRefusedError)
+                QFile::remove(path);
+            continue;
+        }
+        socket.write(Request);
+        if (!socket.waitForBytesWritten(left))
+            continue;
+        while (socket.bytesAvailable() < Reply.size() && socket.waitForReadyRead(left)) {
+        }
+        if (socket.readAll().startsWith(Reply))
+            return true;
     }
-    return socket.readAll().startsWith(Reply);
+    return false;
 }
 
 void SingleInstance::handleConnection()

@@ -1,40 +1,45 @@
 #pragma once
-// One instance per user: a lock file tells whether an earlier instance runs, and a local socket
-// lets a later instance ask it to bring its main window forward.  No keystrokes are involved.
+// Knows whether another copy of the program runs for this user, and lets a new start ask a
+// running copy to bring its main window forward.  Every running copy holds a shared lock on one
+// lock file, so the file stays locked while any copy runs, whichever started first; and every
+// running copy listens on a local socket of its own.  No keystrokes are involved.
 #include <QLocalServer>
-#include <QLockFile>
 #include <QObject>
-
-#include <memory>
 
 namespace dravik {
 
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
-    // The key names the lock and the socket; by default one per user.
+    // The key names the lock and the sockets; by default one per user.
     explicit SingleInstance(QString key = QString(), QObject* parent = nullptr);
     ~SingleInstance() override;
 
-    // Tries to take the per-user lock; true when an earlier instance holds it.
+    // True when another copy holds the lock now.  When none does, this copy takes its share of
+    // the lock at once, so that a start at the same moment sees it.
     bool anotherInstanceRunning();
-    // The instance that holds the lock listens for activation requests.
+    // Counts this copy as running (its share of the lock, taken if it has none yet) and listens
+    // for activation requests.  Every copy that goes on running calls it.
     bool listen();
-    // Asks the running instance to restore, raise and activate its main window; true on its reply.
+    // Asks a running copy to restore, raise and activate its main window; true on its reply.
     bool askRunningInstanceToActivate(int timeoutMs = 3000);
 
-    QString socketName() const { return m_socketPath; }
+    QString socketName() const { return m_server.fullServerName(); }
 
 signals:
     void activateRequested();
 
 private:
+    bool openLockFile();
+    bool lockShared();
+    QStringList socketFiles() const;
+    void removeSocketsOfEndedCopies();
     void handleConnection();
     QString m_key;
+    QString m_folder;
     QString m_lockPath;
-    QString m_socketPath;
-    std::unique_ptr<QLockFile> m_lock;
-    bool m_holdsLock = false;
+    int m_lockFd = -1;
+    bool m_sharing = false;
     QLocalServer m_server;
 };
 

@@ -67,13 +67,13 @@ double readPlacementNumber(const QString& field)
     return ok ? v : 0.0;
 }
 
-void WindowPosition(TwipsWindow& window, int mode)
+void WindowPosition(TwipsWindow& window, Placement mode)
 {
     const QString k = window.caption();
     if (k.trimmed().isEmpty())
         return;
     const QString section = QStringLiteral("Window Position");
-    if (mode == 1) {
+    if (mode == Placement::Restore) {
         QString v = ReadIniValue(section, k, QLatin1String(NotPreviouslyLoaded), IniPath);
         if (v == QLatin1String(NotPreviouslyLoaded)) {
             window.setLeft(window.screenWidth() / 2 - window.Width() / 2);

@@ -22,9 +22,12 @@ QString formatPlacement(double left, double top, double width, double height);
 // decimal part; 0 when there is none.  The caller takes the floor.
 double readPlacementNumber(const QString& field);
 
-// MODULE1: mode 1 restores the window's placement from IniPath (or centres it), any other mode
+// Whether WindowPosition reads the saved placement into the window or writes the window's own.
+enum class Placement { Restore, Save };
+
+// MODULE1: restores the window's placement from IniPath (or centres it when none is saved), or
 // saves it.  A caption of blanks only: nothing is read or written.
-void WindowPosition(TwipsWindow& window, int mode);
+void WindowPosition(TwipsWindow& window, Placement mode);
 
 // Where the program folder and the settings file are.
 QString appFolderFrom(const QString& executableFolder);

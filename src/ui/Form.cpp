@@ -40,7 +40,7 @@ void frameLoop(TwipsWindow& window, float s, float e, float d, const std::functi
 
 } // namespace
 
-void PlaySound(const QString& fileName, int /*flags*/)
+void PlaySound(const QString& fileName)
 {
     const QString path = findProgramFile(AppFolder, fileName);
     if (path.isEmpty())
@@ -51,72 +51,69 @@ void PlaySound(const QString& fileName, int /*flags*/)
     DoEvents();
 }
 
-void UnrollForm(TwipsWindow& window, const QString& direction)
+void UnrollForm(TwipsWindow& window, Direction direction)
 {
     const std::int32_t W = saved(window.Width());
     const std::int32_t H = saved(window.Height());
-    const QString dir = direction.toUpper();
-    if (dir == QLatin1String("DOWN")) {
+    if (direction == Direction::Down) {
         frameLoop(window, 0.0f, H, H / 50.0f, [&](double v) { window.setHeight(v); });
         if (window.alive())
             window.setHeight(H);
-    } else if (dir == QLatin1String("RIGHT")) {
+    } else if (direction == Direction::Right) {
         frameLoop(window, 0.0f, W, W / 1000.0f, [&](double v) { window.setWidth(v); });
         if (window.alive())
             window.setWidth(W);
     }
-    PlaySound(QStringLiteral("ClickBg.wav"), 0);
+    PlaySound(QStringLiteral("ClickBg.wav"));
 }
 
-void SlideFormIn(TwipsWindow& window, const QString& direction)
+void SlideFormIn(TwipsWindow& window, Direction direction)
 {
     const std::int32_t L = saved(window.Left());
     const std::int32_t T = saved(window.Top());
-    const QString dir = direction.toUpper();
     const float sh = static_cast<float>(window.screenHeight());
     const float sw = static_cast<float>(window.screenWidth());
     auto setTop = [&](double v) { window.setTop(v); };
     auto setLeft = [&](double v) { window.setLeft(v); };
-    if (dir == QLatin1String("UP")) {
+    if (direction == Direction::Up) {
         window.setTop(sh);
         frameLoop(window, sh, T, -(sh / 50.0f), setTop);
         if (window.alive())
             window.setTop(T);
-    } else if (dir == QLatin1String("DOWN")) {
+    } else if (direction == Direction::Down) {
         window.setTop(-window.Height());
         frameLoop(window, static_cast<float>(window.Top()), T, sh / 50.0f, setTop);
         if (window.alive())
             window.setTop(T);
-    } else if (dir == QLatin1String("LEFT")) {
+    } else if (direction == Direction::Left) {
         frameLoop(window, sw, L, -(sw / 50.0f), setLeft);
         if (window.alive())
             window.setLeft(L);
-    } else if (dir == QLatin1String("RIGHT")) {
+    } else if (direction == Direction::Right) {
         frameLoop(window, static_cast<float>(-window.Width()), L, sw / 50.0f, setLeft);
         if (window.alive())
             window.setLeft(L);
     }
-    PlaySound(QStringLiteral("ClickBg.wav"), 0);
+    PlaySound(QStringLiteral("ClickBg.wav"));
 }
 
-void SlideFormOut(TwipsWindow& window, const QString& direction)
+void SlideFormOut(TwipsWindow& window, Direction direction)
 {
-    PlaySound(QStringLiteral("message2.wav"), 0);
+    PlaySound(QStringLiteral("message2.wav"));
     const std::int32_t T = saved(window.Top());
     const std::int32_t L = saved(window.Left());
-    const QString dir = direction.toUpper();
     const float sh = static_cast<float>(window.screenHeight());
     const float sw = static_cast<float>(window.screenWidth());
     auto setTop = [&](double v) { window.setTop(v); };
     auto setLeft = [&](double v) { window.setLeft(v); };
-    if (dir == QLatin1String("UP"))
+    if (direction == Direction::Up)
         frameLoop(window, T, static_cast<float>(-window.Height()), -(sh / 25.0f), setTop);
-    else if (dir == QLatin1String("DOWN"))
+    else if (direction == Direction::Down)
         frameLoop(window, static_cast<float>(window.Top()), sh + 300.0f, sh / 25.0f, setTop);
-    else if (dir == QLatin1String("LEFT"))
+    else if (direction == Direction::Left)
         frameLoop(window, static_cast<float>(window.Left()), static_cast<float>(-window.Width()), -(sw / 25.0f),
                   setLeft);
-    else if (dir == QLatin1String("RIGHT"))
+    else if (direction == Direction::Right)
         frameLoop(window, static_cast<float>(window.Left()), sw, sw / 25.0f, setLeft);
     if (!window.alive())
         return;

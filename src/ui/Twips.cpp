@@ -1,5 +1,7 @@
 #include "ui/Twips.h"
 
+#include "ui/WindowFrame.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -60,54 +62,82 @@ QString QtTwipsWindow::caption() const
     return m_window ? m_window->windowTitle() : QString();
 }
 
-QSize QtTwipsWindow::frameExtra() const
+// The frame is known only for a window that exists on the window system: a window placed or
+// measured here is made there first (not yet shown).
+static QMargins frameOf(QWidget* widget)
 {
-    if (!m_window)
-        return {};
-    const QRect frame = m_window->frameGeometry();
-    const QRect inner = m_window->geometry();
-    return {frame.width() - inner.width(), frame.height() - inner.height()};
+    QWidget* window = widget->window();
+    if (!window->testAttribute(Qt::WA_WState_Created))
+        window->winId();
+    return windowFrame(window);
 }
 
 double QtTwipsWindow::Left() const
 {
-    return m_window ? pixelsToTwipsX(m_window->frameGeometry().x()) : 0.0;
+    return m_window ? pixelsToTwipsX(m_window->geometry().x() - frameOf(m_window).left()) : 0.0;
 }
 double QtTwipsWindow::Top() const
 {
-    return m_window ? pixelsToTwipsY(m_window->frameGeometry().y()) : 0.0;
+    return m_window ? pixelsToTwipsY(m_window->geometry().y() - frameOf(m_window).top()) : 0.0;
 }
 double QtTwipsWindow::Width() const
 {
-    return m_window ? pixelsToTwipsX(m_window->frameGeometry().width()) : 0.0;
+    if (!m_window)
+        return 0.0;
+    const QMargins f = frameOf(m_window);
+    return pixelsToTwipsX(m_window->geometry().width() + f.left() + f.right());
 }
 double QtTwipsWindow::Height() const
 {
-    return m_window ? pixelsToTwipsY(m_window->frameGeometry().height()) : 0.0;
+    if (!m_window)
+        return 0.0;
+    const QMargins f = frameOf(m_window);
+    return pixelsToTwipsY(m_window->geometry().height() + f.top() + f.bottom());
 }
 
+// Positions go to the inside of the window: Qt places a window by its frame only once it has
+// measured the frame, and may measure it while the window manager is still building it.
 void QtTwipsWindow::setLeft(double twips)
 {
-    if (m_window)
-        m_window->move(twipsToPixelsX(twips), m_window->frameGeometry().y());
+    if (!m_window)
+        return;
+    QRect g = m_window->geometry();
+    g.moveLeft(twipsToPixelsX(twips) + frameOf(m_window).left());
+    m_window->setGeometry(g);
 }
 
 void QtTwipsWindow::setTop(double twips)
 {
-    if (m_window)
-        m_window->move(m_window->frameGeometry().x(), twipsToPixelsY(twips));
+    if (!m_window)
+        return;
+    QRect g = m_window->geometry();
+    g.moveTop(twipsToPixelsY(twips) + frameOf(m_window).top());
+    m_window->setGeometry(g);
 }
 
+// A window has at least one pixel inside: Qt takes a window of no width or height off the screen.
 void QtTwipsWindow::setWidth(double twips)
 {
-    if (m_window)
-        m_window->resize(std::max(0, twipsToPixelsX(twips) - frameExtra().width()), m_window->height());
+    if (!m_window)
+        return;
+    const QMargins f = frameOf(m_window);
+    const int inside = std::max(1, twipsToPixelsX(twips) - f.left() - f.right());
+    if (m_window->minimumWidth() == m_window->maximumWidth())
+        m_window->setFixedWidth(inside);
+    else
+        m_window->resize(inside, m_window->height());
 }
 
 void QtTwipsWindow::setHeight(double twips)
 {
-    if (m_window)
-        m_window->resize(m_window->width(), std::max(0, twipsToPixelsY(twips) - frameExtra().height()));
+    if (!m_window)
+        return;
+    const QMargins f = frameOf(m_window);
+    const int inside = std::max(1, twipsToPixelsY(twips) - f.top() - f.bottom());
+    if (m_window->minimumHeight() == m_window->maximumHeight())
+        m_window->setFixedHeight(inside);
+    else
+        m_window->resize(m_window->width(), inside);
 }
 
 void QtTwipsWindow::Hide()

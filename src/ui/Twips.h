@@ -17,7 +17,9 @@ double screenWidthTwips();
 double screenHeightTwips();
 
 // A widget's top-level window seen in twips: outer rectangle (frame included) measured from the
-// top-left corner of the screen.
+// top-left corner of the screen.  The window is moved and sized by its inside, worked out from the
+// frame the window manager reports, so that what is set is what is read back.  A window of fixed
+// size stays fixed, at the size set here.
 class QtTwipsWindow final : public TwipsWindow {
 public:
     explicit QtTwipsWindow(QWidget* window) : m_window(window) {}
@@ -37,7 +39,6 @@ public:
     QWidget* widget() const { return m_window; }
 
 private:
-    QSize frameExtra() const; // outer size minus client size, in pixels
     QPointer<QWidget> m_window;
 };
 

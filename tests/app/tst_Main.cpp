@@ -14,7 +14,11 @@
 #include <QtTest>
 
 #include <atomic>
+#include <cstring>
+#include <memory>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace dravik;
@@ -88,6 +92,67 @@ private slots:
         client->wait();
         delete client;
         QCOMPARE(spy.count(), 1);
+    }
+
+    // A runs; B is started beside it (Yes); A ends; D starts: D must still ask, and its No must
+    // reach B.
+    void aCopyStartedBesideTheFirstStillCountsOnceTheFirstEnds()
+    {
+        auto first = std::make_unique<SingleInstance>(key());
+        QVERIFY(!first->anotherInstanceRunning());
+        QVERIFY(first->listen());
+        SingleInstance beside(key());
+        QVERIFY(beside.anotherInstanceRunning());
+        QVERIFY(beside.listen());
+        QSignalSpy spy(&beside, &SingleInstance::activateRequested);
+        first.reset();
+
+        std::atomic<int> running{-1};
+        std::atomic<int> answered{-1};
+        QThread* later = QThread::create([&] {
+            SingleInstance fourth(key());
+            running = fourth.anotherInstanceRunning() ? 1 : 0;
+            answered = fourth.askRunningInstanceToActivate(5000) ? 1 : 0;
+        });
+        later->start();
+        QTRY_COMPARE_WITH_TIMEOUT(answered.load(), 1, 10000);
+        later->wait();
+        delete later;
+        QCOMPARE(running.load(), 1);
+        QCOMPARE(spy.count(), 1);
+    }
+
+    // A copy ends at once, leaving its socket file: asking skips it (and clears it) and reaches
+    // the copy that runs.
+    void aSocketLeftByAnEndedCopyIsSkipped()
+    {
+        SingleInstance running(key());
+        QVERIFY(!running.anotherInstanceRunning());
+        QVERIFY(running.listen());
+        QSignalSpy spy(&running, &SingleInstance::activateRequested);
+
+        const QByteArray stale = QFile::encodeName(runtime.path() + QStringLiteral("/%1-1-1.socket").arg(key()));
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(fd >= 0);
+        struct sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        QVERIFY(size_t(stale.size()) < sizeof address.sun_path);
+        std::memcpy(address.sun_path, stale.constData(), size_t(stale.size()));
+        QCOMPARE(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        ::close(fd); // bound, never listened on, not removed: as a process killed while running
+        QVERIFY(QFile::exists(QFile::decodeName(stale)));
+
+        std::atomic<int> answered{-1};
+        QThread* later = QThread::create([&] {
+            SingleInstance asking(key());
+            answered = asking.askRunningInstanceToActivate(5000) ? 1 : 0;
+        });
+        later->start();
+        QTRY_COMPARE_WITH_TIMEOUT(answered.load(), 1, 10000);
+        later->wait();
+        delete later;
+        QCOMPARE(spy.count(), 1);
+        QVERIFY(!QFile::exists(QFile::decodeName(stale)));
     }
 
     void noToTheQuestionEndsWithoutTouchingTheSettings()

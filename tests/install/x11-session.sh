@@ -167,3 +167,19 @@ fail()
     done
     exit 1
 }
+
+# Prints the id of the window manager's frame around client window $1 (its parent).
+x_frame_window()
+{
+    xwininfo -tree -id "$1" 2>/dev/null | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p'
+}
+
+# Records every change of size and place of the top-level windows (the window manager's frames)
+# into file $1 from now on, one line per change: "<frame id> <x> <y> <width> <height>"; x_stop
+# ends it.
+x_watch_frames()
+{
+    stdbuf -oL xev -root -event substructure 2>/dev/null > >(sed -u -n 's/^ *event 0x[0-9a-f]*, window \(0x[0-9a-f]*\), (\(-\{0,1\}[0-9]*\),\(-\{0,1\}[0-9]*\)), width \([0-9]*\), height \([0-9]*\),.*/\1 \2 \3 \4 \5/p' >"$1") &
+    # xev itself: once it ends, the filter behind it reads the end of its input and ends too.
+    X_PIDS+=($!)
+}

@@ -131,7 +131,7 @@ TEST_F(SettingsFile, MissingFileCentresTheWindowAndShowsQuickStart)
     LoadStartupSettings();
     EXPECT_TRUE(ShowQuickStart);
     FakeWindow w;
-    WindowPosition(w, 1);
+    WindowPosition(w, Placement::Restore);
     EXPECT_EQ(w.l, 19200 / 2 - 8610 / 2.0);
     EXPECT_EQ(w.t, 14400 / 2 - 6345 / 2.0);
     EXPECT_EQ(w.w, 8610);
@@ -169,7 +169,7 @@ TEST_F(SettingsFile, FirstRunGivesTheExactFile)
     WritePrivateProfileString("General", "File Pattern", "", IniPath);
     FakeWindow w;
     w.l = 1200, w.t = 900, w.w = 8610, w.h = 6345;
-    WindowPosition(w, 2);
+    WindowPosition(w, Placement::Save);
     EXPECT_EQ(fileText(), QByteArray("[General]\n"
                                      "Show Quick Start Information=YES\n"
                                      "File Pattern=\n"
@@ -181,10 +181,10 @@ TEST_F(SettingsFile, SaveAndRestoreGiveTheSamePlacementIncludingNegativeFields)
 {
     FakeWindow saved;
     saved.l = -45, saved.t = 1200, saved.w = 7000, saved.h = 5000;
-    WindowPosition(saved, 2);
+    WindowPosition(saved, Placement::Save);
     EXPECT_TRUE(fileText().contains("Dravik=-0000045000012000000700000005000"));
     FakeWindow restored;
-    WindowPosition(restored, 1);
+    WindowPosition(restored, Placement::Restore);
     EXPECT_EQ(restored.l, -45);
     EXPECT_EQ(restored.t, 1200);
     EXPECT_EQ(restored.w, 7000);
@@ -200,7 +200,7 @@ TEST_P(StoredPlacement, IsAppliedAsRead)
 {
     writeFile(QByteArray("[Window Position]\nDravik=") + GetParam().value + "\n");
     FakeWindow w;
-    WindowPosition(w, 1);
+    WindowPosition(w, Placement::Restore);
     EXPECT_EQ(w.l, GetParam().l);
     EXPECT_EQ(w.t, GetParam().t);
     EXPECT_EQ(w.w, GetParam().w);
@@ -223,7 +223,7 @@ TEST_F(SettingsFile, MarkerCentresTheWindow)
 {
     writeFile("[Window Position]\nDravik=NOT PREVIOUSLY LOADED\n");
     FakeWindow w;
-    WindowPosition(w, 1);
+    WindowPosition(w, Placement::Restore);
     EXPECT_EQ(w.l, 19200 / 2 - 8610 / 2.0);
 }
 
@@ -232,10 +232,10 @@ TEST_F(SettingsFile, BlankCaptionReadsAndWritesNothing)
     writeFile("[Window Position]\n   =00001200000009000000861000006345\n");
     FakeWindow w;
     w.title = "   ";
-    WindowPosition(w, 1);
+    WindowPosition(w, Placement::Restore);
     EXPECT_EQ(w.l, 165);
     const QByteArray before = fileText();
-    WindowPosition(w, 2);
+    WindowPosition(w, Placement::Save);
     EXPECT_EQ(fileText(), before);
 }
 
@@ -247,10 +247,10 @@ TEST_F(SettingsFile, GarbageFileDoesNotBreakReadsOrWrites)
     writeFile(garbage);
     LoadStartupSettings();
     FakeWindow w;
-    WindowPosition(w, 1);
-    WindowPosition(w, 2);
+    WindowPosition(w, Placement::Restore);
+    WindowPosition(w, Placement::Save);
     FakeWindow again;
-    WindowPosition(again, 1);
+    WindowPosition(again, Placement::Restore);
     EXPECT_EQ(again.l, w.l);
     EXPECT_EQ(again.h, w.h);
 }
@@ -266,7 +266,7 @@ TEST_F(SettingsFile, UnwritableFileFailsSilently)
 {
     IniPath = NativePath(dir.file("no-such-folder/DRAVIK.INI")).displayText();
     FakeWindow w;
-    WindowPosition(w, 2);
+    WindowPosition(w, Placement::Save);
     EXPECT_FALSE(QFile::exists(IniPath));
 }
 

@@ -115,12 +115,13 @@ private:
 
 // --- UnrollForm ---------------------------------------------------------------------------
 
-class UnrollDown : public FormEffects, public ::testing::WithParamInterface<const char*> {};
+// A value outside the enumeration (as a bad cast would give): no effect may take it for a direction.
+const Direction NoDirection = static_cast<Direction>(99);
 
-TEST_P(UnrollDown, GrowsInFiftyStepsThenSetsTheHeightAndClicks)
+TEST_F(FormEffects, UnrollDownGrowsInFiftyStepsThenSetsTheHeightAndClicks)
 {
     addSounds();
-    UnrollForm(window, QString::fromLatin1(GetParam()));
+    UnrollForm(window, Direction::Down);
 
     std::vector<double> expected;
     for (int k = 0; k <= 50; ++k)
@@ -133,13 +134,11 @@ TEST_P(UnrollDown, GrowsInFiftyStepsThenSetsTheHeightAndClicks)
     EXPECT_EQ(window.height, 3000);
 }
 
-INSTANTIATE_TEST_SUITE_P(AnyCase, UnrollDown, ::testing::Values("DOWN", "down", "Down"));
-
 TEST_F(FormEffects, UnrollRightUsesAThousandthOfTheWidth)
 {
     addSounds();
     window.width = 3000;
-    UnrollForm(window, QStringLiteral("right"));
+    UnrollForm(window, Direction::Right);
     const std::vector<double> widths = sets("Width");
     ASSERT_EQ(widths.size(), 1002u); // 0, 3, ..., 3000 and the target
     for (size_t k = 0; k + 1 < widths.size(); ++k)
@@ -149,20 +148,20 @@ TEST_F(FormEffects, UnrollRightUsesAThousandthOfTheWidth)
     EXPECT_EQ(log.back().what, "play ClickBg.wav");
 }
 
-class UnrollOther : public FormEffects, public ::testing::WithParamInterface<const char*> {};
+class UnrollOther : public FormEffects, public ::testing::WithParamInterface<Direction> {};
 
 TEST_P(UnrollOther, MovesNothingButStillClicks)
 {
     addSounds();
-    UnrollForm(window, QString::fromLatin1(GetParam()));
+    UnrollForm(window, GetParam());
     EXPECT_EQ(names(), std::vector<std::string>{"play ClickBg.wav"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Words, UnrollOther, ::testing::Values("UP", "LEFT", "", "DOWNWARD", " DOWN"));
+INSTANTIATE_TEST_SUITE_P(Directions, UnrollOther, ::testing::Values(Direction::Up, Direction::Left, NoDirection));
 
 TEST_F(FormEffects, UnrollWithoutTheSoundFileStillMovesAndEndsSilently)
 {
-    UnrollForm(window, QStringLiteral("DOWN"));
+    UnrollForm(window, Direction::Down);
     EXPECT_EQ(sets("Height").size(), 52u);
     EXPECT_TRUE(played.empty());
 }
@@ -175,7 +174,7 @@ TEST_F(FormEffects, WindowClosedDuringTheEffectIsLeftAloneButTheSoundPlays)
         if (++frames == 3)
             window.open = false;
     };
-    UnrollForm(window, QStringLiteral("DOWN"));
+    UnrollForm(window, Direction::Down);
     EXPECT_EQ(sets("Height"), (std::vector<double>{0, 60, 120}));
     EXPECT_EQ(log.back().what, "play ClickBg.wav");
 }
@@ -183,7 +182,8 @@ TEST_F(FormEffects, WindowClosedDuringTheEffectIsLeftAloneButTheSoundPlays)
 // --- SlideFormIn --------------------------------------------------------------------------
 
 struct SlideCase {
-    const char* direction;
+    const char* name;
+    Direction direction;
     const char* property; // the moving property
     double start, end, step;
     const char* presetProperty; // set before the loop, or nullptr
@@ -197,7 +197,7 @@ TEST_P(SlideIn, EntersFromBeyondTheEdgeAndEndsInItsPlace)
 {
     addSounds();
     const SlideCase c = GetParam();
-    SlideFormIn(window, QString::fromLatin1(c.direction));
+    SlideFormIn(window, c.direction);
 
     std::vector<double> moves = sets(c.property);
     const std::string other = std::string(c.property) == "Top" ? "Left" : "Top";
@@ -222,16 +222,16 @@ TEST_P(SlideIn, EntersFromBeyondTheEdgeAndEndsInItsPlace)
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, SlideIn,
-                         ::testing::Values(SlideCase{"UP", "Top", 14400, 2400, -288, "Top", 14400},
-                                           SlideCase{"down", "Top", -3000, 2400, 288, "Top", -3000},
-                                           SlideCase{"LEFT", "Left", 19200, 3000, -384, nullptr, 0},
-                                           SlideCase{"Right", "Left", -4500, 3000, 384, nullptr, 0}),
-                         [](const auto& info) { return std::string(info.param.direction); });
+                         ::testing::Values(SlideCase{"Up", Direction::Up, "Top", 14400, 2400, -288, "Top", 14400},
+                                           SlideCase{"Down", Direction::Down, "Top", -3000, 2400, 288, "Top", -3000},
+                                           SlideCase{"Left", Direction::Left, "Left", 19200, 3000, -384, nullptr, 0},
+                                           SlideCase{"Right", Direction::Right, "Left", -4500, 3000, 384, nullptr, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(FormEffects, SlideInWithAnotherWordStaysAndClicks)
+TEST_F(FormEffects, SlideInWithoutADirectionStaysAndClicks)
 {
     addSounds();
-    SlideFormIn(window, QStringLiteral("AROUND"));
+    SlideFormIn(window, NoDirection);
     EXPECT_EQ(names(), std::vector<std::string>{"play ClickBg.wav"});
 }
 
@@ -244,7 +244,7 @@ TEST_P(SlideOut, ChimesThenLeavesThenHidesAtItsOldPlace)
 {
     addSounds();
     const SlideCase c = GetParam();
-    SlideFormOut(window, QString::fromLatin1(c.direction));
+    SlideFormOut(window, c.direction);
 
     ASSERT_GE(log.size(), 4u);
     EXPECT_EQ(log.front().what, "play message2.wav"); // before anything moves
@@ -270,16 +270,16 @@ TEST_P(SlideOut, ChimesThenLeavesThenHidesAtItsOldPlace)
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, SlideOut,
-                         ::testing::Values(SlideCase{"UP", "Top", 2400, -3000, -576, nullptr, 0},
-                                           SlideCase{"DOWN", "Top", 2400, 14700, 576, nullptr, 0},
-                                           SlideCase{"left", "Left", 3000, -4500, -768, nullptr, 0},
-                                           SlideCase{"RIGHT", "Left", 3000, 19200, 768, nullptr, 0}),
-                         [](const auto& info) { return std::string(info.param.direction); });
+                         ::testing::Values(SlideCase{"Up", Direction::Up, "Top", 2400, -3000, -576, nullptr, 0},
+                                           SlideCase{"Down", Direction::Down, "Top", 2400, 14700, 576, nullptr, 0},
+                                           SlideCase{"Left", Direction::Left, "Left", 3000, -4500, -768, nullptr, 0},
+                                           SlideCase{"Right", Direction::Right, "Left", 3000, 19200, 768, nullptr, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(FormEffects, SlideOutWithAnotherWordHidesWithoutMoving)
+TEST_F(FormEffects, SlideOutWithoutADirectionHidesWithoutMoving)
 {
     addSounds();
-    SlideFormOut(window, QStringLiteral("SIDEWAYS"));
+    SlideFormOut(window, NoDirection);
     ASSERT_EQ(names(), (std::vector<std::string>{"play message2.wav", "Hide", "Left", "Top"}));
     EXPECT_EQ(window.left, 3000);
     EXPECT_EQ(window.top, 2400);
@@ -287,7 +287,7 @@ TEST_F(FormEffects, SlideOutWithAnotherWordHidesWithoutMoving)
 
 TEST_F(FormEffects, SlideOutWithoutTheSoundFileMovesAtOnce)
 {
-    SlideFormOut(window, QStringLiteral("UP"));
+    SlideFormOut(window, Direction::Up);
     EXPECT_TRUE(played.empty());
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.front().what, "Top");
@@ -300,7 +300,7 @@ TEST_F(FormEffects, SlideOutRestoresAPlaceBeyondSixteenBits)
     window.left = 40005;
     window.top = 33000;
     window.screenW = 57600;
-    SlideFormOut(window, QStringLiteral("RIGHT"));
+    SlideFormOut(window, Direction::Right);
     EXPECT_EQ(window.left, 40005);
     EXPECT_EQ(window.top, 33000);
 }
@@ -353,7 +353,7 @@ TEST_P(PlaySoundFile, PlaysOnlyANormalFileOfTheProgramFolder)
         ASSERT_TRUE(QFile::link(NativePath(folder.file("real.wav")).displayText(),
                                 NativePath(folder.file(name)).displayText()));
     }
-    PlaySound(QString::fromLatin1(c.asked), 0);
+    PlaySound(QString::fromLatin1(c.asked));
     if (c.plays) {
         ASSERT_EQ(played.size(), 1u);
         EXPECT_EQ(played.front(), NativePath(folder.file(name)).displayText());
@@ -377,7 +377,7 @@ TEST_F(FormEffects, PlaySoundWithoutAPlayerIsSilent)
 {
     addSounds();
     services().sound = {};
-    PlaySound(QStringLiteral("ClickBg.wav"), 0);
+    PlaySound(QStringLiteral("ClickBg.wav"));
     EXPECT_TRUE(played.empty());
 }
 

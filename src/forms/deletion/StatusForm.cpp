@@ -172,7 +172,7 @@ void StatusForm::paintGradient()
 void StatusForm::Form_Load()
 {
     QPointer<StatusForm> self(this);
-    PlaySound(QStringLiteral("ClickBg.wav"), 0);
+    PlaySound(QStringLiteral("ClickBg.wav"));
     if (!self)
         return; // unloaded by a handler that ran after the sound
     paintGradient();

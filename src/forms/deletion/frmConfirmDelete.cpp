@@ -16,6 +16,10 @@ namespace dravik {
 QPointer<frmConfirmDelete> frmConfirmDelete::s_loaded;
 
 namespace {
+constexpr int UnrollWithoutActivationMs = 500;
+}
+
+namespace {
 QRect twipsRect(double left, double top, double width, double height)
 {
     return QRect(twipsToPixelsX(left), twipsToPixelsY(top), twipsToPixelsX(width), twipsToPixelsY(height));
@@ -158,8 +162,26 @@ void frmConfirmDelete::showEvent(QShowEvent* event)
         m_firstShow = false;
         placeInCorner();
     }
-    // Every showing unrolls the dialog once it is on the screen.
-    QTimer::singleShot(0, this, [this] { Form_Activate(); });
+    // Every showing unrolls the dialog once, when it has become the active window: by then the
+    // window manager has put it on the screen, and the unroll is seen.  Should no activation
+    // come, it unrolls all the same a little later.
+    m_unrollPending = true;
+    QTimer::singleShot(UnrollWithoutActivationMs, this, [this] { unrollOnce(); });
+}
+
+bool frmConfirmDelete::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && m_unrollPending)
+        QMetaObject::invokeMethod(this, &frmConfirmDelete::unrollOnce, Qt::QueuedConnection);
+    return QDialog::event(event);
+}
+
+void frmConfirmDelete::unrollOnce()
+{
+    if (!m_unrollPending)
+        return;
+    m_unrollPending = false;
+    Form_Activate();
 }
 
 void frmConfirmDelete::Form_Activate()
@@ -167,7 +189,7 @@ void frmConfirmDelete::Form_Activate()
     if (!isVisible())
         return;
     QtTwipsWindow w(this);
-    UnrollForm(w, QStringLiteral("DOWN"));
+    UnrollForm(w, Direction::Down);
 }
 
 void frmConfirmDelete::Command1_Click(int index)

@@ -28,6 +28,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -37,12 +38,14 @@ private:
     explicit frmConfirmDelete(QWidget* parent = nullptr);
     void Form_Load();
     void Form_Activate();
+    void unrollOnce();
     bool Form_KeyDown(int key);
     bool Form_KeyPress(const QString& text);
     void unloadForm();
     void placeInCorner();
     bool m_firstShow = true;
     bool ConfirmAnswer = false; // the answer of the last showing: true = Yes
+    bool m_unrollPending = false;
 
     QLabel* m_question = nullptr;        // Label1
     QLabel* m_separator = nullptr;       // Label4, dark red

@@ -115,9 +115,14 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     m_progress = std::make_unique<StatusFormView>(this);
     m_port = std::make_unique<frmMainPort>(*this);
     m_engine = std::make_unique<DeletionEngine>(*m_port, *m_progress);
-    // Design placement: left 165, top 750, 8610 by 6345 twips.
-    move(twipsToPixelsX(165), twipsToPixelsY(750));
-    resize(twipsToPixelsX(8610), twipsToPixelsY(6345));
+    // Design placement of the outer rectangle: left 165, top 750, 8610 by 6345 twips.  The native
+    // window comes first, so that the window manager can tell its frame before it is shown.
+    winId();
+    QtTwipsWindow design(this);
+    design.setLeft(165);
+    design.setTop(750);
+    design.setWidth(8610);
+    design.setHeight(6345);
 }
 
 frmMain::~frmMain() = default;
@@ -268,7 +273,7 @@ void frmMain::Load()
     m_loading = true; // the handlers below build the list once, at the end
     winId();          // a native window, so the frame is known where the platform can tell it before showing
     QtTwipsWindow window(this);
-    WindowPosition(window, 1);
+    WindowPosition(window, Placement::Restore);
 
     // A start folder that exists opens (with or without a closing "/"); an empty one, or one
     // that is not a folder, opens the root of the volume it would lie on.
@@ -316,7 +321,7 @@ void frmMain::Form_Unload()
             setGeometry(normal);
     }
     QtTwipsWindow window(this);
-    WindowPosition(window, 2);
+    WindowPosition(window, Placement::Save);
     if (endProcessHook())
         endProcessHook()();
 }

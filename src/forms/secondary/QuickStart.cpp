@@ -200,7 +200,7 @@ void QuickStart::Form_Activate()
     QPointer<QuickStart> self(this);
     m_sliding = true;
     QtTwipsWindow w(this);
-    SlideFormIn(w, QStringLiteral("DOWN"));
+    SlideFormIn(w, Direction::Down);
     if (self)
         m_sliding = false;
 }
@@ -211,7 +211,7 @@ void QuickStart::btnCloseWindow_Click()
         return;
     QPointer<QuickStart> self(this);
     QtTwipsWindow w(this);
-    SlideFormOut(w, QStringLiteral("LEFT"));
+    SlideFormOut(w, Direction::Left);
     if (self)
         done(QDialog::Accepted);
 }

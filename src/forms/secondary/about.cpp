@@ -269,7 +269,7 @@ void about::Form_Activate()
     QPointer<about> self(this);
     m_sliding = true;
     QtTwipsWindow w(this);
-    SlideFormIn(w, QStringLiteral("RIGHT"));
+    SlideFormIn(w, Direction::Right);
     if (!self)
         return;
     m_sliding = false;
@@ -342,7 +342,7 @@ void about::BtnOK_Click()
     setDefaultPointer();
     QPointer<about> self(this);
     QtTwipsWindow w(this);
-    SlideFormOut(w, QStringLiteral("UP"));
+    SlideFormOut(w, Direction::Up);
     if (self)
         done(QDialog::Accepted);
     setDefaultPointer();

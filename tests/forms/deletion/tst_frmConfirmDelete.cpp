@@ -142,7 +142,7 @@ private slots:
     {
         QImage shot;
         confirmWith([&](frmConfirmDelete* d) {
-            QTRY_COMPARE(d->height(), d->minimumHeight()); // unrolled to full height
+            QTRY_COMPARE(d->height(), twipsToPixelsY(4395)); // unrolled to full height
             shot = d->grab().toImage();
             d->Command1_Click(1);
         });

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# The benchmarks refuse a command line they cannot use (a message and exit status 2) before any
+# work, and never report a goal on it; a tiny listing run still reports its goals.
+# Usage: bash script_bench_args.sh <dravik executable> <source folder> <build folder>
+set -uo pipefail
+build=$(cd "$3" && pwd)
+listing=$build/bench/bench_listing
+erase=$build/bench/bench_erase
+if [ ! -x "$listing" ] || [ ! -x "$erase" ]; then
+    echo "SKIP: the benchmarks were not built (DRAVIK_WITH_BENCH)" >&2
+    exit 77
+fi
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+# Should a benchmark take a refused line for work after all, the work stays small and inside the
+# test's folder: tiny sizes, a temporary folder and a working folder of the test's own.
+mkdir "$tmp/folder" "$tmp/tmpdir" "$tmp/cwd"
+echo "not a folder" >"$tmp/plain"
+export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$tmp TMPDIR=$tmp/tmpdir
+cd "$tmp/cwd" || exit 1
+tiny=(--big-mib 1 --files 1 --tree-files 1 --tree-folders 1)
+failures=0
+
+# refused <what it shows> <program> <arguments...>
+refused()
+{
+    local what=$1 rc
+    shift
+    timeout 120 "$@" >"$tmp/out" 2>"$tmp/err"
+    rc=$?
+    if [ "$rc" -ne 2 ]; then
+        echo "FAIL: $what: exit status $rc, not 2 ($*)"
+        failures=$((failures + 1))
+    elif ! grep -q '^usage: ' "$tmp/err"; then
+        echo "FAIL: $what: no usage line on standard error ($*)"
+        failures=$((failures + 1))
+    elif grep -qi 'goal' "$tmp/out" "$tmp/err"; then
+        echo "FAIL: $what: a goal was reported ($*)"
+        failures=$((failures + 1))
+    elif [ -n "$(find "$tmp/folder" "$tmp/tmpdir" "$tmp/cwd" -mindepth 1 | head -n1)" ]; then
+        echo "FAIL: $what: work was started in the folder ($*)"
+        failures=$((failures + 1))
+    else
+        echo "ok: $what: $(head -n1 "$tmp/err")"
+    fi
+}
+
+refused "a folder given as the file count" "$listing" "$tmp/folder"
+refused "no files to make" "$listing" 0
+refused "a negative file count" "$listing" -5
+refused "a count with letters after it" "$listing" 12abc
+refused "a parent folder that does not exist" "$listing" 10 "$tmp/missing"
+refused "a file as the parent folder" "$listing" 10 "$tmp/plain"
+refused "an argument too many" "$listing" 10 "$tmp/folder" 3
+
+refused "an option without its number" "$erase" "$tmp/folder" "${tiny[@]}" --rounds
+refused "an option with a word for its number" "$erase" "$tmp/folder" "${tiny[@]}" --rounds many
+refused "no rounds" "$erase" "$tmp/folder" "${tiny[@]}" --rounds 0
+refused "no files" "$erase" "$tmp/folder" --big-mib 1 --tree-files 1 --tree-folders 1 --files 0
+refused "an unknown option" "$erase" "$tmp/folder" "${tiny[@]}" --fast
+refused "a folder that does not exist" "$erase" "$tmp/missing" "${tiny[@]}"
+refused "two folders" "$erase" "$tmp/folder" "$tmp/folder" "${tiny[@]}"
+
+# Real work, kept tiny: the goals come only with the lines counted.
+if timeout 120 "$listing" 25 "$tmp/folder" >"$tmp/out" 2>"$tmp/err" && grep -q '(25 lines)' "$tmp/out" &&
+    grep -q '^goals: ' "$tmp/out"; then
+    echo "ok: 25 files are listed and judged"
+else
+    echo "FAIL: a run on 25 files did not list and judge them:"
+    cat "$tmp/out" "$tmp/err"
+    failures=$((failures + 1))
+fi
+
+[ "$failures" -eq 0 ] || exit 1
+echo "PASS"

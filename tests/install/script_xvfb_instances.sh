@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Second starts on a real X display with a window manager, while more than one copy runs: A runs;
+# B starts, is asked, and is answered Yes; A ends (File > Exit); D starts: D must still ask, and
+# its No must bring B's minimised window back to the front and leave only B running.
+# Usage: bash script_xvfb_instances.sh <dravik executable> <source folder> <build folder>
+set -uo pipefail
+exe=$1
+src=$2
+build=$3
+
+. "$src/tests/install/x11-session.sh"
+
+tmp=$(mktemp -d)
+pids=()
+cleanup()
+{
+    local p
+    for p in "${pids[@]}"; do
+        kill -TERM "$p" 2>/dev/null
+        wait "$p" 2>/dev/null
+    done
+    x_stop
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+x_program_folder "$exe" "$build" "$tmp"
+mkdir -p "$tmp/data"
+
+unset QT_QPA_PLATFORM SESSION_MANAGER
+export QT_QPA_PLATFORM=xcb
+if ! x_start "$tmp"; then
+    echo "SKIP: no X display could be started for the whole-program test" >&2
+    exit 77
+fi
+
+start()
+{
+    "$prog/dravik" "folder=$tmp/data" >"$tmp/$1.log" 2>&1 &
+    pids+=($!)
+}
+
+# Answers the question of process $1 with key $2 (Return: Yes, the default; Escape: No).
+answer()
+{
+    local question
+    question=$(x_wait_window "ALREADY RUNNING" 30 "$1") || fail "$3 was not asked \"ALREADY RUNNING\""
+    xdotool windowactivate --sync "$question" 2>/dev/null || xdotool windowfocus --sync "$question"
+    x_wait_active "$question" 10 || fail "the question to $3 did not get the keyboard"
+    xdotool key "$2"
+}
+
+start a
+a=${pids[-1]}
+main_a=$(x_wait_window Dravik 30 "$a") || fail "A's main window did not appear"
+
+start b
+b=${pids[-1]}
+answer "$b" Return B
+main_b=$(x_wait_window Dravik 30 "$b") || fail "B's main window did not appear after Yes"
+
+x_file_exit "$main_a" || fail "A's main window could not be given the keyboard"
+wait_gone "$a" 15 || fail "A did not end after File > Exit"
+wait "$a"
+
+xdotool windowminimize --sync "$main_b" || fail "could not minimise B's window"
+x_wait_state "$main_b" Iconic 10 || fail "B's window did not become minimised"
+
+start d
+d=${pids[-1]}
+answer "$d" Escape "D (B still running after A ended)"
+wait_gone "$d" 15 || fail "D did not end after No"
+wait "$d"
+rc=$?
+[ "$rc" -eq 0 ] || fail "D ended with status $rc"
+
+x_wait_state "$main_b" Normal 10 || fail "B's window was not restored (WM_STATE $(x_wm_state "$main_b"))"
+x_wait_active "$main_b" 10 || fail "B's window is not the active window"
+alive "$b" || fail "B ended"
+[ "$(xdotool search --onlyvisible --name '^Dravik$' | wc -l)" -eq 1 ] || fail "more than one window titled Dravik"
+echo "PASS"
