@@ -50,7 +50,7 @@ TEST(CommandLine, AnyTextIsHandled)
     const QString longText = QString(100000, QLatin1Char('x'));
     EXPECT_EQ(parseStartFolder(longText), longText);
     const QString garbage = QString::fromLocal8Bit(QByteArray("folder=/\xff\xfe\x80name"));
-    EXPECT_FALSE(parseStartFolder(garbage).isEmpty());
+    EXPECT_EQ(parseStartFolder(garbage), garbage.mid(7)); // all after "folder=", as it came
 }
 
 // ---- placement text ---------------------------------------------------------------------
@@ -264,10 +264,13 @@ TEST_F(SettingsFile, EmptyFileGivesDefaults)
 
 TEST_F(SettingsFile, UnwritableFileFailsSilently)
 {
-    IniPath = NativePath(dir.file("no-such-folder/DRAVIK.INI")).displayText();
+    // The settings file's folder is a plain file: no write can succeed, even for root.
+    const NativePath blocker = dir.write("blocker", "left as it was");
+    IniPath = NativePath(blocker / "DRAVIK.INI").displayText();
     FakeWindow w;
     WindowPosition(w, Placement::Save);
-    EXPECT_FALSE(QFile::exists(IniPath));
+    EXPECT_FALSE(WritePrivateProfileString("General", "File Pattern", "", IniPath));
+    EXPECT_EQ(test::TempFolder::read(blocker), "left as it was");
 }
 
 TEST(ProgramFolder, AppFolderEndsWithOneSlash)

@@ -373,12 +373,16 @@ INSTANTIATE_TEST_SUITE_P(Files, PlaySoundFile,
                                            SoundCase{"ClickBg.wav", "", "none", false},
                                            SoundCase{"ClickBg.wav", "../ClickBg.wav", "file", false}));
 
-TEST_F(FormEffects, PlaySoundWithoutAPlayerIsSilent)
+TEST_F(FormEffects, PlaySoundWithoutAPlayerIsSilentAndAPlayerPutBackIsUsed)
 {
     addSounds();
+    const SoundPlayer recorder = soundPlayer();
     services().sound = {};
-    PlaySound(QStringLiteral("ClickBg.wav"));
-    EXPECT_TRUE(played.empty());
+    PlaySound(QStringLiteral("ClickBg.wav")); // neither crashes nor reaches a player kept from before
+    services().sound = recorder;
+    PlaySound(QStringLiteral("message2.wav"));
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(QFileInfo(played[0]).fileName(), QStringLiteral("message2.wav"));
 }
 
 } // namespace
