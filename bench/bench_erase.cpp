@@ -109,7 +109,7 @@ public:
     void RepaintMainWindow() override {}
     int EntryCount() override { return 0; }
     bool IsMarked(int) override { return false; }
-    void MarkEntry(int) override {}
+    void MarkAllEntries() override {}
     NativePath EntryName(int) override { return {}; }
     bool SpecialWarningShown() override { return false; }
     void SetSpecialWarningShown(bool) override {}

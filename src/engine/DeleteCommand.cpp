@@ -18,11 +18,10 @@ void DeletionEngine::MenuFileDeleteAll_Click()
         return;
     {
         RunningGuard guard(*this);
-        const int count = m_main.EntryCount();
-        for (int i = 0; i < count && i < m_main.EntryCount(); ++i) {
-            DoEvents();
-            m_main.MarkEntry(i);
-        }
+        // Every entry in one selection: marking row by row grows with the square of the count,
+        // and a folder of 100,000 files would never reach the question.
+        DoEvents();
+        m_main.MarkAllEntries();
     }
     MenuFileDelete_Click();
 }

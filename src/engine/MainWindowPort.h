@@ -25,7 +25,7 @@ public:
     // LstDisplay: its entries, each with the real name of its file.
     virtual int EntryCount() = 0;
     virtual bool IsMarked(int index) = 0;
-    virtual void MarkEntry(int index) = 0;
+    virtual void MarkAllEntries() = 0;
     virtual NativePath EntryName(int index) = 0;
 
     virtual bool SpecialWarningShown() = 0;

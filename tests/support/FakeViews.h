@@ -83,7 +83,12 @@ public:
     void RepaintMainWindow() override {}
     int EntryCount() override { return names.size(); }
     bool IsMarked(int index) override { return marked.contains(index); }
-    void MarkEntry(int index) override { marked.insert(index); }
+    void MarkAllEntries() override
+    {
+        ++markAllCalls;
+        for (int i = 0; i < names.size(); ++i)
+            marked.insert(i);
+    }
     NativePath EntryName(int index) override { return names.value(index); }
     bool SpecialWarningShown() override { return warningShown; }
     void SetSpecialWarningShown(bool shown) override { warningShown = shown; }
@@ -99,6 +104,7 @@ public:
     QSet<int> marked;
     bool warningShown = false;
     int refreshes = 0;
+    int markAllCalls = 0;
     int folderRefreshes = 0;
 };
 

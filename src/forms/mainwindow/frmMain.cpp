@@ -55,7 +55,7 @@ public:
     void RepaintMainWindow() override { w.repaint(); }
     int EntryCount() override { return w.fileList().entryCount(); }
     bool IsMarked(int index) override { return w.fileList().entryMarked(index); }
-    void MarkEntry(int index) override { w.fileList().markEntry(index); }
+    void MarkAllEntries() override { w.fileList().selectAll(); }
     NativePath EntryName(int index) override { return w.fileList().entryName(index); }
     bool SpecialWarningShown() override { return w.specialWarningShown(); }
     void SetSpecialWarningShown(bool shown) override { w.setSpecialWarningShown(shown); }

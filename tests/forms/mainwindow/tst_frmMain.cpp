@@ -701,6 +701,26 @@ private slots:
         QVERIFY(entryExists(files->file("lnk"))); // the link itself was never chosen
     }
 
+    void deleteAllMarksEveryEntryBeforeTheQuestion()
+    {
+        for (int i = 0; i < 3000; ++i)
+            files->write("f" + QByteArray::number(i), "x");
+        ServicesOverride scope;
+        ScriptedPrompts prompts;
+        int markedAtQuestion = -1;
+        auto w = loadOn(files->path());
+        prompts.onConfirm = [&](const ConfirmRequest&) {
+            markedAtQuestion = 0;
+            for (int i = 0; i < w->fileList().entryCount(); ++i)
+                markedAtQuestion += w->fileList().entryMarked(i) ? 1 : 0;
+        };
+        prompts.answerConfirms({false});
+        w->MenuFileDeleteAll_Click();
+        QCOMPARE(prompts.confirms.size(), 1);
+        QCOMPARE(markedAtQuestion, 3000);
+        QCOMPARE(listFileNames(files->path()).size(), 3000); // No: nothing erased
+    }
+
     void emptyStartFolderOpensRootOfCurrentVolume()
     {
         QVERIFY(::chdir(files->path().constData()) == 0);
