@@ -44,6 +44,14 @@ void DeletionEngine::MenuFileDelete_Click()
         folderChangedMessage(folder);
         return;
     }
+    const QString pseudo = pseudoFileSystemOf(dir);
+    if (!pseudo.isEmpty()) {
+        MsgBox(folder.displayText() + QStringLiteral(" lies on ") + pseudo +
+                   QStringLiteral(", a file system of the kernel's settings and information, not of data on a "
+                                  "disk.  Dravik does not erase anything there.  Nothing was deleted."),
+               MsgButtons::Ok, MsgIcon::Stop, QStringLiteral("Nothing Deleted"));
+        return;
+    }
 
     // Counting pass.
     const int count = m_main.EntryCount();

@@ -212,6 +212,40 @@ FolderHandle openSubfolder(const FolderHandle& parent, const QByteArray& name, F
     return h;
 }
 
+QString pseudoFileSystemOf(const FolderHandle& folder)
+{
+    static const struct {
+        unsigned long magic;
+        const char* name;
+    } pseudo[] = {
+        {0x9fa0, "proc"},
+        {0x62656572, "sysfs"},
+        {0x27e0eb, "cgroup"},
+        {0x63677270, "cgroup2"},
+        {0x64626720, "debugfs"},
+        {0x73636673, "securityfs"},
+        {0x62656570, "configfs"},
+        {0xde5e81e4, "efivarfs"},
+        {0x74726163, "tracefs"},
+        {0xcafe4a11, "bpf"},
+        {0x6165676c, "pstore"},
+        {0xf97cff8c, "selinuxfs"},
+        {0x42494e4d, "binfmt_misc"},
+        {0x65735543, "fusectl"},
+        {0x1cd1, "devpts"},
+        {0x19800202, "mqueue"},
+        {0x6e736673, "nsfs"},
+        {0x67596969, "rpc_pipefs"},
+    };
+    struct statfs st {};
+    if (!folder.isOpen() || sysCalls().fstatfs(folder.fd(), &st) != 0)
+        return QString();
+    for (const auto& p : pseudo)
+        if (static_cast<unsigned long>(st.f_type) == p.magic)
+            return QString::fromLatin1(p.name);
+    return QString();
+}
+
 EntryInfo statEntryAt(int dirfd, const QByteArray& name)
 {
     struct statx st {};

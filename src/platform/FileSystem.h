@@ -120,6 +120,11 @@ bool folderHasNormalFile(const NativePath& folder);
 // name is not hidden.  An entry whose attributes cannot be read counts as a subfolder.
 bool folderHasVisibleSubfolder(const NativePath& folder);
 
+// The name of the pseudo file system an open folder lies on (proc, sysfs, cgroup, debugfs,
+// efivarfs ...), told by its statfs magic; empty for a file system that holds data.  Their
+// files are the kernel's settings and information: writing spaces into them is never an erase.
+QString pseudoFileSystemOf(const FolderHandle& folder);
+
 // Removes an empty folder (rmdir); false when it could not.
 bool removeFolder(const NativePath& folder);
 

@@ -60,6 +60,11 @@ int SysCalls::unlinkat(int dirfd, const char* name, int flags)
     return ::unlinkat(dirfd, name, flags);
 }
 
+int SysCalls::fstatfs(int fd, struct statfs* st)
+{
+    return ::fstatfs(fd, st);
+}
+
 SysCalls& realSysCalls()
 {
     static SysCalls calls;

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <sys/vfs.h>
 
 namespace dravik {
 
@@ -22,6 +23,7 @@ public:
     virtual int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned flags);
     virtual int linkat(int fromDir, const char* from, int toDir, const char* to, int flags);
     virtual int unlinkat(int dirfd, const char* name, int flags);
+    virtual int fstatfs(int fd, struct statfs* st);
 };
 
 // The real calls.

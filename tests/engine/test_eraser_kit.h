@@ -30,6 +30,7 @@ public:
     std::function<bool(const NativePath& from, const NativePath& to)> onRename;
     std::function<bool(const NativePath&)> onUnlink;
     std::function<void(int fd)> onFstat; // before each fstat of a descriptor
+    long fileSystemMagic = 0;            // >0: every folder reports this statfs magic
     int failError = EIO;
     // Faults of the calls themselves, as a disk or a file system shows them.
     qint64 writeLimit = 0;        // >0: each pwrite writes at most this many bytes (short writes)
@@ -114,6 +115,13 @@ public:
         if (onFstat)
             onFstat(fd);
         return SysCalls::fstat(fd, st);
+    }
+    int fstatfs(int fd, struct statfs* st) override
+    {
+        const int rc = SysCalls::fstatfs(fd, st);
+        if (rc == 0 && fileSystemMagic > 0)
+            st->f_type = fileSystemMagic;
+        return rc;
     }
     int linkat(int fromDir, const char* from, int toDir, const char* to, int flags) override
     {

@@ -233,6 +233,57 @@ TEST_F(Hostile, TreeDeeperThanPathMaxIsErasedWhole)
     EXPECT_TRUE(prompts.messages.isEmpty());
 }
 
+// Pseudo file systems, told by their magic through the seam: the real /proc and /sys are never
+// touched by a test.
+struct PseudoCase {
+    const char* name;
+    long magic;
+};
+
+class PseudoFileSystem : public Hostile, public testing::WithParamInterface<PseudoCase> {};
+
+TEST_P(PseudoFileSystem, DeleteCommandsRefuseAndWriteNothing)
+{
+    const NativePath file = temp.write("setting", "1");
+    FakeMainWindow main(temp.path());
+    DeletionEngine engine(main, view);
+    ops.fileSystemMagic = GetParam().magic;
+    prompts.answerConfirms({true});
+
+    for (bool marked : {true, false}) {
+        prompts.messages.clear();
+        main.open(temp.path());
+        if (marked)
+            main.mark("setting");
+        engine.MenuFileDelete_Click();
+        ASSERT_EQ(prompts.messages.size(), 1);
+        EXPECT_EQ(prompts.messages[0].title, QStringLiteral("Nothing Deleted"));
+        EXPECT_TRUE(prompts.messages[0].text.contains(QStringLiteral(" lies on ") + GetParam().name));
+    }
+    EXPECT_TRUE(prompts.confirms.isEmpty());
+    EXPECT_EQ(ops.writes, 0);
+    EXPECT_EQ(TempFolder::read(file), "1");
+    EXPECT_EQ(view.loads, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Magics, PseudoFileSystem,
+                         testing::Values(PseudoCase{"proc", 0x9fa0}, PseudoCase{"sysfs", 0x62656572},
+                                         PseudoCase{"efivarfs", 0xde5e81e4}, PseudoCase{"cgroup2", 0x63677270},
+                                         PseudoCase{"debugfs", 0x64626720}, PseudoCase{"bpf", 0xcafe4a11}),
+                         [](const testing::TestParamInfo<PseudoCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Hostile, AnOrdinaryFileSystemIsNotRefused)
+{
+    temp.write("a", "x");
+    FakeMainWindow main(temp.path());
+    DeletionEngine engine(main, view);
+    ops.fileSystemMagic = 0xef53; // ext4
+    main.mark("a");
+    prompts.answerConfirms({true});
+    engine.MenuFileDelete_Click();
+    EXPECT_FALSE(entryExists(temp.file("a")));
+}
+
 struct GrowthCase {
     const char* name;
     bool keepsWriting; // the other program appends again each time the eraser looks at the length
