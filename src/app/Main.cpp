@@ -28,13 +28,7 @@ bool Main(SingleInstance& instance, const QList<QByteArray>& rawArguments)
     }
 
     // 2. Command line: the arguments joined by single blanks.
-    QByteArray text;
-    for (qsizetype i = 1; i < rawArguments.size(); ++i) {
-        if (i > 1)
-            text += ' ';
-        text += rawArguments.at(i);
-    }
-    StartFolder = parseStartFolder(QString::fromLocal8Bit(text));
+    StartFolder = parseCommand(rawArguments).startFolder;
 
     // 3, 4. Program folder and settings file.
     AppFolder = appFolderFrom(QCoreApplication::applicationDirPath());

@@ -1,4 +1,5 @@
 #include "app/Main.h"
+#include "app/CommandLineTool.h"
 #include "app/QtPrompts.h"
 #include "app/QtSound.h"
 #include "app/SingleInstance.h"
@@ -11,6 +12,16 @@ int main(int argc, char** argv)
     QList<QByteArray> raw;
     for (int i = 0; i < argc; ++i)
         raw.append(QByteArray(argv[i]));
+
+    // Help, version and the script mode run without a display and without asking about a
+    // running instance: only what the window needs comes after this.
+    const dravik::CommandRequest request = dravik::parseCommand(raw);
+    if (request.kind != dravik::CommandKind::OpenWindow && request.kind != dravik::CommandKind::Mark) {
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("dravik"));
+        dravik::Console console = dravik::standardConsole();
+        return dravik::runWithoutWindow(request, console).value_or(2);
+    }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("dravik"));

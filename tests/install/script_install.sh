@@ -47,6 +47,16 @@ grep -qx 'Icon=dravik' "$desktop" || fail "the desktop entry does not name the i
 if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"
 fi
+man1=$prefix/share/man/man1/dravik.1.gz
+[ -f "$man1" ] || fail "no manual page $man1"
+if command -v man >/dev/null; then
+    LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$man1" >"$tmp/man.txt" 2>"$tmp/man-warnings.log" ||
+        fail "man cannot show $man1"
+    [ ! -s "$tmp/man-warnings.log" ] || fail "the manual page has formatting faults"
+    for word in "erase" "--recursive" "--yes" "--verbose" "--mark" "--help" "--version" "EXIT STATUS"; do
+        grep -qe "$word" "$tmp/man.txt" || fail "the manual page does not mention $word"
+    done
+fi
 [ -f "$prefix/share/icons/hicolor/64x64/apps/dravik.png" ] || fail "no 64x64 icon"
 [ -f "$prefix/share/icons/hicolor/scalable/apps/dravik.svg" ] || fail "no scalable icon"
 

@@ -1,0 +1,14 @@
+#pragma once
+// What the program does from the command line without a window: its help, its version, the
+// answer to a wrong command line.  None of it needs a display.
+#include "platform/Console.h"
+#include "startup/CommandLine.h"
+
+#include <optional>
+
+namespace dravik {
+
+// Runs the request and returns the exit status; nothing when the request wants the window.
+std::optional<int> runWithoutWindow(const CommandRequest& request, Console& console);
+
+} // namespace dravik
