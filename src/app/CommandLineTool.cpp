@@ -1,8 +1,10 @@
 #include "app/CommandLineTool.h"
 
+#include "engine/ScriptErase.h"
+
 namespace dravik {
 
-std::optional<int> runWithoutWindow(const CommandRequest& request, Console& console)
+std::optional<int> runWithoutWindow(const CommandRequest& request, Console& console, std::function<bool()> interrupted)
 {
     switch (request.kind) {
     case CommandKind::Help:
@@ -14,6 +16,11 @@ std::optional<int> runWithoutWindow(const CommandRequest& request, Console& cons
     case CommandKind::UsageError:
         console.err(QStringLiteral("dravik: ") + request.error + QLatin1Char('\n') + usageHint() + QLatin1Char('\n'));
         return 2;
+    case CommandKind::Erase: {
+        ScriptErase erase(request.erase, console);
+        erase.interrupted = std::move(interrupted);
+        return erase.run();
+    }
     case CommandKind::OpenWindow:
     case CommandKind::Mark:
         break;

@@ -6,6 +6,23 @@
 #include "platform/Services.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
+
+#include <atomic>
+#include <csignal>
+
+namespace {
+
+std::atomic<bool> interruptRequested{false};
+
+// The first Ctrl+C lets the file being erased finish; a second one ends the process at once.
+void onInterrupt(int signal)
+{
+    interruptRequested = true;
+    std::signal(signal, SIG_DFL);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -19,8 +36,13 @@ int main(int argc, char** argv)
     if (request.kind != dravik::CommandKind::OpenWindow && request.kind != dravik::CommandKind::Mark) {
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("dravik"));
+        // Each failure gets its own line with the system's reason; the log would say it twice
+        // (QT_LOGGING_RULES can still turn it on).
+        QLoggingCategory::setFilterRules(QStringLiteral("dravik.*.warning=false"));
+        std::signal(SIGINT, onInterrupt);
+        std::signal(SIGTERM, onInterrupt);
         dravik::Console console = dravik::standardConsole();
-        return dravik::runWithoutWindow(request, console).value_or(2);
+        return dravik::runWithoutWindow(request, console, [] { return interruptRequested.load(); }).value_or(2);
     }
 
     QApplication app(argc, argv);

@@ -26,6 +26,9 @@ bool walkFolder(const NativePath& folder, WalkOrder order, const FolderVisitor& 
     if (!folderExists(path))
         return true;
     const FolderListing listing = listFolder(path);
+    if (v.skippedMount)
+        for (const NativePath& mount : listing.mounts)
+            v.skippedMount(mount);
     if (order == WalkOrder::FilesFirst && !visitFiles(path, listing, v))
         return false;
     for (const NativePath& sub : listing.subfolders) {

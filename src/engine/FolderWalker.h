@@ -25,6 +25,8 @@ struct FolderVisitor {
     std::function<bool(const NativePath& file)> file;
     // After the folder's subfolders and files, with the folder's path ending with "/".
     std::function<void(const NativePath& folder)> leave;
+    // A subfolder where another file system is mounted: it is not walked.
+    std::function<void(const NativePath& mountPoint)> skippedMount;
 };
 
 // Walks the tree below folder (which must be a real folder: a link or a missing folder is not

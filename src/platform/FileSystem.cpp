@@ -45,6 +45,7 @@ EntryInfo infoFrom(const struct statx& st, const NativePath& path)
     info.device = (static_cast<quint64>(st.stx_dev_major) << 32) | st.stx_dev_minor;
     info.inode = st.stx_ino;
     info.links = st.stx_nlink;
+    info.mountRoot = (st.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) && (st.stx_attributes & STATX_ATTR_MOUNT_ROOT);
     int attrs = 0;
     const bool protectedFlags = (st.stx_attributes_mask & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND)) &&
                                 (st.stx_attributes & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND));
@@ -144,7 +145,7 @@ FolderListing listFolder(const NativePath& folder)
     struct statx self {};
     if (!statxNoFollow(AT_FDCWD, base.constData(), &self))
         return out;
-    QList<Entry> files, folders;
+    QList<Entry> files, folders, mounts;
     out.ok = readFolder(base, [&](int dfd, const char* name, unsigned char) {
         struct statx st {};
         const QByteArray n(name);
@@ -156,8 +157,7 @@ FolderListing listFolder(const NativePath& folder)
             const bool otherMount =
                 st.stx_dev_major != self.stx_dev_major || st.stx_dev_minor != self.stx_dev_minor ||
                 ((st.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) && (st.stx_attributes & STATX_ATTR_MOUNT_ROOT));
-            if (!otherMount)
-                folders.append({n, QFile::decodeName(n).toCaseFolded()});
+            (otherMount ? mounts : folders).append({n, QFile::decodeName(n).toCaseFolded()});
         } else {
             files.append({n, QFile::decodeName(n).toCaseFolded()});
         }
@@ -168,6 +168,9 @@ FolderListing listFolder(const NativePath& folder)
         out.files.append(base / e.name);
     for (const Entry& e : folders)
         out.subfolders.append(base / e.name);
+    sortEntries(mounts);
+    for (const Entry& e : mounts)
+        out.mounts.append(base / e.name);
     return out;
 }
 

@@ -23,6 +23,7 @@ struct EntryInfo {
     quint64 device = 0;
     quint64 inode = 0;
     quint64 links = 0;
+    bool mountRoot = false; // the entry is the root of a mount (a bind-mounted file too)
 };
 
 // One lstat of the entry: length, time and the attribute bits together.  Never follows a link.
@@ -47,6 +48,7 @@ struct FolderListing {
     bool ok = false;              // the folder could be opened and read
     QList<NativePath> files;      // full paths of every non-folder entry (links, specials too)
     QList<NativePath> subfolders; // full paths of real subfolders on the same file system
+    QList<NativePath> mounts;     // full paths of subfolders where another file system is mounted
 };
 
 // One folder's entries for the tree walks, ordered by name without regard to case.  A link to

@@ -44,6 +44,49 @@ CommandRequest usageError(const QString& error)
     return r;
 }
 
+CommandRequest parseErase(const QList<QByteArray>& words)
+{
+    CommandRequest r;
+    r.kind = CommandKind::Erase;
+    bool options = true;
+    for (const QByteArray& word : words) {
+        if (options && word == "--") {
+            options = false;
+        } else if (options && word.startsWith("--") && isOption(word)) {
+            if (word == "--recursive")
+                r.erase.recursive = true;
+            else if (word == "--yes")
+                r.erase.yes = true;
+            else if (word == "--verbose")
+                r.erase.verbose = true;
+            else
+                return usageError(QStringLiteral("erase: unrecognized option '%1'").arg(QString::fromLocal8Bit(word)));
+        } else if (options && isOption(word)) {
+            // Short options may be written together: -ry.
+            for (qsizetype i = 1; i < word.size(); ++i) {
+                switch (word.at(i)) {
+                case 'r':
+                    r.erase.recursive = true;
+                    break;
+                case 'y':
+                    r.erase.yes = true;
+                    break;
+                case 'v':
+                    r.erase.verbose = true;
+                    break;
+                default:
+                    return usageError(QStringLiteral("erase: invalid option -- '%1'").arg(QLatin1Char(word.at(i))));
+                }
+            }
+        } else {
+            r.erase.paths.append(NativePath(word));
+        }
+    }
+    if (r.erase.paths.isEmpty())
+        return usageError(QStringLiteral("erase: no file or folder named"));
+    return r;
+}
+
 } // namespace
 
 QString parseStartFolder(const QString& commandLine)
@@ -67,6 +110,8 @@ CommandRequest parseCommand(const QList<QByteArray>& arguments)
         r.kind = CommandKind::Help;
     } else if (first == "--version") {
         r.kind = CommandKind::Version;
+    } else if (first == "erase") {
+        return parseErase(words.mid(1));
     } else if (first == "--mark") {
         QList<QByteArray> paths = words.mid(1);
         if (!paths.isEmpty() && paths.first() == "--")

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The executable from a shell, as scripts use it: --help, --version and wrong options answer on
-# the standard streams with their exit status, with no display at all and while another
-# instance runs (no window, no "already running" question).
+# The executable from a shell, as scripts use it: --help, --version, wrong options and the
+# script mode answer on the standard streams with their exit status, with no display at all and
+# while another instance runs (no window, no "already running" question).
 # Usage: bash script_cli.sh <dravik executable> <source folder> <build folder>
 set -uo pipefail
 exe=$1
@@ -64,6 +64,18 @@ run_table()
 }
 
 run_table
+
+# The script mode as a script meets it: no terminal on standard input, so no erase without --yes.
+echo "keep me" >"$tmp/data/a.txt"
+mkdir -p "$tmp/data/tree/sub"
+echo "tree file" >"$tmp/data/tree/sub/b.txt"
+expect 2 '^$' '^dravik: not erasing without --yes' -- erase "$tmp/data/a.txt" </dev/null
+[ "$(cat "$tmp/data/a.txt")" = "keep me" ] || fail "the refused erase changed the file"
+expect 0 "^erased $tmp/data/tree/sub/b.txt\$" '^$' -- erase --recursive --yes --verbose "$tmp/data/a.txt" "$tmp/data/tree" </dev/null
+[ ! -e "$tmp/data/a.txt" ] && [ ! -e "$tmp/data/tree" ] || fail "the erase left: $(ls -A "$tmp/data")"
+[ -z "$(ls -A "$tmp/data")" ] || fail "a renamed file was left behind: $(ls -A "$tmp/data")"
+expect 1 '^$' "^dravik: $tmp/data/gone: No such file or directory\$" -- erase -y "$tmp/data/gone" </dev/null
+
 [ -z "$(ls -A "$XDG_RUNTIME_DIR")" ] || fail "a command-line run took the instance lock: $(ls -A "$XDG_RUNTIME_DIR")"
 
 # While an instance runs, the same answers come without the "already running" question.
