@@ -27,8 +27,11 @@ bool Main(SingleInstance& instance, const QList<QByteArray>& rawArguments)
         instance.listen();
     }
 
-    // 2. Command line: the arguments joined by single blanks.
-    StartFolder = parseCommand(rawArguments).startFolder;
+    // 2. Command line: the arguments joined by single blanks, or the paths to mark.
+    const CommandRequest command = parseCommand(rawArguments);
+    const bool marking = command.kind == CommandKind::Mark;
+    const MarkPlan marks = marking ? planMarks(command.paths) : MarkPlan{};
+    StartFolder = marking ? marks.folder.displayText() : command.startFolder;
 
     // 3, 4. Program folder and settings file.
     AppFolder = appFolderFrom(QCoreApplication::applicationDirPath());
@@ -43,6 +46,8 @@ bool Main(SingleInstance& instance, const QList<QByteArray>& rawArguments)
     main->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(&instance, &SingleInstance::activateRequested, main, &frmMain::restoreAndActivate);
     main->Load();
+    if (marking)
+        main->openAndMark(marks);
 
     // 7. Quick start.
     if (ShowQuickStart)

@@ -6,8 +6,10 @@
 #include "forms/mainwindow/FileListPanel.h"
 #include "forms/mainwindow/FolderList.h"
 #include "forms/secondary/HelpMenu.h"
+#include "platform/Log.h"
 #include "platform/Pause.h"
 #include "platform/Profile.h"
+#include "platform/Prompts.h"
 #include "platform/Volumes.h"
 #include "startup/Settings.h"
 #include "startup/StartupValues.h"
@@ -318,6 +320,43 @@ void frmMain::Form_Unload()
     WindowPosition(window, 2);
     if (endProcessHook())
         endProcessHook()();
+}
+
+void frmMain::openAndMark(const MarkPlan& plan)
+{
+    if (deletionRunning())
+        return;
+    QPointer<frmMain> self(this);
+    if (!plan.folder.isEmpty()) {
+        if (plan.folder != m_folderList->path()) {
+            m_driveList->select(volumeRootOf(plan.folder));
+            m_folderList->setPath(plan.folder); // Dir1_Change builds the list with nothing marked
+        } else {
+            // The same folder: the files may be newer than its list, and old marks must go.
+            MenuFileRefresh_Click();
+        }
+        if (!self)
+            return;
+        QSet<NativePath> wanted(plan.names.begin(), plan.names.end());
+        int first = -1;
+        for (int i = 0; i < m_fileList->entryCount(); ++i) {
+            const bool marked = wanted.contains(m_fileList->entryName(i));
+            m_fileList->markEntry(i, marked);
+            if (marked && first < 0)
+                first = i;
+        }
+        if (first >= 0)
+            m_fileList->scrollTo(m_fileList->model()->index(first, 0));
+        QStringList shown;
+        for (int i = 0; i < m_fileList->entryCount(); ++i)
+            if (m_fileList->entryMarked(i))
+                shown << QLatin1Char('[') + m_fileList->entryName(i).displayText() + QLatin1Char(']');
+        qCDebug(lcWindow).noquote() << "opened" << m_folderList->path().displayText()
+                                    << "marked:" << shown.join(QLatin1Char(' '));
+    }
+    const QString message = leftOutMessage(plan);
+    if (!message.isEmpty())
+        MsgBox(message, MsgButtons::Ok, MsgIcon::Information, QStringLiteral("NOT MARKED"));
 }
 
 void frmMain::restoreAndActivate()

@@ -5,6 +5,7 @@
 #include "browser/FileList.h"
 #include "browser/MainLayout.h"
 #include "platform/FileSystem.h"
+#include "startup/MarkPlan.h"
 
 #include <QMainWindow>
 
@@ -52,6 +53,10 @@ public:
 
     // How Form_Unload ends the process.  The program ends at once; tests put in their own.
     static void setEndProcess(std::function<void()> endProcess);
+
+    // Opens the plan's folder with exactly its files marked (nothing for a folder opened
+    // whole) and says which paths were left out.  Ignored while a deletion runs.
+    void openAndMark(const MarkPlan& plan);
 
 public slots:
     // Brought forward at the request of a later instance.

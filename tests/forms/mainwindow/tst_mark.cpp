@@ -1,0 +1,131 @@
+// Files handed to the running window to be marked (dravik --mark, a file manager's "Erase with
+// Dravik", a drop, a second start): the window opens their folder with exactly them marked and
+// says in one message what it left out.
+#include "ScriptedPrompts.h"
+#include "TempFolder.h"
+#include "forms/mainwindow/FileListPanel.h"
+#include "forms/mainwindow/FolderList.h"
+#include "forms/mainwindow/frmMain.h"
+#include "startup/StartupValues.h"
+
+#include <QMimeData>
+#include <QUrl>
+#include <QtTest>
+
+#include <memory>
+#include <unistd.h>
+
+using namespace dravik;
+using dravik::test::ScriptedPrompts;
+using dravik::test::TempFolder;
+
+class tst_mark : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempFolder> settings;
+    std::unique_ptr<TempFolder> files;
+
+    std::unique_ptr<frmMain> loadOn(const NativePath& start)
+    {
+        StartFolder = start.displayText();
+        auto w = std::make_unique<frmMain>();
+        w->Load();
+        return w;
+    }
+    static QStringList marked(const frmMain& w)
+    {
+        QStringList out;
+        for (int i = 0; i < w.fileList().entryCount(); ++i)
+            if (w.fileList().entryMarked(i))
+                out << w.fileList().entryName(i).displayText();
+        return out;
+    }
+    NativePath real(const char* relative) const { return resolveFolder(files->file(relative)); }
+
+private slots:
+    void initTestCase()
+    {
+        frmMain::setEndProcess([] {});
+    }
+
+    void init()
+    {
+        settings = std::make_unique<TempFolder>();
+        files = std::make_unique<TempFolder>();
+        QVERIFY(settings->ok() && files->ok());
+        AppFolder = settings->path().displayText();
+        IniPath = AppFolder + QStringLiteral("DRAVIK.INI");
+        for (const char* name : {"data/a.txt", "data/b.txt", "data/c d.txt", "other/x.txt"})
+            files->write(name, "contents");
+    }
+
+    void cleanup()
+    {
+        files.reset();
+        settings.reset();
+        ::chdir("/");
+    }
+
+    void marksExactlyThePathsGivenInTheirFolder()
+    {
+        ScriptedPrompts prompts;
+        auto w = loadOn(files->file("other"));
+        w->openAndMark(planMarks({files->file("data/a.txt"), files->file("data/c d.txt")}));
+        QCOMPARE(w->folderList().path(), real("data"));
+        QCOMPARE(w->fileList().entryCount(), 3);
+        QCOMPARE(marked(*w), (QStringList{QStringLiteral("a.txt"), QStringLiteral("c d.txt")}));
+        QVERIFY(prompts.messages.isEmpty());
+    }
+
+    void leftOutPathsAreNamedInOneMessage()
+    {
+        ScriptedPrompts prompts;
+        auto w = loadOn(files->file("data"));
+        const MarkPlan plan =
+            planMarks({files->file("data/b.txt"), files->file("other/x.txt"), files->file("data/gone.txt")});
+        w->openAndMark(plan);
+        QCOMPARE(marked(*w), QStringList{QStringLiteral("b.txt")});
+        QCOMPARE(prompts.messages.size(), 1);
+        QCOMPARE(prompts.messages.first().text, leftOutMessage(plan));
+        QVERIFY(prompts.messages.first().text.contains(files->file("other/x.txt").displayText()));
+        QCOMPARE(prompts.messages.first().title, QStringLiteral("NOT MARKED"));
+        QCOMPARE(prompts.messages.first().icon, MsgIcon::Information);
+        QCOMPARE(prompts.messages.first().buttons, MsgButtons::Ok);
+    }
+
+    void inTheFolderShownNewFilesAreListedAndOldMarksGo()
+    {
+        ScriptedPrompts prompts;
+        auto w = loadOn(files->file("data"));
+        w->fileList().markEntry(1); // b.txt, marked by hand
+        files->write("data/new.txt", "made after the list was built");
+        w->openAndMark(planMarks({files->file("data/new.txt")}));
+        QCOMPARE(w->fileList().entryCount(), 4);
+        QCOMPARE(marked(*w), QStringList{QStringLiteral("new.txt")});
+    }
+
+    void aFolderOpensWithNothingMarked()
+    {
+        ScriptedPrompts prompts;
+        auto w = loadOn(files->file("other"));
+        w->openAndMark(planMarks({files->file("data")}));
+        QCOMPARE(w->folderList().path(), real("data"));
+        QVERIFY(marked(*w).isEmpty());
+        QVERIFY(prompts.messages.isEmpty());
+    }
+
+    void theMarkedFilesAreWhatDeleteErases()
+    {
+        ScriptedPrompts prompts;
+        prompts.answerConfirms({true});
+        auto w = loadOn(files->file("other"));
+        w->openAndMark(planMarks({files->file("data/a.txt"), files->file("data/b.txt")}));
+        w->MenuFileDelete_Click();
+        QVERIFY(!entryExists(files->file("data/a.txt")));
+        QVERIFY(!entryExists(files->file("data/b.txt")));
+        QVERIFY(entryExists(files->file("data/c d.txt")));
+    }
+};
+
+QTEST_MAIN(tst_mark)
+#include "tst_mark.moc"
