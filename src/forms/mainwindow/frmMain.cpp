@@ -24,8 +24,11 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
+#include <QUrl>
 
 #include <cstdio>
 #include <cstdlib>
@@ -76,6 +79,27 @@ QPixmap blueGradient()
     return pm;
 }
 
+// The local paths of a drag, or none when anything in it is not a local file.
+QList<NativePath> droppedPaths(const QMimeData* data)
+{
+    QList<NativePath> paths;
+    if (!data || !data->hasUrls())
+        return paths;
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile())
+            return {};
+        paths.append(NativePath::fromDisplay(url.toLocalFile()));
+    }
+    return paths;
+}
+
+// Never a move: the file manager would then delete its own copies of what was dropped.
+void acceptWithoutMove(QDropEvent* event)
+{
+    event->setDropAction(event->possibleActions() & Qt::LinkAction ? Qt::LinkAction : Qt::CopyAction);
+    event->accept();
+}
+
 QLabel* whiteLabel(QWidget* parent, const char* objectName, const QString& caption)
 {
     auto* l = new QLabel(caption, parent);
@@ -116,6 +140,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     m_progress = std::make_unique<StatusFormView>(this);
     m_port = std::make_unique<frmMainPort>(*this);
     m_engine = std::make_unique<DeletionEngine>(*m_port, *m_progress);
+    setAcceptDrops(true);
     // Design placement: left 165, top 750, 8610 by 6345 twips.
     move(twipsToPixelsX(165), twipsToPixelsY(750));
     resize(twipsToPixelsX(8610), twipsToPixelsY(6345));
@@ -449,6 +474,32 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
         Dir1_KeyPress(static_cast<Qt::Key>(static_cast<QKeyEvent*>(event)->key())))
         return true;
     return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::dragEnterEvent(QDragEnterEvent* event)
+{
+    dragMoveEvent(event);
+}
+
+void frmMain::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!deletionRunning() && !droppedPaths(event->mimeData()).isEmpty())
+        acceptWithoutMove(event);
+    else
+        event->ignore();
+}
+
+void frmMain::dropEvent(QDropEvent* event)
+{
+    const QList<NativePath> paths = droppedPaths(event->mimeData());
+    if (deletionRunning() || paths.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    acceptWithoutMove(event);
+    // The drop ends in the file manager before any message of the window is shown.
+    const MarkPlan plan = planMarks(paths);
+    QTimer::singleShot(0, this, [this, plan] { openAndMark(plan); });
 }
 
 // ---------------------------------------------------------------- the file list

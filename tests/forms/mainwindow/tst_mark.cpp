@@ -1,6 +1,7 @@
 // Files handed to the running window to be marked (dravik --mark, a file manager's "Erase with
 // Dravik", a drop, a second start): the window opens their folder with exactly them marked and
-// says in one message what it left out.
+// says in one message what it left out.  Drops are made here as a file manager makes them,
+// since a real drag between two programs cannot be driven from a test.
 #include "ScriptedPrompts.h"
 #include "TempFolder.h"
 #include "forms/mainwindow/FileListPanel.h"
@@ -8,6 +9,7 @@
 #include "forms/mainwindow/frmMain.h"
 #include "startup/StartupValues.h"
 
+#include <QApplication>
 #include <QMimeData>
 #include <QUrl>
 #include <QtTest>
@@ -124,6 +126,56 @@ private slots:
         QVERIFY(!entryExists(files->file("data/a.txt")));
         QVERIFY(!entryExists(files->file("data/b.txt")));
         QVERIFY(entryExists(files->file("data/c d.txt")));
+    }
+
+    // A drop as a file manager makes it: a drag that enters the window, then the drop.
+    void drop_data()
+    {
+        QTest::addColumn<QStringList>("dropped"); // relative to the temporary folder; "http:" = a web address
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("two files dropped are marked in their folder")
+            << QStringList{"data/a.txt", "data/c d.txt"} << true << QStringList{"a.txt", "c d.txt"};
+        QTest::newRow("a folder dropped opens with nothing marked") << QStringList{"data"} << true << QStringList{};
+        QTest::newRow("anything not on this machine refuses the whole drop")
+            << QStringList{"data/a.txt", "http:"} << false << QStringList{};
+    }
+
+    void drop()
+    {
+        QFETCH(QStringList, dropped);
+        QFETCH(bool, accepted);
+        QFETCH(QStringList, expected);
+        ScriptedPrompts prompts;
+        auto w = loadOn(files->file("other"));
+        w->show();
+        QList<QUrl> urls;
+        for (const QString& d : dropped)
+            urls << (d == QLatin1String("http:")
+                         ? QUrl(QStringLiteral("https://example.org/a.txt"))
+                         : QUrl::fromLocalFile(files->file(NativePath::fromDisplay(d)).displayText()));
+        QMimeData data;
+        data.setUrls(urls);
+        const QPoint at = w->rect().center();
+        // The file manager proposes a move too: the drop must never be one.
+        const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+        QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+        enter.setDropAction(Qt::MoveAction);
+        QApplication::sendEvent(w.get(), &enter);
+        QCOMPARE(enter.isAccepted(), accepted);
+        QDropEvent dropEvent(QPointF(at), offered, &data, Qt::LeftButton, Qt::NoModifier);
+        dropEvent.setDropAction(Qt::MoveAction);
+        QApplication::sendEvent(w.get(), &dropEvent);
+        QCOMPARE(dropEvent.isAccepted(), accepted);
+        if (!accepted) {
+            QTest::qWait(50);
+            QCOMPARE(w->folderList().path(), real("other"));
+            return;
+        }
+        QVERIFY(dropEvent.dropAction() != Qt::MoveAction);
+        QTRY_COMPARE(w->folderList().path(), real("data"));
+        QTRY_COMPARE(marked(*w), expected);
+        QVERIFY(prompts.messages.isEmpty());
     }
 };
 
