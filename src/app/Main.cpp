@@ -5,6 +5,7 @@
 #include "forms/secondary/QuickStartLauncher.h"
 #include "platform/Prompts.h"
 #include "startup/CommandLine.h"
+#include "startup/MarkPlan.h"
 #include "startup/Settings.h"
 #include "startup/StartupValues.h"
 
@@ -20,7 +21,8 @@ bool Main(SingleInstance& instance, const QList<QByteArray>& rawArguments)
         const MsgAnswer a = MsgBox(QStringLiteral("Dravik is already running, launch another instance of it now?"),
                                    MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("ALREADY RUNNING"));
         if (a != MsgAnswer::Yes) {
-            instance.askRunningInstanceToActivate();
+            // The running window opens what this start was asked to open.
+            instance.askRunningInstanceToOpen(handOverPaths(parseCommand(rawArguments)));
             return false;
         }
     } else {
@@ -45,6 +47,9 @@ bool Main(SingleInstance& instance, const QList<QByteArray>& rawArguments)
     auto* main = new frmMain();
     main->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(&instance, &SingleInstance::activateRequested, main, &frmMain::restoreAndActivate);
+    QObject::connect(&instance, &SingleInstance::openRequested, main, [main](const QList<QByteArray>& paths) {
+        main->openAndMarkWhenIdle(planMarks(QList<NativePath>(paths.begin(), paths.end())));
+    });
     main->Load();
     if (marking)
         main->openAndMark(marks);

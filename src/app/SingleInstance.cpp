@@ -1,5 +1,6 @@
 #include "app/SingleInstance.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QLocalSocket>
 #include <QStandardPaths>
@@ -11,7 +12,10 @@ namespace dravik {
 
 namespace {
 const QByteArray Request = "ACTIVATE\n";
+const QByteArray OpenRequest = "OPEN "; // then the paths, Base64 of a QDataStream, and "\n"
 const QByteArray Reply = "OK\n";
+// A request longer than this is not from a Dravik of this user.
+constexpr qint64 MaxRequest = 4 * 1024 * 1024;
 
 QString runtimeFolder()
 {
@@ -75,11 +79,26 @@ bool SingleInstance::listen()
 
 bool SingleInstance::askRunningInstanceToActivate(int timeoutMs)
 {
+    return ask(Request, timeoutMs);
+}
+
+bool SingleInstance::askRunningInstanceToOpen(const QList<QByteArray>& paths, int timeoutMs)
+{
+    if (paths.isEmpty())
+        return ask(Request, timeoutMs);
+    QByteArray encoded;
+    QDataStream out(&encoded, QIODevice::WriteOnly);
+    out << paths;
+    return ask(OpenRequest + encoded.toBase64() + '\n', timeoutMs);
+}
+
+bool SingleInstance::ask(const QByteArray& request, int timeoutMs)
+{
     QLocalSocket socket;
     socket.connectToServer(m_socketPath);
     if (!socket.waitForConnected(timeoutMs))
         return false;
-    socket.write(Request);
+    socket.write(request);
     if (!socket.waitForBytesWritten(timeoutMs))
         return false;
     while (socket.bytesAvailable() < Reply.size()) {
@@ -98,17 +117,28 @@ void SingleInstance::handleConnection()
             continue;
         }
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (socket->bytesAvailable() > 64) {
+            if (socket->bytesAvailable() > MaxRequest) {
                 socket->abort();
                 return;
             }
             if (!socket->canReadLine())
                 return;
             const QByteArray line = socket->readLine();
-            if (line == Request) {
+            QList<QByteArray> paths;
+            if (line.startsWith(OpenRequest)) {
+                QDataStream in(QByteArray::fromBase64(line.mid(OpenRequest.size()).chopped(1)));
+                in >> paths;
+                if (in.status() != QDataStream::Ok)
+                    paths.clear();
+            }
+            if (line == Request || !paths.isEmpty()) {
                 emit activateRequested();
                 socket->write(Reply);
                 socket->flush();
+                // The asking instance has its answer and can end before anything here asks a question.
+                if (!paths.isEmpty())
+                    QMetaObject::invokeMethod(
+                        this, [this, paths] { emit openRequested(paths); }, Qt::QueuedConnection);
             }
             socket->disconnectFromServer();
         });

@@ -22,14 +22,19 @@ public:
     bool listen();
     // Asks the running instance to restore, raise and activate its main window; true on its reply.
     bool askRunningInstanceToActivate(int timeoutMs = 3000);
+    // The same, and hands it absolute paths to open (a folder) or mark (files).
+    bool askRunningInstanceToOpen(const QList<QByteArray>& paths, int timeoutMs = 3000);
 
     QString socketName() const { return m_socketPath; }
 
 signals:
     void activateRequested();
+    // After activateRequested, once the asking instance has its reply.
+    void openRequested(const QList<QByteArray>& paths);
 
 private:
     void handleConnection();
+    bool ask(const QByteArray& request, int timeoutMs);
     QString m_key;
     QString m_lockPath;
     QString m_socketPath;

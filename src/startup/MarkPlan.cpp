@@ -51,6 +51,18 @@ MarkPlan planMarks(const QList<NativePath>& paths, const NativePath& workingFold
     return plan;
 }
 
+QList<QByteArray> handOverPaths(const CommandRequest& request, const NativePath& workingFolder)
+{
+    QList<QByteArray> out;
+    if (request.kind == CommandKind::Mark) {
+        for (const NativePath& p : request.paths)
+            out.append(absolute(p, workingFolder).bytes());
+    } else if (request.kind == CommandKind::OpenWindow && !request.startFolder.isEmpty()) {
+        out.append(absolute(NativePath::fromDisplay(request.startFolder), workingFolder).bytes());
+    }
+    return out;
+}
+
 QString leftOutMessage(const MarkPlan& plan)
 {
     if (plan.leftOut.isEmpty())

@@ -5,6 +5,7 @@
 // opens its own folder, a folder opens itself with nothing marked (the whole folder is then
 // what Del offers).  Only files of that one folder can be marked; the rest is left out.
 #include "platform/NativePath.h"
+#include "startup/CommandLine.h"
 
 #include <QList>
 #include <QString>
@@ -22,5 +23,9 @@ MarkPlan planMarks(const QList<NativePath>& paths, const NativePath& workingFold
 
 // The message for the paths left out; empty when none were.
 QString leftOutMessage(const MarkPlan& plan);
+
+// What a second start hands to the running window: its paths to mark, or its start folder, made
+// absolute from `workingFolder` (the process's own when empty); nothing when it named neither.
+QList<QByteArray> handOverPaths(const CommandRequest& request, const NativePath& workingFolder = {});
 
 } // namespace dravik

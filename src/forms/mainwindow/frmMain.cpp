@@ -37,6 +37,9 @@ namespace dravik {
 
 namespace {
 
+// How often paths handed over during a deletion look again whether it has ended.
+constexpr int IdleRetryMs = 250;
+
 std::function<void()>& endProcessHook()
 {
     // Ends at once: no other window runs its closing handlers, no loop keeps erasing.
@@ -382,6 +385,15 @@ void frmMain::openAndMark(const MarkPlan& plan)
     const QString message = leftOutMessage(plan);
     if (!message.isEmpty())
         MsgBox(message, MsgButtons::Ok, MsgIcon::Information, QStringLiteral("NOT MARKED"));
+}
+
+void frmMain::openAndMarkWhenIdle(const MarkPlan& plan)
+{
+    if (deletionRunning()) {
+        QTimer::singleShot(IdleRetryMs, this, [this, plan] { openAndMarkWhenIdle(plan); });
+        return;
+    }
+    openAndMark(plan);
 }
 
 void frmMain::restoreAndActivate()

@@ -57,6 +57,8 @@ public:
     // Opens the plan's folder with exactly its files marked (nothing for a folder opened
     // whole) and says which paths were left out.  Ignored while a deletion runs.
     void openAndMark(const MarkPlan& plan);
+    // The same for paths handed over by a later start: while a deletion runs they wait for its end.
+    void openAndMarkWhenIdle(const MarkPlan& plan);
 
 public slots:
     // Brought forward at the request of a later instance.

@@ -128,6 +128,32 @@ private slots:
         QVERIFY(entryExists(files->file("data/c d.txt")));
     }
 
+    // While a deletion asks its question, a drop is refused and paths handed over wait for its end.
+    void duringADeletionDropsAreRefusedAndHandedPathsWait()
+    {
+        ScriptedPrompts prompts;
+        auto w = loadOn(files->file("data"));
+        w->show();
+        w->fileList().markEntry(0);
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(files->file("other/x.txt").displayText())});
+        bool dropAccepted = true;
+        prompts.onConfirm = [&](const ConfirmRequest&) {
+            QDragEnterEvent enter(w->rect().center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(w.get(), &enter);
+            dropAccepted = enter.isAccepted();
+            w->openAndMarkWhenIdle(planMarks({files->file("other/x.txt")}));
+            QCOMPARE(w->folderList().path(), real("data"));
+        };
+        prompts.answerConfirms({false});
+        w->MenuFileDelete_Click();
+        QCOMPARE(prompts.confirms.size(), 1);
+        QVERIFY(!dropAccepted);
+        QTRY_COMPARE(w->folderList().path(), real("other"));
+        QCOMPARE(marked(*w), QStringList{QStringLiteral("x.txt")});
+        QVERIFY(entryExists(files->file("data/a.txt")));
+    }
+
     // A drop as a file manager makes it: a drag that enters the window, then the drop.
     void drop_data()
     {
