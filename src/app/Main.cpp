@@ -5,6 +5,7 @@
 #include "forms/secondary/QuickStartLauncher.h"
 #include "platform/Prompts.h"
 #include "startup/CommandLine.h"
+#include "startup/MarkPlan.h"
 #include "startup/Settings.h"
 #include "startup/StartupValues.h"
 
@@ -20,7 +21,8 @@ bool Main(SingleInstance& instance, const QList<QByteArray>& rawArguments)
         const MsgAnswer a = MsgBox(QStringLiteral("Dravik is already running, launch another instance of it now?"),
                                    MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("ALREADY RUNNING"));
         if (a != MsgAnswer::Yes) {
-            instance.askRunningInstanceToActivate();
+            // The running window opens what this start was asked to open.
+            instance.askRunningInstanceToOpen(handOverPaths(parseCommand(rawArguments)));
             return false;
         }
     }
@@ -28,14 +30,11 @@ bool Main(SingleInstance& instance, const QList<QByteArray>& rawArguments)
     // their requests to come forward.
     instance.listen();
 
-    // 2. Command line: the arguments joined by single blanks.
-    QByteArray text;
-    for (qsizetype i = 1; i < rawArguments.size(); ++i) {
-        if (i > 1)
-            text += ' ';
-        text += rawArguments.at(i);
-    }
-    StartFolder = parseStartFolder(QString::fromLocal8Bit(text));
+    // 2. Command line: the arguments joined by single blanks, or the paths to mark.
+    const CommandRequest command = parseCommand(rawArguments);
+    const bool marking = command.kind == CommandKind::Mark;
+    const MarkPlan marks = marking ? planMarks(command.paths) : MarkPlan{};
+    StartFolder = marking ? marks.folder.displayText() : command.startFolder;
 
     // 3, 4. Program folder and settings file.
     AppFolder = appFolderFrom(QCoreApplication::applicationDirPath());
@@ -49,7 +48,12 @@ bool Main(SingleInstance& instance, const QList<QByteArray>& rawArguments)
     auto* main = new frmMain();
     main->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(&instance, &SingleInstance::activateRequested, main, &frmMain::restoreAndActivate);
+    QObject::connect(&instance, &SingleInstance::openRequested, main, [main](const QList<QByteArray>& paths) {
+        main->openAndMarkWhenIdle(planMarks(QList<NativePath>(paths.begin(), paths.end())));
+    });
     main->Load();
+    if (marking)
+        main->openAndMark(marks);
 
     // 7. Quick start.
     if (ShowQuickStart)

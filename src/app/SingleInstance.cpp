@@ -1,5 +1,6 @@
 #include "app/SingleInstance.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -21,7 +22,10 @@ Q_LOGGING_CATEGORY(lcInstance, "dravik.instance")
 
 namespace {
 const QByteArray Request = "ACTIVATE\n";
+const QByteArray OpenRequest = "OPEN "; // then the paths, Base64 of a QDataStream, and "\n"
 const QByteArray Reply = "OK\n";
+// A request longer than this is not from a Dravik of this user.
+constexpr qint64 MaxRequest = 4 * 1024 * 1024;
 
 QString runtimeFolder()
 {
@@ -163,6 +167,22 @@ void SingleInstance::removeSocketsOfEndedCopies()
 
 bool SingleInstance::askRunningInstanceToActivate(int timeoutMs)
 {
+    return ask(Request, timeoutMs);
+}
+
+bool SingleInstance::askRunningInstanceToOpen(const QList<QByteArray>& paths, int timeoutMs)
+{
+    if (paths.isEmpty())
+        return ask(Request, timeoutMs);
+    QByteArray encoded;
+    QDataStream out(&encoded, QIODevice::WriteOnly);
+    out << paths;
+    return ask(OpenRequest + encoded.toBase64() + '\n', timeoutMs);
+}
+
+// Asks the running copies in turn, the newest first, until one answers.
+bool SingleInstance::ask(const QByteArray& request, int timeoutMs)
+{
     const QString own = m_server.fullServerName();
     const QStringList sockets = socketFiles();
     QElapsedTimer elapsed;
@@ -180,7 +200,7 @@ bool SingleInstance::askRunningInstanceToActivate(int timeoutMs)
                 QFile::remove(path);
             continue;
         }
-        socket.write(Request);
+        socket.write(request);
         if (!socket.waitForBytesWritten(left))
             continue;
         while (socket.bytesAvailable() < Reply.size() && socket.waitForReadyRead(left)) {
@@ -200,17 +220,28 @@ void SingleInstance::handleConnection()
             continue;
         }
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (socket->bytesAvailable() > 64) {
+            if (socket->bytesAvailable() > MaxRequest) {
                 socket->abort();
                 return;
             }
             if (!socket->canReadLine())
                 return;
             const QByteArray line = socket->readLine();
-            if (line == Request) {
+            QList<QByteArray> paths;
+            if (line.startsWith(OpenRequest)) {
+                QDataStream in(QByteArray::fromBase64(line.mid(OpenRequest.size()).chopped(1)));
+                in >> paths;
+                if (in.status() != QDataStream::Ok)
+                    paths.clear();
+            }
+            if (line == Request || !paths.isEmpty()) {
                 emit activateRequested();
                 socket->write(Reply);
                 socket->flush();
+                // The asking copy has its answer and can end before anything here asks a question.
+                if (!paths.isEmpty())
+                    QMetaObject::invokeMethod(
+                        this, [this, paths] { emit openRequested(paths); }, Qt::QueuedConnection);
             }
             socket->disconnectFromServer();
         });

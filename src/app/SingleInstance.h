@@ -23,11 +23,15 @@ public:
     bool listen();
     // Asks a running copy to restore, raise and activate its main window; true on its reply.
     bool askRunningInstanceToActivate(int timeoutMs = 3000);
+    // The same, and hands it absolute paths to open (a folder) or mark (files).
+    bool askRunningInstanceToOpen(const QList<QByteArray>& paths, int timeoutMs = 3000);
 
     QString socketName() const { return m_server.fullServerName(); }
 
 signals:
     void activateRequested();
+    // After activateRequested, once the asking instance has its reply.
+    void openRequested(const QList<QByteArray>& paths);
 
 private:
     bool openLockFile();
@@ -35,6 +39,7 @@ private:
     QStringList socketFiles() const;
     void removeSocketsOfEndedCopies();
     void handleConnection();
+    bool ask(const QByteArray& request, int timeoutMs);
     QString m_key;
     QString m_folder;
     QString m_lockPath;

@@ -129,23 +129,7 @@ void Eraser::SyncFolders()
 {
     // The contents were flushed file by file; the folders' entries (renames, removals) are made
     // durable once per folder at the end of a run rather than once per file.
-    SysCalls& sys = sysCalls();
-    for (const NativePath& folder : std::as_const(m_unsyncedFolders)) {
-        const int fd = sys.openat(AT_FDCWD, folder.withoutSlash().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        // A folder the run removed afterwards has nothing left to sync.
-        if (fd < 0 && errno == ENOENT)
-            continue;
-        if (fd < 0) {
-            qCWarning(lcErase).noquote() << "sync folder:" << folder.displayText() << "failed:" << systemReason(errno);
-            continue;
-        }
-        FdGuard guard(sys, fd);
-        int rc;
-        while ((rc = sys.fsync(fd)) != 0 && errno == EINTR) {
-        }
-        if (rc != 0)
-            qCWarning(lcErase).noquote() << "sync folder:" << folder.displayText() << "failed:" << systemReason(errno);
-    }
+    syncFolders(m_unsyncedFolders);
     m_unsyncedFolders.clear();
 }
 

@@ -159,6 +159,27 @@ int flushData(SysCalls& sys, int fd)
     return 0;
 }
 
+void syncFolders(const QSet<NativePath>& folders)
+{
+    SysCalls& sys = sysCalls();
+    for (const NativePath& folder : folders) {
+        const int fd = sys.openat(AT_FDCWD, folder.withoutSlash().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        // A folder the run removed afterwards has nothing left to sync.
+        if (fd < 0 && errno == ENOENT)
+            continue;
+        if (fd < 0) {
+            qCWarning(lcErase).noquote() << "sync folder:" << folder.displayText() << "failed:" << systemReason(errno);
+            continue;
+        }
+        FdGuard guard(sys, fd);
+        int rc;
+        while ((rc = sys.fsync(fd)) != 0 && errno == EINTR) {
+        }
+        if (rc != 0)
+            qCWarning(lcErase).noquote() << "sync folder:" << folder.displayText() << "failed:" << systemReason(errno);
+    }
+}
+
 qint64 FileEraser::draw(qint64 range)
 {
     // The whole part of range * u + 1, kept inside 1..range whatever the source returns.

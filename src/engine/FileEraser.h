@@ -72,6 +72,10 @@ int renameNoReplace(SysCalls& sys, int dirfd, const char* from, const char* to);
 // Flushes a file's data to stable storage: fdatasync, or fsync where that is refused.
 int flushData(SysCalls& sys, int fd);
 
+// Makes the folders' entries (renames, removals) durable, one fsync per folder; a folder that has
+// gone since is skipped, a failure is logged.
+void syncFolders(const QSet<NativePath>& folders);
+
 class FileEraser {
 public:
     // Runs before each block is written (letting window events run).

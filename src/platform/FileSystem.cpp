@@ -56,6 +56,7 @@ EntryInfo infoFrom(const struct statx& st, const NativePath& path)
     info.device = (static_cast<quint64>(st.stx_dev_major) << 32) | st.stx_dev_minor;
     info.inode = st.stx_ino;
     info.links = st.stx_nlink;
+    info.mountRoot = (st.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) && (st.stx_attributes & STATX_ATTR_MOUNT_ROOT);
     int attrs = 0;
     const bool protectedFlags = (st.stx_attributes_mask & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND)) &&
                                 (st.stx_attributes & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND));

@@ -23,6 +23,7 @@ struct EntryInfo {
     quint64 device = 0;
     quint64 inode = 0;
     quint64 links = 0;
+    bool mountRoot = false; // the entry is the root of a mount (a bind-mounted file too)
 };
 
 // One lstat of the entry: length, time and the attribute bits together.  Never follows a link.

@@ -8,6 +8,7 @@ Q_LOGGING_CATEGORY(lcErase, "dravik.erase", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcWalk, "dravik.walk", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcSettings, "dravik.settings", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcVolumes, "dravik.volumes", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcWindow, "dravik.window", QtInfoMsg)
 
 QString systemReason(int error)
 {

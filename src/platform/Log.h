@@ -11,6 +11,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcErase)
 Q_DECLARE_LOGGING_CATEGORY(lcWalk)
 Q_DECLARE_LOGGING_CATEGORY(lcSettings)
 Q_DECLARE_LOGGING_CATEGORY(lcVolumes)
+Q_DECLARE_LOGGING_CATEGORY(lcWindow)
 
 // The system's text for an errno value ("Permission denied").
 QString systemReason(int error);

@@ -19,6 +19,74 @@ QString trimBlanks(const QString& s, bool left, bool right)
             --b;
     return s.mid(a, b - a);
 }
+
+QString joinedWords(const QList<QByteArray>& words)
+{
+    QByteArray text;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        if (i > 0)
+            text += ' ';
+        text += words.at(i);
+    }
+    return QString::fromLocal8Bit(text);
+}
+
+bool isOption(const QByteArray& word)
+{
+    return word.size() > 1 && word.startsWith('-');
+}
+
+CommandRequest usageError(const QString& error)
+{
+    CommandRequest r;
+    r.kind = CommandKind::UsageError;
+    r.error = error;
+    return r;
+}
+
+CommandRequest parseErase(const QList<QByteArray>& words)
+{
+    CommandRequest r;
+    r.kind = CommandKind::Erase;
+    bool options = true;
+    for (const QByteArray& word : words) {
+        if (options && word == "--") {
+            options = false;
+        } else if (options && word.startsWith("--") && isOption(word)) {
+            if (word == "--recursive")
+                r.erase.recursive = true;
+            else if (word == "--yes")
+                r.erase.yes = true;
+            else if (word == "--verbose")
+                r.erase.verbose = true;
+            else
+                return usageError(QStringLiteral("erase: unrecognized option '%1'").arg(QString::fromLocal8Bit(word)));
+        } else if (options && isOption(word)) {
+            // Short options may be written together: -ry.
+            for (qsizetype i = 1; i < word.size(); ++i) {
+                switch (word.at(i)) {
+                case 'r':
+                    r.erase.recursive = true;
+                    break;
+                case 'y':
+                    r.erase.yes = true;
+                    break;
+                case 'v':
+                    r.erase.verbose = true;
+                    break;
+                default:
+                    return usageError(QStringLiteral("erase: invalid option -- '%1'").arg(QLatin1Char(word.at(i))));
+                }
+            }
+        } else {
+            r.erase.paths.append(NativePath(word));
+        }
+    }
+    if (r.erase.paths.isEmpty())
+        return usageError(QStringLiteral("erase: no file or folder named"));
+    return r;
+}
+
 } // namespace
 
 QString parseStartFolder(const QString& commandLine)
@@ -29,6 +97,75 @@ QString parseStartFolder(const QString& commandLine)
         folder = trimBlanks(folder.mid(eq + 1), true, false);
     }
     return folder;
+}
+
+CommandRequest parseCommand(const QList<QByteArray>& arguments)
+{
+    const QList<QByteArray> words = arguments.mid(1);
+    CommandRequest r;
+    if (words.isEmpty())
+        return r;
+    const QByteArray& first = words.first();
+    if (first == "--help" || first == "-h") {
+        r.kind = CommandKind::Help;
+    } else if (first == "--version") {
+        r.kind = CommandKind::Version;
+    } else if (first == "erase") {
+        return parseErase(words.mid(1));
+    } else if (first == "--mark") {
+        QList<QByteArray> paths = words.mid(1);
+        if (!paths.isEmpty() && paths.first() == "--")
+            paths.removeFirst();
+        for (const QByteArray& p : paths)
+            r.paths.append(NativePath(p));
+        // Nothing selected: the window opens as it does without arguments.
+        r.kind = r.paths.isEmpty() ? CommandKind::OpenWindow : CommandKind::Mark;
+    } else if (first == "--") {
+        r.startFolder = parseStartFolder(joinedWords(words.mid(1)));
+    } else if (isOption(first)) {
+        return usageError(QStringLiteral("unrecognized option '%1'").arg(QString::fromLocal8Bit(first)));
+    } else {
+        r.startFolder = parseStartFolder(joinedWords(words));
+    }
+    return r;
+}
+
+QString usageText()
+{
+    return QStringLiteral("Usage: dravik [FOLDER]\n"
+                          "  or:  dravik --mark PATH...\n"
+                          "  or:  dravik erase [--recursive] [--yes] [--verbose] PATH...\n"
+                          "Destroy files and folder trees so that they cannot be got back.\n"
+                          "\n"
+                          "With no arguments the window opens on the root folder; with a FOLDER (also written\n"
+                          "folder=FOLDER) on that folder.  The words of FOLDER are joined by single blanks.\n"
+                          "\n"
+                          "      --mark PATH...   open the window on the folder of the first PATH with the\n"
+                          "                         files among the PATHs in that folder marked\n"
+                          "  erase PATH...        erase files and folders without a window:\n"
+                          "    -r, --recursive      erase folders and everything in them\n"
+                          "    -y, --yes            erase without asking first (needed when not on a terminal)\n"
+                          "    -v, --verbose        name each file and folder as it goes\n"
+                          "  -h, --help           show this help and exit\n"
+                          "      --version        show the version and exit\n"
+                          "\n"
+                          "Each file is overwritten once, lengthened, flushed to the disk, renamed to a random\n"
+                          "name and deleted.  Links, devices, FIFOs and sockets are removed as names only.\n"
+                          "Folder walks never follow a link to a folder nor enter another mounted file system.\n"
+                          "\n"
+                          "Exit status of erase: 0 when everything was erased, 1 when something was left,\n"
+                          "2 on wrong usage.  A folder named \"erase\" or one starting with \"-\" opens as\n"
+                          "./erase, or after \"--\".  See dravik(1).\n");
+}
+
+QString versionText()
+{
+    return QStringLiteral("Dravik " DRAVIK_VERSION "\n");
+}
+
+QString usageHint()
+{
+    return QStringLiteral("Try 'dravik --help' for more information.");
 }
 
 } // namespace dravik

@@ -1,4 +1,10 @@
 #pragma once
+// The command line: what the program is asked to do (open its window on a folder, mark files,
+// print its help or version, erase from a script), and the start folder's forms.
+#include "platform/NativePath.h"
+
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -10,5 +16,40 @@ QString commandLineText(const QStringList& arguments);
 // StartFolder from the command-line text: trimmed; "FOLDER" (any case) as its first six
 // characters takes the text after the first "=", leading blanks removed.
 QString parseStartFolder(const QString& commandLine);
+
+// What `dravik erase` was asked to do.
+struct EraseOptions {
+    bool recursive = false; // folders are erased with everything in them
+    bool yes = false;       // no question before the erase
+    bool verbose = false;   // one line for each file erased
+    QList<NativePath> paths;
+};
+
+enum class CommandKind {
+    OpenWindow, // the window on the start folder
+    Mark,       // the window on the folder of the first path, with the paths marked
+    Help,
+    Version,
+    Erase,
+    UsageError,
+};
+
+struct CommandRequest {
+    CommandKind kind = CommandKind::OpenWindow;
+    QString startFolder;     // OpenWindow
+    QList<NativePath> paths; // Mark
+    EraseOptions erase;      // Erase
+    QString error;           // UsageError: one line, without the program's name
+};
+
+// Reads the arguments as the program got them (the program's name first).  Only the first
+// argument can be an option or the word "erase": the words of a start folder are joined by
+// blanks, so a later "-" is part of a folder's name.  "--" first ends the options.
+CommandRequest parseCommand(const QList<QByteArray>& arguments);
+
+QString usageText();
+QString versionText();
+// The line under a usage error.
+QString usageHint();
 
 } // namespace dravik

@@ -5,6 +5,7 @@
 #include "startup/StartupValues.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
@@ -153,6 +154,51 @@ private slots:
         delete later;
         QCOMPARE(spy.count(), 1);
         QVERIFY(!QFile::exists(QFile::decodeName(stale)));
+    }
+
+    void noToTheQuestionHandsThePathsToTheRunningInstance_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("arguments");
+        QTest::addColumn<QList<QByteArray>>("handed");
+        const QByteArray cwd = QFile::encodeName(QDir::currentPath());
+        QTest::newRow("paths to mark, made absolute")
+            << QList<QByteArray>{"dravik", "--mark", "/data/a b.txt", "rel/c.txt"}
+            << QList<QByteArray>{"/data/a b.txt", cwd + "/rel/c.txt"};
+        QTest::newRow("a start folder in words")
+            << QList<QByteArray>{"dravik", "folder=/My", "Files"} << QList<QByteArray>{"/My Files"};
+        QTest::newRow("nothing named: only brought forward") << QList<QByteArray>{"dravik"} << QList<QByteArray>{};
+    }
+
+    void noToTheQuestionHandsThePathsToTheRunningInstance()
+    {
+        QFETCH(QList<QByteArray>, arguments);
+        QFETCH(QList<QByteArray>, handed);
+        SingleInstance first(key());
+        QVERIFY(!first.anotherInstanceRunning());
+        QVERIFY(first.listen());
+        QSignalSpy activated(&first, &SingleInstance::activateRequested);
+        QSignalSpy opened(&first, &SingleInstance::openRequested);
+
+        test::ScriptedPrompts prompts;
+        prompts.answerMessages({MsgAnswer::No});
+        std::atomic<int> result{-1};
+        QThread* refused = QThread::create([&] {
+            SingleInstance second(key());
+            result = Main(second, arguments) ? 1 : 0;
+        });
+        refused->start();
+        QTRY_COMPARE_WITH_TIMEOUT(result.load(), 0, 10000);
+        refused->wait();
+        delete refused;
+
+        QCOMPARE(activated.count(), 1);
+        if (handed.isEmpty()) {
+            QTest::qWait(50);
+            QCOMPARE(opened.count(), 0);
+            return;
+        }
+        QTRY_COMPARE(opened.count(), 1);
+        QCOMPARE(opened.first().first().value<QList<QByteArray>>(), handed);
     }
 
     void noToTheQuestionEndsWithoutTouchingTheSettings()

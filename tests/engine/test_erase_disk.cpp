@@ -5,81 +5,18 @@
 
 #include "ScriptedPrompts.h"
 #include "TempFolder.h"
+#include "loop_image_kit.h"
 #include "test_eraser_kit.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <fcntl.h>
-#include <unistd.h>
 
 using namespace dravik;
 using dravik::test::FakeProgressView;
 using dravik::test::ScriptedPrompts;
 using dravik::test::TempFolder;
+using namespace dravik::test::disk;
 
 namespace {
-
-const QByteArray Marker = "DRAVIK-MARKER-";
-
-int run(const std::string& command)
-{
-    return std::system((command + " >/dev/null 2>&1").c_str());
-}
-
-std::string quoted(const NativePath& path)
-{
-    return "'" + path.toStdString() + "'";
-}
-
-// Mounts the image for the life of the object; unmounts (the loop device goes with it) even when
-// the test fails half-way.
-class LoopMount {
-public:
-    LoopMount(const NativePath& image, const NativePath& at) : m_at(at)
-    {
-        m_mounted = run("mount -o loop " + quoted(image) + " " + quoted(at)) == 0;
-    }
-    ~LoopMount() { unmount(); }
-    bool mounted() const { return m_mounted; }
-    bool unmount()
-    {
-        if (!m_mounted)
-            return true;
-        ::sync();
-        if (run("umount " + quoted(m_at)) != 0 && run("umount -l " + quoted(m_at)) != 0)
-            return false;
-        m_mounted = false;
-        return true;
-    }
-
-private:
-    NativePath m_at;
-    bool m_mounted = false;
-};
-
-qint64 countMarkers(const QByteArray& image)
-{
-    qint64 n = 0;
-    for (qsizetype at = image.indexOf(Marker); at >= 0; at = image.indexOf(Marker, at + 1))
-        ++n;
-    return n;
-}
-
-void writeSynced(const NativePath& path, qint64 size)
-{
-    QByteArray data;
-    data.reserve(size + Marker.size());
-    while (data.size() < size)
-        data += Marker;
-    data.truncate(size);
-    const int fd = ::open(path.constData(), O_CREAT | O_TRUNC | O_WRONLY | O_CLOEXEC, 0644);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(::write(fd, data.constData(), static_cast<size_t>(size)), size);
-    ASSERT_EQ(::fsync(fd), 0);
-    ::close(fd);
-}
 
 TEST(EraseDisk, MarkerIsGoneFromTheRawImage)
 {

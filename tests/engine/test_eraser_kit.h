@@ -28,7 +28,8 @@ public:
     std::function<bool(qint64 offset, qint64 count)> onWrite;
     std::function<bool()> onFlush;
     std::function<bool(const NativePath& from, const NativePath& to)> onRename;
-    std::function<bool(const NativePath&)> onUnlink;
+    std::function<bool(const NativePath&)> onUnlink;       // a file's entry
+    std::function<bool(const NativePath&)> onRemoveFolder; // an empty folder
     std::function<void(int fd)> onFstat; // before each fstat of a descriptor
     long fileSystemMagic = 0;            // >0: every folder reports this statfs magic
     int failError = EIO;
@@ -148,6 +149,8 @@ public:
         const NativePath path = pathAt(dirfd, name);
         if (flags & AT_REMOVEDIR) {
             removedFolders.append(path);
+            if (onRemoveFolder && !onRemoveFolder(path))
+                return failed();
             return SysCalls::unlinkat(dirfd, name, flags);
         }
         unlinked.append(path);

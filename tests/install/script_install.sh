@@ -47,8 +47,46 @@ grep -qx 'Icon=dravik' "$desktop" || fail "the desktop entry does not name the i
 if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"
 fi
+# Dravik is no folder handler: a double-click on a folder in a file manager must not open it.
+! grep -q '^MimeType=' "$desktop" || fail "the desktop entry claims file types: $(grep '^MimeType=' "$desktop")"
+grep -qE '^Keywords=(.*;)?shred;' "$desktop" || fail "the desktop entry has no Keywords with shred"
+metainfo=$prefix/share/metainfo/io.github.dravik.Dravik.metainfo.xml
+[ -f "$metainfo" ] || fail "no AppStream metainfo $metainfo"
+command -v appstreamcli >/dev/null || fail "appstreamcli is not installed (scripts/setup.sh installs appstream)"
+appstreamcli validate --no-net "$metainfo" >"$tmp/appstream.log" 2>&1 || fail "appstreamcli rejects the metainfo"
+grep -q '<launchable type="desktop-id">dravik.desktop</launchable>' "$metainfo" ||
+    fail "the metainfo does not launch dravik.desktop"
+doc=$prefix/share/doc/dravik
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$doc/copyright" ||
+    fail "no machine-readable copyright file in $doc"
+version=$("$prog/dravik" --version | sed -n 's/^Dravik //p')
+gzip -dc "$doc/changelog.gz" 2>/dev/null | head -n1 | grep -qF "dravik ($version) " ||
+    fail "the Debian changelog in $doc does not begin with version $version"
+man1=$prefix/share/man/man1/dravik.1.gz
+[ -f "$man1" ] || fail "no manual page $man1"
+if command -v man >/dev/null; then
+    LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$man1" >"$tmp/man.txt" 2>"$tmp/man-warnings.log" ||
+        fail "man cannot show $man1"
+    [ ! -s "$tmp/man-warnings.log" ] || fail "the manual page has formatting faults"
+    for word in "erase" "--recursive" "--yes" "--verbose" "--mark" "--help" "--version" "EXIT STATUS"; do
+        grep -qe "$word" "$tmp/man.txt" || fail "the manual page does not mention $word"
+    done
+fi
 [ -f "$prefix/share/icons/hicolor/64x64/apps/dravik.png" ] || fail "no 64x64 icon"
 [ -f "$prefix/share/icons/hicolor/scalable/apps/dravik.svg" ] || fail "no scalable icon"
+
+# --- The Debian package carries the same files, the copyright and the changelog among them
+if command -v cpack >/dev/null && command -v dpkg-deb >/dev/null; then
+    cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/deb" >"$tmp/cpack.log" 2>&1 || fail "cpack -G DEB failed"
+    dpkg-deb -c "$tmp"/deb/dravik_*.deb | awk '{print $6}' >"$tmp/deb-files.txt" || fail "no Debian package was made"
+    for f in usr/share/doc/dravik/copyright usr/share/doc/dravik/changelog.gz usr/share/man/man1/dravik.1.gz \
+        usr/share/metainfo/io.github.dravik.Dravik.metainfo.xml usr/share/applications/dravik.desktop; do
+        grep -qx "./$f" "$tmp/deb-files.txt" || fail "the Debian package lacks /$f"
+    done
+    rm -rf "$tmp/deb"
+else
+    echo "note: cpack or dpkg-deb missing; the Debian package was not checked"
+fi
 
 # --- The user who runs it, and a program folder that user cannot write
 mkdir -p "$tmp/data" "$tmp/root-home/.config" "$tmp/root-run" "$tmp/user-home/.config" "$tmp/user-run"

@@ -6,8 +6,10 @@
 #include "forms/mainwindow/FileListPanel.h"
 #include "forms/mainwindow/FolderList.h"
 #include "forms/secondary/HelpMenu.h"
+#include "platform/Log.h"
 #include "platform/Pause.h"
 #include "platform/Profile.h"
+#include "platform/Prompts.h"
 #include "platform/Volumes.h"
 #include "startup/Settings.h"
 #include "startup/StartupValues.h"
@@ -22,8 +24,11 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
+#include <QUrl>
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +36,9 @@
 namespace dravik {
 
 namespace {
+
+// How often paths handed over during a deletion look again whether it has ended.
+constexpr int IdleRetryMs = 250;
 
 std::function<void()>& endProcessHook()
 {
@@ -75,6 +83,27 @@ QPixmap blueGradient()
     return pm;
 }
 
+// The local paths of a drag, or none when anything in it is not a local file.
+QList<NativePath> droppedPaths(const QMimeData* data)
+{
+    QList<NativePath> paths;
+    if (!data || !data->hasUrls())
+        return paths;
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile())
+            return {};
+        paths.append(NativePath::fromDisplay(url.toLocalFile()));
+    }
+    return paths;
+}
+
+// Never a move: the file manager would then delete its own copies of what was dropped.
+void acceptWithoutMove(QDropEvent* event)
+{
+    event->setDropAction(event->possibleActions() & Qt::LinkAction ? Qt::LinkAction : Qt::CopyAction);
+    event->accept();
+}
+
 QLabel* whiteLabel(QWidget* parent, const char* objectName, const QString& caption)
 {
     auto* l = new QLabel(caption, parent);
@@ -115,6 +144,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     m_progress = std::make_unique<StatusFormView>(this);
     m_port = std::make_unique<frmMainPort>(*this);
     m_engine = std::make_unique<DeletionEngine>(*m_port, *m_progress);
+    setAcceptDrops(true);
     // Design placement of the outer rectangle: left 165, top 750, 8610 by 6345 twips.  The native
     // window comes first, so that the window manager can tell its frame before it is shown.
     winId();
@@ -326,6 +356,52 @@ void frmMain::Form_Unload()
         endProcessHook()();
 }
 
+void frmMain::openAndMark(const MarkPlan& plan)
+{
+    if (deletionRunning())
+        return;
+    QPointer<frmMain> self(this);
+    if (!plan.folder.isEmpty()) {
+        if (plan.folder != m_folderList->path()) {
+            m_driveList->select(volumeRootOf(plan.folder));
+            m_folderList->setPath(plan.folder); // Dir1_Change builds the list with nothing marked
+        } else {
+            // The same folder: the files may be newer than its list, and old marks must go.
+            MenuFileRefresh_Click();
+        }
+        if (!self)
+            return;
+        QSet<NativePath> wanted(plan.names.begin(), plan.names.end());
+        int first = -1;
+        for (int i = 0; i < m_fileList->entryCount(); ++i) {
+            const bool marked = wanted.contains(m_fileList->entryName(i));
+            m_fileList->markEntry(i, marked);
+            if (marked && first < 0)
+                first = i;
+        }
+        if (first >= 0)
+            m_fileList->scrollTo(m_fileList->model()->index(first, 0));
+        QStringList shown;
+        for (int i = 0; i < m_fileList->entryCount(); ++i)
+            if (m_fileList->entryMarked(i))
+                shown << QLatin1Char('[') + m_fileList->entryName(i).displayText() + QLatin1Char(']');
+        qCDebug(lcWindow).noquote() << "opened" << m_folderList->path().displayText()
+                                    << "marked:" << shown.join(QLatin1Char(' '));
+    }
+    const QString message = leftOutMessage(plan);
+    if (!message.isEmpty())
+        MsgBox(message, MsgButtons::Ok, MsgIcon::Information, QStringLiteral("NOT MARKED"));
+}
+
+void frmMain::openAndMarkWhenIdle(const MarkPlan& plan)
+{
+    if (deletionRunning()) {
+        QTimer::singleShot(IdleRetryMs, this, [this, plan] { openAndMarkWhenIdle(plan); });
+        return;
+    }
+    openAndMark(plan);
+}
+
 void frmMain::restoreAndActivate()
 {
     if (isMinimized())
@@ -416,6 +492,32 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
         Dir1_KeyPress(static_cast<Qt::Key>(static_cast<QKeyEvent*>(event)->key())))
         return true;
     return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::dragEnterEvent(QDragEnterEvent* event)
+{
+    dragMoveEvent(event);
+}
+
+void frmMain::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!deletionRunning() && !droppedPaths(event->mimeData()).isEmpty())
+        acceptWithoutMove(event);
+    else
+        event->ignore();
+}
+
+void frmMain::dropEvent(QDropEvent* event)
+{
+    const QList<NativePath> paths = droppedPaths(event->mimeData());
+    if (deletionRunning() || paths.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    acceptWithoutMove(event);
+    // The drop ends in the file manager before any message of the window is shown.
+    const MarkPlan plan = planMarks(paths);
+    QTimer::singleShot(0, this, [this, plan] { openAndMark(plan); });
 }
 
 // ---------------------------------------------------------------- the file list

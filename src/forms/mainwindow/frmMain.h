@@ -5,6 +5,7 @@
 #include "browser/FileList.h"
 #include "browser/MainLayout.h"
 #include "platform/FileSystem.h"
+#include "startup/MarkPlan.h"
 
 #include <QMainWindow>
 
@@ -53,6 +54,12 @@ public:
     // How Form_Unload ends the process.  The program ends at once; tests put in their own.
     static void setEndProcess(std::function<void()> endProcess);
 
+    // Opens the plan's folder with exactly its files marked (nothing for a folder opened
+    // whole) and says which paths were left out.  Ignored while a deletion runs.
+    void openAndMark(const MarkPlan& plan);
+    // The same for paths handed over by a later start: while a deletion runs they wait for its end.
+    void openAndMarkWhenIdle(const MarkPlan& plan);
+
 public slots:
     // Brought forward at the request of a later instance.
     void restoreAndActivate();
@@ -79,6 +86,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Files and folders dropped from a file manager are marked as with --mark.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void createControls();

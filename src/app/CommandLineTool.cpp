@@ -1,0 +1,31 @@
+#include "app/CommandLineTool.h"
+
+#include "engine/ScriptErase.h"
+
+namespace dravik {
+
+std::optional<int> runWithoutWindow(const CommandRequest& request, Console& console, std::function<bool()> interrupted)
+{
+    switch (request.kind) {
+    case CommandKind::Help:
+        console.out(usageText());
+        return 0;
+    case CommandKind::Version:
+        console.out(versionText());
+        return 0;
+    case CommandKind::UsageError:
+        console.err(QStringLiteral("dravik: ") + request.error + QLatin1Char('\n') + usageHint() + QLatin1Char('\n'));
+        return 2;
+    case CommandKind::Erase: {
+        ScriptErase erase(request.erase, console);
+        erase.interrupted = std::move(interrupted);
+        return erase.run();
+    }
+    case CommandKind::OpenWindow:
+    case CommandKind::Mark:
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace dravik

@@ -1,0 +1,17 @@
+#pragma once
+// What the program does from the command line without a window: its help, its version, the
+// answer to a wrong command line and the script mode (`dravik erase`).  None of it needs a display.
+#include "platform/Console.h"
+#include "startup/CommandLine.h"
+
+#include <functional>
+#include <optional>
+
+namespace dravik {
+
+// Runs the request and returns the exit status; nothing when the request wants the window.
+// `interrupted` turning true ends an erase after the file it is on.
+std::optional<int> runWithoutWindow(const CommandRequest& request, Console& console,
+                                    std::function<bool()> interrupted = {});
+
+} // namespace dravik

@@ -1,0 +1,26 @@
+#pragma once
+// The standard streams of a command-line run behind one seam: what is printed, the progress line
+// that is rewritten in place, the answer typed at a question, and whether a person is there to
+// see and answer (a terminal).  Tests use one that records and answers.
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace dravik {
+
+struct Console {
+    std::function<void(const QString& text)> out; // standard output
+    std::function<void(const QString& text)> err; // standard error
+    // The progress line on standard error, rewritten in place; empty text clears it.
+    std::function<void(const QString& line)> status;
+    // One line typed on standard input, without its end; nothing at the end of the input.
+    std::function<std::optional<QString>()> readLine;
+    bool inputIsTerminal = false;
+    bool errorIsTerminal = false;
+};
+
+// The process's own standard streams.
+Console standardConsole();
+
+} // namespace dravik

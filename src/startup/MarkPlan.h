@@ -1,0 +1,31 @@
+#pragma once
+// Paths handed over to be marked (by `dravik --mark`, a file manager's "Erase with Dravik", a
+// drop on the window or a second start): which folder the window opens, which of its files are
+// marked, and which paths are left out.  The first path that exists decides the folder: a file
+// opens its own folder, a folder opens itself with nothing marked (the whole folder is then
+// what Del offers).  Only files of that one folder can be marked; the rest is left out.
+#include "platform/NativePath.h"
+#include "startup/CommandLine.h"
+
+#include <QList>
+#include <QString>
+
+namespace dravik {
+
+struct MarkPlan {
+    NativePath folder;         // the folder to open, as the file system knows it, ending with "/"; empty when none
+    QList<NativePath> names;   // names in it to mark, in the order given
+    QList<NativePath> leftOut; // paths given that are not marked, as they were given
+};
+
+// Relative paths are taken from `workingFolder` (the process's own when empty).
+MarkPlan planMarks(const QList<NativePath>& paths, const NativePath& workingFolder = {});
+
+// The message for the paths left out; empty when none were.
+QString leftOutMessage(const MarkPlan& plan);
+
+// What a second start hands to the running window: its paths to mark, or its start folder, made
+// absolute from `workingFolder` (the process's own when empty); nothing when it named neither.
+QList<QByteArray> handOverPaths(const CommandRequest& request, const NativePath& workingFolder = {});
+
+} // namespace dravik

@@ -1,0 +1,84 @@
+#pragma once
+// Shared by the tests that prove an erase on a real disk: a small ext4 image mounted through a loop
+// device, files full of a marker written to it, and a count of the marker in the raw image.
+#include "TempFolder.h"
+#include "platform/NativePath.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <string>
+#include <unistd.h>
+#include <utility>
+
+namespace dravik::test::disk {
+
+inline const QByteArray Marker = "DRAVIK-MARKER-";
+
+inline int run(const std::string& command)
+{
+    return std::system((command + " >/dev/null 2>&1").c_str());
+}
+
+inline std::string quoted(const NativePath& path)
+{
+    return "'" + path.toStdString() + "'";
+}
+
+// Mounts the image for the life of the object; unmounts (the loop device goes with it) even when
+// the test fails half-way.
+class LoopMount {
+public:
+    LoopMount(const NativePath& image, const NativePath& at) : m_at(at)
+    {
+        m_mounted = run("mount -o loop " + quoted(image) + " " + quoted(at)) == 0;
+    }
+    // A small tmpfs instead of an image: another file system to put inside a tree.
+    static LoopMount tmpfs(const NativePath& at) { return LoopMount(at); }
+    LoopMount(LoopMount&& other) noexcept : m_at(other.m_at), m_mounted(std::exchange(other.m_mounted, false)) {}
+    ~LoopMount() { unmount(); }
+    bool mounted() const { return m_mounted; }
+    bool unmount()
+    {
+        if (!m_mounted)
+            return true;
+        ::sync();
+        if (run("umount " + quoted(m_at)) != 0 && run("umount -l " + quoted(m_at)) != 0)
+            return false;
+        m_mounted = false;
+        return true;
+    }
+
+private:
+    explicit LoopMount(const NativePath& at) : m_at(at)
+    {
+        m_mounted = run("mount -t tmpfs -o size=1m dravik-test " + quoted(at)) == 0;
+    }
+    NativePath m_at;
+    bool m_mounted = false;
+};
+
+inline qint64 countMarkers(const QByteArray& image)
+{
+    qint64 n = 0;
+    for (qsizetype at = image.indexOf(Marker); at >= 0; at = image.indexOf(Marker, at + 1))
+        ++n;
+    return n;
+}
+
+inline void writeSynced(const NativePath& path, qint64 size)
+{
+    QByteArray data;
+    data.reserve(size + Marker.size());
+    while (data.size() < size)
+        data += Marker;
+    data.truncate(size);
+    const int fd = ::open(path.constData(), O_CREAT | O_TRUNC | O_WRONLY | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, data.constData(), static_cast<size_t>(size)), size);
+    ASSERT_EQ(::fsync(fd), 0);
+    ::close(fd);
+}
+
+} // namespace dravik::test::disk

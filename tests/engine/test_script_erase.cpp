@@ -1,0 +1,191 @@
+// The script mode's own rules: the texts it shows, data shared with other names, folders that hold
+// what could not be erased, the end after Ctrl+C, and the progress line only for a person.
+#include "engine/ScriptErase.h"
+
+#include "RecordingConsole.h"
+#include "TempFolder.h"
+#include "test_eraser_kit.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using namespace dravik;
+using dravik::test::RecordingConsole;
+using dravik::test::TempFolder;
+using dravik::test::WatchedOps;
+
+namespace {
+
+struct SizeCase {
+    qint64 bytes;
+    const char* text;
+};
+
+class ByteSize : public ::testing::TestWithParam<SizeCase> {};
+
+TEST_P(ByteSize, ReadsForAPerson)
+{
+    EXPECT_EQ(byteSize(GetParam().bytes), QString::fromUtf8(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ByteSize,
+                         ::testing::Values(SizeCase{0, "0 B"}, SizeCase{1023, "1023 B"}, SizeCase{1024, "1.0 KiB"},
+                                           SizeCase{1536, "1.5 KiB"}, SizeCase{1048575, "1.0 MiB"},
+                                           SizeCase{5 * 1048576 + 3 * 104858, "5.3 MiB"},
+                                           SizeCase{1073741824, "1.0 GiB"},
+                                           SizeCase{3LL * 1024 * 1073741824, "3.0 TiB"}));
+
+struct TimeCase {
+    qint64 seconds;
+    const char* text;
+};
+
+class ClockTime : public ::testing::TestWithParam<TimeCase> {};
+
+TEST_P(ClockTime, ReadsAsMinutesAndSeconds)
+{
+    EXPECT_EQ(clockTime(GetParam().seconds), QString::fromUtf8(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ClockTime,
+                         ::testing::Values(TimeCase{0, "0:00"}, TimeCase{7, "0:07"}, TimeCase{754, "12:34"},
+                                           TimeCase{3723, "1:02:03"}, TimeCase{-5, "0:00"}));
+
+struct ProgressCase {
+    const char* name;
+    qint64 bytesDone, bytesTotal, filesDone, filesTotal;
+    double seconds;
+    const char* line;
+};
+
+std::ostream& operator<<(std::ostream& os, const ProgressCase& c)
+{
+    return os << c.name;
+}
+
+class ProgressLine : public ::testing::TestWithParam<ProgressCase> {};
+
+TEST_P(ProgressLine, ShowsBytesFilesRateAndTimeLeft)
+{
+    const ProgressCase& c = GetParam();
+    EXPECT_EQ(progressLine(c.bytesDone, c.bytesTotal, c.filesDone, c.filesTotal, c.seconds), QString::fromUtf8(c.line));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ProgressLine,
+    ::testing::Values(ProgressCase{"AtTheStartThereIsNoRateYet", 0, 1073741824, 0, 5000, 0.0,
+                                   "  0%  0 B of 1.0 GiB, 0 of 5,000 files"},
+                      ProgressCase{"HalfWayTheTimeLeftFollowsTheRate", 536870912, 1073741824, 2500, 5000, 4.0,
+                                   " 50%  512.0 MiB of 1.0 GiB, 2,500 of 5,000 files, 128.0 MiB/s, 0:04 left"},
+                      ProgressCase{"AtTheEndNothingIsLeft", 1048576, 1048576, 1, 1, 2.0,
+                                   "100%  1.0 MiB of 1.0 MiB, 1 of 1 file, 512.0 KiB/s"},
+                      ProgressCase{"WithoutBytesTheFilesGiveThePercentage", 0, 0, 3, 4, 1.0,
+                                   " 75%  0 B of 0 B, 3 of 4 files, 0 B/s"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+EraseOptions erasing(QList<NativePath> paths, bool recursive = false)
+{
+    EraseOptions o;
+    o.yes = true;
+    o.recursive = recursive;
+    o.paths = std::move(paths);
+    return o;
+}
+
+TEST(ScriptErase, AFileWithOtherHardLinksLosesOnlyItsNameAndItsDataStays)
+{
+    TempFolder temp;
+    const NativePath shared = temp.write("shared", "data of two names");
+    ASSERT_EQ(::link(shared.constData(), temp.file("other").constData()), 0);
+    WatchedOps ops;
+    RecordingConsole rec;
+    EXPECT_EQ(ScriptErase(erasing({shared}), rec.console).run(), ExitSomethingLeft);
+    EXPECT_FALSE(entryExists(shared));
+    EXPECT_EQ(TempFolder::read(temp.file("other")), "data of two names");
+    EXPECT_EQ(ops.writes, 0);
+    EXPECT_EQ(rec.err,
+              QStringLiteral("dravik: ") + shared.displayText() +
+                  QStringLiteral(": has other hard links: this name was removed, the data was not overwritten\n"
+                                 "dravik: erased 0 files (0 B); left: the data of 1 file with other hard "
+                                 "links\n"));
+}
+
+TEST(ScriptErase, FoldersHoldingAFileThatStayedGetNoLinesOfTheirOwn)
+{
+    TempFolder temp;
+    temp.write("tree/sub/stuck", "xx");
+    temp.write("tree/sub/fine", "yy");
+    temp.write("tree/top", "zz");
+    WatchedOps ops;
+    ops.onOpen = [](const NativePath& path) { return !path.bytes().endsWith("/stuck"); };
+    ops.failError = EACCES;
+    RecordingConsole rec;
+    EXPECT_EQ(ScriptErase(erasing({temp.file("tree")}, true), rec.console).run(), ExitSomethingLeft);
+    EXPECT_EQ(rec.err, QStringLiteral("dravik: ") + temp.file("tree/sub/stuck").displayText() +
+                           QStringLiteral(": Permission denied\n"
+                                          "dravik: erased 2 files (4 B); left: 1 file, 2 folders\n"));
+    EXPECT_EQ(TempFolder::read(temp.file("tree/sub/stuck")), "xx");
+    EXPECT_FALSE(entryExists(temp.file("tree/sub/fine")));
+    EXPECT_FALSE(entryExists(temp.file("tree/top")));
+}
+
+TEST(ScriptErase, AFolderThatCannotBeRemovedForItsOwnReasonGetsALine)
+{
+    TempFolder temp;
+    temp.write("tree/f", "f");
+    WatchedOps ops;
+    ops.onRemoveFolder = [](const NativePath& path) { return !path.bytes().endsWith("/tree"); };
+    ops.failError = EBUSY;
+    RecordingConsole rec;
+    EXPECT_EQ(ScriptErase(erasing({temp.file("tree")}, true), rec.console).run(), ExitSomethingLeft);
+    EXPECT_EQ(rec.err, QStringLiteral("dravik: ") + temp.file("tree/").displayText() +
+                           QStringLiteral(": Device or resource busy\n"
+                                          "dravik: erased 1 file (1 B); left: 1 folder\n"));
+}
+
+TEST(ScriptErase, AnInterruptionEndsAfterTheFileBeingErased)
+{
+    TempFolder temp;
+    const NativePath a = temp.write("a", "a"), b = temp.write("b", "b"), c = temp.write("c", "c");
+    RecordingConsole rec;
+    ScriptErase erase(erasing({a, b, c}), rec.console);
+    int asked = 0;
+    // Ctrl+C arrives while the first file is erased.
+    erase.interrupted = [&] { return ++asked > 1; };
+    EXPECT_EQ(erase.run(), ExitSomethingLeft);
+    EXPECT_FALSE(entryExists(a));
+    EXPECT_TRUE(entryExists(b));
+    EXPECT_TRUE(entryExists(c));
+    EXPECT_EQ(rec.err, QStringLiteral("dravik: erased 1 file (1 B); left: everything not reached before the "
+                                      "interruption\n"));
+}
+
+TEST(ScriptErase, ProgressIsShownOnATerminalOnlyAndClearedAtTheEnd)
+{
+    for (const bool terminal : {false, true}) {
+        TempFolder temp;
+        const NativePath big = temp.write("big", QByteArray(5 * 204800, 'x'));
+        RecordingConsole rec(terminal);
+        rec.answers.enqueue(QStringLiteral("yes"));
+        ScriptErase erase(erasing({big}), rec.console);
+        double t = 0;
+        erase.clock = [&] { return t += 0.5; };
+        EXPECT_EQ(erase.run(), ExitAllErased);
+        if (!terminal) {
+            EXPECT_TRUE(rec.statusLines.isEmpty()) << rec.statusLines.join(QLatin1Char('|')).toStdString();
+            continue;
+        }
+        ASSERT_GE(rec.statusLines.size(), 3) << rec.statusLines.join(QLatin1Char('|')).toStdString();
+        // A block of 200 KiB each half second of the fake clock.
+        EXPECT_EQ(rec.statusLines.first(),
+                  QStringLiteral(" 20%  200.0 KiB of 1000.0 KiB, 0 of 1 file, 400.0 KiB/s, 0:02 left"));
+        EXPECT_TRUE(rec.statusLines.at(rec.statusLines.size() - 2)
+                        .startsWith(QStringLiteral("100%  1000.0 KiB of 1000.0 KiB, 1 of 1 file, ")))
+            << rec.statusLines.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(rec.statusLines.last(), QString());
+        EXPECT_TRUE(rec.err.isEmpty()) << rec.err.toStdString();
+    }
+}
+
+} // namespace

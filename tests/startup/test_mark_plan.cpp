@@ -1,0 +1,99 @@
+// Paths handed over to be marked: the folder the window opens, the names it marks and what it
+// leaves out, for each shape of selection a file manager or a command line gives.
+#include "TempFolder.h"
+#include "startup/MarkPlan.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using namespace dravik;
+using dravik::test::TempFolder;
+
+namespace {
+
+// "{tmp}" in a row is the row's temporary folder (ending with "/"), made with the files
+// a, b, sub/c, sub/d/, and the link ln -> sub.
+struct PlanCase {
+    const char* name;
+    QList<QByteArray> paths;
+    const char* folder;
+    QList<QByteArray> names;
+    QList<QByteArray> leftOut;
+};
+
+std::ostream& operator<<(std::ostream& os, const PlanCase& c)
+{
+    return os << c.name;
+}
+
+QByteArray expand(const QByteArray& text, const TempFolder& temp)
+{
+    return QByteArray(text).replace("{tmp}", temp.path().bytes());
+}
+
+class PlanMarks : public ::testing::TestWithParam<PlanCase> {};
+
+TEST_P(PlanMarks, ChoosesFolderMarksAndLeftOut)
+{
+    const PlanCase& c = GetParam();
+    TempFolder temp;
+    ASSERT_TRUE(temp.ok());
+    temp.write("a", "a");
+    temp.write("b", "b");
+    temp.write("sub/c", "c");
+    temp.mkdir("sub/d");
+    ASSERT_EQ(::symlink(temp.file("sub").constData(), temp.file("ln").constData()), 0);
+    // The real folder: the temporary folder may itself lie behind a link.
+    const NativePath real = resolveFolder(temp.path());
+
+    QList<NativePath> paths;
+    for (const QByteArray& p : c.paths)
+        paths.append(expand(p, temp));
+    const MarkPlan plan = planMarks(paths, temp.path());
+    EXPECT_EQ(plan.folder, NativePath(QByteArray(c.folder).replace("{tmp}", real.bytes())));
+    QList<NativePath> names, leftOut;
+    for (const QByteArray& n : c.names)
+        names.append(NativePath(n));
+    for (const QByteArray& p : c.leftOut)
+        leftOut.append(expand(p, temp));
+    EXPECT_EQ(plan.names, names);
+    EXPECT_EQ(plan.leftOut, leftOut);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PlanMarks,
+    ::testing::Values(
+        PlanCase{"FilesOfOneFolderAreAllMarked", {"{tmp}a", "{tmp}b"}, "{tmp}", {"a", "b"}, {}},
+        PlanCase{"RelativePathsAreTakenFromTheWorkingFolder", {"b", "./a"}, "{tmp}", {"b", "a"}, {}},
+        PlanCase{"AFolderFirstOpensItWithNothingMarked", {"{tmp}sub/"}, "{tmp}sub/", {}, {}},
+        PlanCase{"AfterAFolderEverythingElseIsLeftOut", {"{tmp}sub", "{tmp}sub/c"}, "{tmp}sub/", {}, {"{tmp}sub/c"}},
+        PlanCase{
+            "FilesOfOtherFoldersAreLeftOut", {"{tmp}a", "{tmp}sub/c", "{tmp}b"}, "{tmp}", {"a", "b"}, {"{tmp}sub/c"}},
+        PlanCase{"AFolderAfterAFileIsLeftOut", {"{tmp}a", "{tmp}sub"}, "{tmp}", {"a"}, {"{tmp}sub"}},
+        PlanCase{
+            "AMissingPathIsLeftOutAndTheNextDecides", {"{tmp}gone", "{tmp}sub/c"}, "{tmp}sub/", {"c"}, {"{tmp}gone"}},
+        PlanCase{"ALinkToAFolderIsMarkedAsTheEntryItIs", {"{tmp}ln", "{tmp}a"}, "{tmp}", {"ln", "a"}, {}},
+        PlanCase{"AFileReachedThroughALinkOpensTheRealFolder", {"{tmp}ln/c"}, "{tmp}sub/", {"c"}, {}},
+        PlanCase{"ANameGivenTwiceIsMarkedOnce", {"{tmp}a", "{tmp}./a"}, "{tmp}", {"a"}, {}},
+        PlanCase{"NothingFoundOpensNothing", {"{tmp}gone"}, "", {}, {"{tmp}gone"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LeftOutMessage, NamesWhatWasLeftOutAndWhere)
+{
+    MarkPlan plan;
+    EXPECT_EQ(leftOutMessage(plan), QString());
+    plan.leftOut = {"/x/gone"};
+    EXPECT_EQ(leftOutMessage(plan), QStringLiteral("None of these could be found, so nothing is marked:\r/x/gone"));
+    plan.folder = "/data/";
+    plan.names = {"a"};
+    for (int i = 0; i < 11; ++i)
+        plan.leftOut.append(NativePath("/other/f" + QByteArray::number(i)));
+    const QString text = leftOutMessage(plan);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Only files in /data/ can be marked at a time.  These were left out; "
+                                               "erase them separately:\r/x/gone\r/other/f0\r")))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\r/other/f8\r... and 2 more"))) << text.toStdString();
+}
+
+} // namespace
