@@ -150,7 +150,7 @@ int main(int argc, char** argv)
     const double eventsTime = ev.nsecsElapsed() / 1e9;
 
     frmMain::setEndProcess([] {});
-    StartFolder = dir.path();
+    StartFolder = NativePath::fromDisplay(dir.path());
     frmMain w;
     w.Load(); // builds once in name order (warms the caches as ls's first run does)
     const int runs = 3;

@@ -34,7 +34,7 @@ bool Main(SingleInstance& instance, const QList<QByteArray>& rawArguments)
     const CommandRequest command = parseCommand(rawArguments);
     const bool marking = command.kind == CommandKind::Mark;
     const MarkPlan marks = marking ? planMarks(command.paths) : MarkPlan{};
-    StartFolder = marking ? marks.folder.displayText() : command.startFolder;
+    StartFolder = marking ? marks.folder : command.startFolder;
 
     // 3, 4. Program folder and settings file.
     AppFolder = appFolderFrom(QCoreApplication::applicationDirPath());

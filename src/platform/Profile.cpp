@@ -7,13 +7,31 @@
 
 #include <SimpleIni.h>
 
+#include <cerrno>
+#include <sys/stat.h>
+
 namespace dravik {
 
 namespace {
 constexpr qsizetype MaxValueLength = 254;
 
+// A settings file is a regular file or none yet: a FIFO, a device or a folder under its name is
+// neither read (the read could wait for ever) nor replaced.
+bool usable(const QString& file)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(file).constData(), &st) != 0)
+        return errno == ENOENT;
+    if (S_ISREG(st.st_mode))
+        return true;
+    qCWarning(lcSettings).noquote() << "settings:" << file << "is not a regular file; it is not read or written";
+    return false;
+}
+
 bool load(CSimpleIniA& ini, const QString& file)
 {
+    if (!usable(file))
+        return false;
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
         return false;
@@ -37,6 +55,8 @@ QString GetPrivateProfileString(const QString& section, const QString& key, cons
 
 bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value, const QString& file)
 {
+    if (!usable(file))
+        return false;
     CSimpleIniA ini(false, false, false);
     ini.SetSpaces(false);
     load(ini, file);

@@ -1,5 +1,7 @@
 #include "startup/CommandLine.h"
 
+#include <QFile>
+
 namespace dravik {
 
 QString commandLineText(const QStringList& arguments)
@@ -8,19 +10,20 @@ QString commandLineText(const QStringList& arguments)
 }
 
 namespace {
-QString trimBlanks(const QString& s, bool left, bool right)
+template <typename Text> Text trimBlanks(const Text& s, bool left, bool right)
 {
     qsizetype a = 0, b = s.size();
     if (left)
-        while (a < b && s.at(a) == QLatin1Char(' '))
+        while (a < b && s.at(a) == ' ')
             ++a;
     if (right)
-        while (b > a && s.at(b - 1) == QLatin1Char(' '))
+        while (b > a && s.at(b - 1) == ' ')
             --b;
     return s.mid(a, b - a);
 }
 
-QString joinedWords(const QList<QByteArray>& words)
+// The words as the bytes they are: a folder name that is not valid text keeps its true bytes.
+QByteArray joinedWords(const QList<QByteArray>& words)
 {
     QByteArray text;
     for (qsizetype i = 0; i < words.size(); ++i) {
@@ -28,7 +31,7 @@ QString joinedWords(const QList<QByteArray>& words)
             text += ' ';
         text += words.at(i);
     }
-    return QString::fromLocal8Bit(text);
+    return text;
 }
 
 bool isOption(const QByteArray& word)
@@ -89,14 +92,19 @@ CommandRequest parseErase(const QList<QByteArray>& words)
 
 } // namespace
 
-QString parseStartFolder(const QString& commandLine)
+NativePath parseStartFolder(const QByteArray& commandLine)
 {
-    QString folder = trimBlanks(commandLine, true, true);
-    if (folder.left(6).toUpper() == QLatin1String("FOLDER")) {
-        const qsizetype eq = folder.indexOf(QLatin1Char('=')); // -1 when there is none: whole text kept
+    QByteArray folder = trimBlanks(commandLine, true, true);
+    if (folder.left(6).toUpper() == "FOLDER") {
+        const qsizetype eq = folder.indexOf('='); // -1 when there is none: whole text kept
         folder = trimBlanks(folder.mid(eq + 1), true, false);
     }
-    return folder;
+    return NativePath(folder);
+}
+
+QString parseStartFolder(const QString& commandLine)
+{
+    return parseStartFolder(QFile::encodeName(commandLine)).displayText();
 }
 
 CommandRequest parseCommand(const QList<QByteArray>& arguments)

@@ -16,6 +16,8 @@ QString commandLineText(const QStringList& arguments);
 // StartFolder from the command-line text: trimmed; "FOLDER" (any case) as its first six
 // characters takes the text after the first "=", leading blanks removed.
 QString parseStartFolder(const QString& commandLine);
+// The same on the bytes of the command line, which it keeps as they are.
+NativePath parseStartFolder(const QByteArray& commandLine);
 
 // What `dravik erase` was asked to do.
 struct EraseOptions {
@@ -36,7 +38,7 @@ enum class CommandKind {
 
 struct CommandRequest {
     CommandKind kind = CommandKind::OpenWindow;
-    QString startFolder;     // OpenWindow
+    NativePath startFolder;  // OpenWindow
     QList<NativePath> paths; // Mark
     EraseOptions erase;      // Erase
     QString error;           // UsageError: one line, without the program's name

@@ -58,7 +58,7 @@ QList<QByteArray> handOverPaths(const CommandRequest& request, const NativePath&
         for (const NativePath& p : request.paths)
             out.append(absolute(p, workingFolder).bytes());
     } else if (request.kind == CommandKind::OpenWindow && !request.startFolder.isEmpty()) {
-        out.append(absolute(NativePath::fromDisplay(request.startFolder), workingFolder).bytes());
+        out.append(absolute(request.startFolder, workingFolder).bytes());
     }
     return out;
 }

@@ -1,5 +1,9 @@
 #include "startup/Settings.h"
 
+#include "platform/Log.h"
+
+#include <QRegularExpression>
+
 #include "platform/Profile.h"
 #include "startup/StartupValues.h"
 
@@ -67,6 +71,26 @@ double readPlacementNumber(const QString& field)
     return ok ? v : 0.0;
 }
 
+std::optional<PlacementRect> readPlacement(const QString& value, double screenWidth, double screenHeight)
+{
+    // Four fields of eight characters, each digits with a leading minus sign at most.
+    static const QRegularExpression field(QStringLiteral("^(?:-[0-9]{7}|[0-9]{8}){4}"));
+    const QString v = value.left(32);
+    if (!field.match(v).hasMatch())
+        return std::nullopt;
+    const PlacementRect r{std::floor(readPlacementNumber(v.mid(0, 8))), std::floor(readPlacementNumber(v.mid(8, 8))),
+                          std::floor(readPlacementNumber(v.mid(16, 8))), std::floor(readPlacementNumber(v.mid(24, 8)))};
+    // The title bar must lie on the screen: its top inside it, and a grip of it (1500 twips,
+    // about 100 pixels) across; and the window no larger than the screen by more than a frame.
+    constexpr double Grip = 1500, TitleBar = 300, FrameSlack = 600;
+    if (r.width < Grip || r.height < TitleBar || r.width > screenWidth + FrameSlack ||
+        r.height > screenHeight + FrameSlack)
+        return std::nullopt;
+    if (r.top < 0 || r.top > screenHeight - TitleBar || r.left > screenWidth - Grip || r.left + r.width < Grip)
+        return std::nullopt;
+    return r;
+}
+
 void WindowPosition(TwipsWindow& window, Placement mode)
 {
     const QString k = window.caption();
@@ -80,11 +104,18 @@ void WindowPosition(TwipsWindow& window, Placement mode)
             window.setTop(window.screenHeight() / 2 - window.Height() / 2);
             return;
         }
-        v = v.left(32);
-        window.setLeft(std::floor(readPlacementNumber(v.mid(0, 8))));
-        window.setTop(std::floor(readPlacementNumber(v.mid(8, 8))));
-        window.setWidth(std::floor(readPlacementNumber(v.mid(16, 8))));
-        window.setHeight(std::floor(readPlacementNumber(v.right(8))));
+        const std::optional<PlacementRect> r = readPlacement(v, window.screenWidth(), window.screenHeight());
+        if (!r) {
+            // A value that would hide the window, or is no placement at all: centred at its size.
+            qCWarning(lcSettings).noquote() << "placement" << k << "=" << v << "ignored: it would not show the window";
+            window.setLeft(window.screenWidth() / 2 - window.Width() / 2);
+            window.setTop(window.screenHeight() / 2 - window.Height() / 2);
+            return;
+        }
+        window.setLeft(r->left);
+        window.setTop(r->top);
+        window.setWidth(r->width);
+        window.setHeight(r->height);
         return;
     }
     WritePrivateProfileString(section, k, formatPlacement(window.Left(), window.Top(), window.Width(), window.Height()),

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace dravik {
 
 inline constexpr const char* NotPreviouslyLoaded = "NOT PREVIOUSLY LOADED";
@@ -27,6 +29,13 @@ enum class Placement { Restore, Save };
 
 // MODULE1: restores the window's placement from IniPath (or centres it when none is saved), or
 // saves it.  A caption of blanks only: nothing is read or written.
+// A stored placement that shows the window: 32 characters of four signed fields, a size that
+// fits the screen and a title bar on it; nothing otherwise.
+struct PlacementRect {
+    double left, top, width, height;
+};
+std::optional<PlacementRect> readPlacement(const QString& value, double screenWidth, double screenHeight);
+
 void WindowPosition(TwipsWindow& window, Placement mode);
 
 // Where the program folder and the settings file are.

@@ -2,7 +2,7 @@
 
 namespace dravik {
 
-QString StartFolder;
+NativePath StartFolder;
 QString AppFolder;
 QString IniPath;
 bool ShowQuickStart = false;

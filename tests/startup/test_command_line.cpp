@@ -31,7 +31,7 @@ TEST_P(ParseCommand, Reads)
     const CommandCase& c = GetParam();
     const CommandRequest r = parseCommand(QList<QByteArray>{"dravik"} + c.words);
     EXPECT_EQ(r.kind, c.kind);
-    EXPECT_EQ(r.startFolder, c.startFolder);
+    EXPECT_EQ(r.startFolder.displayText(), c.startFolder);
     EXPECT_EQ(r.error, c.error);
 }
 

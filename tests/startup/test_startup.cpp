@@ -45,6 +45,15 @@ TEST(CommandLine, ArgumentsAreJoinedBySingleBlanks)
     EXPECT_EQ(commandLineText({"dravik"}), QString());
 }
 
+TEST(CommandLine, AStartFolderKeepsItsBytes)
+{
+    // A name that is not valid UTF-8 must not be decoded into replacement characters.
+    const QByteArray odd("/data/caf\xe9 \xff");
+    EXPECT_EQ(parseCommand({"dravik", "folder=" + odd}).startFolder, NativePath(odd));
+    EXPECT_EQ(parseCommand({"dravik", "/data/caf\xe9", "\xff"}).startFolder, NativePath(odd));
+    EXPECT_EQ(parseStartFolder(QByteArray("  FoLdEr =   ") + odd + "  "), NativePath(odd));
+}
+
 TEST(CommandLine, AnyTextIsHandled)
 {
     const QString longText = QString(100000, QLatin1Char('x'));
@@ -206,18 +215,39 @@ TEST_P(StoredPlacement, IsAppliedAsRead)
     EXPECT_EQ(w.w, GetParam().w);
     EXPECT_EQ(w.h, GetParam().h);
 }
+// A value that would not show the window, or is no placement, leaves it centred at its size
+// (the screen here is 19200 x 14400 twips; the window 8610 x 6345).
+constexpr double CentredLeft = 19200 / 2 - 8610 / 2.0, CentredTop = 14400 / 2 - 6345 / 2.0;
 INSTANTIATE_TEST_SUITE_P(Table, StoredPlacement,
                          ::testing::Values(
                              // extra characters after the 32nd are ignored
                              PlacementCase{"00001200000009000000861000006345XYZ", 1200, 900, 8610, 6345},
-                             // shorter than 32: fields beyond the end read 0, the height from the last 8 characters
-                             PlacementCase{"0000120000000900", 1200, 900, 0, 900},
-                             // garbage fields read as the number at their start, or 0
-                             PlacementCase{"12abcdefxxxxxxxx  77    -3zzzzzz", 12, 0, 77, -3},
-                             // another case of the marker is a malformed value, not the marker
-                             PlacementCase{"not previously loaded", 0, 0, 0, 0},
-                             // empty value
-                             PlacementCase{"", 0, 0, 0, 0}));
+                             // a little off the left edge, the title bar still on the screen
+                             PlacementCase{"-0000045000012000000700000005000", -45, 1200, 7000, 5000},
+                             // shorter than 32, garbage, the marker in another case, empty: no placement
+                             PlacementCase{"0000120000000900", CentredLeft, CentredTop, 8610, 6345},
+                             PlacementCase{"12abcdefxxxxxxxx  77    -3zzzzzz", CentredLeft, CentredTop, 8610, 6345},
+                             PlacementCase{"not previously loaded", CentredLeft, CentredTop, 8610, 6345},
+                             PlacementCase{"", CentredLeft, CentredTop, 8610, 6345},
+                             // placements that would hide the window
+                             PlacementCase{"00000000000000000000000000000000", CentredLeft, CentredTop, 8610, 6345},
+                             PlacementCase{"-0000100-0000100-0000100-0000100", CentredLeft, CentredTop, 8610, 6345},
+                             PlacementCase{"99999999999999999999999999999999", CentredLeft, CentredTop, 8610, 6345},
+                             PlacementCase{"00030000000009000000861000006345", CentredLeft, CentredTop, 8610, 6345},
+                             PlacementCase{"00001200-00009000000861000006345", CentredLeft, CentredTop, 8610, 6345},
+                             PlacementCase{"00001200000009000009999900006345", CentredLeft, CentredTop, 8610, 6345}));
+
+TEST_F(SettingsFile, ASettingsFileThatIsAFifoIsNeitherReadNorWritten)
+{
+    ASSERT_EQ(::mkfifo(dir.file("DRAVIK.INI").constData(), 0600), 0);
+    FakeWindow w;
+    WindowPosition(w, Placement::Restore); // would wait for ever for a writer if it opened the FIFO
+    EXPECT_EQ(w.l, CentredLeft);
+    WindowPosition(w, Placement::Save);
+    struct stat st {};
+    ASSERT_EQ(::lstat(dir.file("DRAVIK.INI").constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the FIFO was replaced";
+}
 
 TEST_F(SettingsFile, MarkerCentresTheWindow)
 {

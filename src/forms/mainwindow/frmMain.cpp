@@ -307,7 +307,7 @@ void frmMain::Load()
 
     // A start folder that exists opens (with or without a closing "/"); an empty one, or one
     // that is not a folder, opens the root of the volume it would lie on.
-    const NativePath start = StartFolder.isEmpty() ? NativePath() : resolveFolder(NativePath::fromDisplay(StartFolder));
+    const NativePath start = StartFolder.isEmpty() ? NativePath() : resolveFolder(StartFolder);
     if (!start.isEmpty() && FolderList::isFolder(start)) {
         m_driveList->select(volumeRootOf(start));
         m_folderList->setPath(start);

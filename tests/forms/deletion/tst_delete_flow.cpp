@@ -27,7 +27,7 @@ using test::TempFolder;
 struct Session {
     explicit Session(const TempFolder& dir)
     {
-        StartFolder = dir.path().displayText();
+        StartFolder = dir.path();
         previous = std::exchange(services().prompts, &prompts);
         w.Load();
     }
@@ -159,7 +159,7 @@ private slots:
         dir.write("top/a.txt", "a");
         dir.write("top/sub/b.txt", "b");
         dir.write("beside.txt", "stays");
-        StartFolder = top.displayText();
+        StartFolder = top;
         test::ScriptedPrompts prompts;
         prompts.answerConfirms({true});
         frmMain w;

@@ -71,7 +71,7 @@ private:
 
     std::unique_ptr<frmMain> loadOn(const NativePath& start)
     {
-        StartFolder = start.displayText();
+        StartFolder = start;
         auto w = std::make_unique<frmMain>();
         w->Load();
         return w;
@@ -721,10 +721,24 @@ private slots:
         QCOMPARE(listFileNames(files->path()).size(), 3000); // No: nothing erased
     }
 
+    void startFolderWithANameThatIsNotUtf8Opens()
+    {
+        const NativePath odd = files->file("caf\xe9-\xff");
+        QCOMPARE(::mkdir(odd.constData(), 0755), 0); // by its bytes: Qt's own calls would decode it
+        if (FILE* f = std::fopen((odd / "in.txt").constData(), "w"))
+            std::fclose(f);
+        auto w = loadOn(odd);
+        QCOMPARE(w->folderList().path(), resolveFolder(files->path()) / "caf\xe9-\xff/");
+        QCOMPARE(names(*w), QStringList{QStringLiteral("in.txt")});
+        // The temporary folder cannot remove such a name itself.
+        ::unlink((odd / "in.txt").constData());
+        ::rmdir(odd.constData());
+    }
+
     void emptyStartFolderOpensRootOfCurrentVolume()
     {
         QVERIFY(::chdir(files->path().constData()) == 0);
-        StartFolder.clear();
+        StartFolder = NativePath();
         frmMain w;
         w.Load();
         QCOMPARE(w.folderList().path(), volumeRootOf(files->path()));

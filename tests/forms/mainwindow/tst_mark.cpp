@@ -29,7 +29,7 @@ class tst_mark : public QObject {
 
     std::unique_ptr<frmMain> loadOn(const NativePath& start)
     {
-        StartFolder = start.displayText();
+        StartFolder = start;
         auto w = std::make_unique<frmMain>();
         w->Load();
         return w;
