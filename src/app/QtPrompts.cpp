@@ -62,9 +62,7 @@ MsgAnswer QtPrompts::message(const MessageRequest& request)
     case QMessageBox::Cancel:
         return MsgAnswer::Cancel;
     default:
-        return request.buttons == MsgButtons::Ok      ? MsgAnswer::Ok
-               : request.buttons == MsgButtons::YesNo ? MsgAnswer::No
-                                                      : MsgAnswer::Cancel;
+        return safeAnswer(request.buttons);
     }
 }
 

@@ -33,6 +33,9 @@ public:
 // The prompts of the services object (declining ones until the program installs its own).
 Prompts& prompts();
 
+// The answer that changes nothing, given when nobody answers: OK, No, Cancel.
+MsgAnswer safeAnswer(MsgButtons buttons);
+
 // Convenience in the shape of the classic message box call.
 MsgAnswer MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title);
 

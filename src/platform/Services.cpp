@@ -12,18 +12,7 @@ namespace {
 // Until something is installed, every question is declined: nothing is destroyed by accident.
 class DecliningPrompts final : public Prompts {
 public:
-    MsgAnswer message(const MessageRequest& request) override
-    {
-        switch (request.buttons) {
-        case MsgButtons::Ok:
-            return MsgAnswer::Ok;
-        case MsgButtons::YesNo:
-            return MsgAnswer::No;
-        case MsgButtons::YesNoCancel:
-            return MsgAnswer::Cancel;
-        }
-        return MsgAnswer::No;
-    }
+    MsgAnswer message(const MessageRequest& request) override { return safeAnswer(request.buttons); }
     bool confirm(const ConfirmRequest&) override { return false; }
 };
 } // namespace

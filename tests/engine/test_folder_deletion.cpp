@@ -5,6 +5,7 @@
 #include "platform/Services.h"
 #include "platform/Sound.h"
 
+#include "CoreApplication.h"
 #include "FakeViews.h"
 #include "ScriptedPrompts.h"
 #include "TempFolder.h"
@@ -31,19 +32,9 @@ QByteArray bytes(int n, char c = 'x')
     return QByteArray(n, c);
 }
 
-// DoEvents needs an application object for the queued presses of Cancel.
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "test_folder_deletion";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
-        new QCoreApplication(argc, argv);
-}
-
 class FolderDeletion : public testing::Test {
 protected:
-    static void SetUpTestSuite() { ensureApplication(); }
+    static void SetUpTestSuite() { test::ensureCoreApplication(); }
 
     void SetUp() override
     {

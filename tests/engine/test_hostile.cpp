@@ -2,6 +2,7 @@
 // tree's erase, a file bind-mounted into the selection, files that share their data with other
 // names, a tree deeper than PATH_MAX, and a file another program writes to during its erase.
 // Everything outside the selection is checked byte for byte afterwards.
+#include "CoreApplication.h"
 #include "FakeViews.h"
 #include "ScriptedPrompts.h"
 #include "TempFolder.h"
@@ -24,18 +25,9 @@ using namespace dravik::test;
 
 namespace {
 
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "test_hostile";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
-        new QCoreApplication(argc, argv);
-}
-
 class Hostile : public testing::Test {
 protected:
-    static void SetUpTestSuite() { ensureApplication(); }
+    static void SetUpTestSuite() { test::ensureCoreApplication(); }
     void SetUp() override
     {
         ASSERT_TRUE(temp.ok());

@@ -35,15 +35,7 @@ MsgAnswer ScriptedPrompts::message(const MessageRequest& request)
         onMessage(request);
     if (!m_messageAnswers.isEmpty())
         return m_messageAnswers.dequeue();
-    switch (request.buttons) {
-    case MsgButtons::Ok:
-        return MsgAnswer::Ok;
-    case MsgButtons::YesNo:
-        return MsgAnswer::No;
-    case MsgButtons::YesNoCancel:
-        return MsgAnswer::Cancel;
-    }
-    return MsgAnswer::No;
+    return safeAnswer(request.buttons);
 }
 
 bool ScriptedPrompts::confirm(const ConfirmRequest& request)
