@@ -418,4 +418,39 @@ TEST_F(DeleteCommand, AHighlightedFolderIsOpenedFirstAndNothingIsMarkedThere)
     EXPECT_EQ(TempFolder::read(a), QByteArray(10, 'a'));
 }
 
+// "Verify Erase" is read from the settings file when a deletion starts and holds for that run.
+TEST_F(DeleteCommand, VerifyEraseIsReadWhenTheDeletionStartsAndHoldsForTheRun)
+{
+    TempFolder settings;
+    ASSERT_TRUE(settings.ok());
+    const QString previousIni = IniPath;
+    IniPath = NativePath(settings.file("DRAVIK.INI")).displayText();
+    services().random = [] { return 0.5; }; // lengthening runs of 600
+    settings.write("DRAVIK.INI", "[General]\r\nVerify Erase=NO\r\n");
+    file("a.txt", 1000);
+    file("b.txt", 234);
+    open();
+    mark({"a.txt", "b.txt"});
+    test::WatchedOps ops;
+    // Turned on while the run is asking: this run has already read it.
+    prompts.onConfirm = [&](const ConfirmRequest&) {
+        settings.write("DRAVIK.INI", "[General]\r\nVerify Erase=YES\r\n");
+    };
+    prompts.answerConfirms({true, true});
+
+    engine.MenuFileDelete_Click();
+    EXPECT_FALSE(entryExists(dir.file("a.txt")));
+    EXPECT_FALSE(entryExists(dir.file("b.txt")));
+    EXPECT_EQ(ops.reads, 0) << "read back with Verify Erase=NO";
+
+    prompts.onConfirm = {};
+    file("c.txt", 300);
+    open();
+    mark({"c.txt"});
+    engine.MenuFileDelete_Click();
+    EXPECT_FALSE(entryExists(dir.file("c.txt")));
+    EXPECT_EQ(ops.bytesRead, 300 - 1 + 100 + 500) << "the next run did not read the file back";
+    IniPath = previousIni;
+}
+
 } // namespace
