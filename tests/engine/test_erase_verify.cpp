@@ -152,14 +152,10 @@ TEST_F(ReadBackSteps, VerifyOffReadsNothingBackAndErases)
     EXPECT_EQ(ops.cacheDrops, 0);
 }
 
-TEST(ReadBackFailure, AReadErrorKeepsTheFileWithTheSystemsReason)
+TEST_F(ReadBackSteps, AReadErrorKeepsTheFileWithTheSystemsReason)
 {
-    ServicesOverride servicesScope;
-    services().random = [] { return 0.5; };
-    TempFolder temp;
-    ASSERT_TRUE(temp.ok());
     const NativePath file = temp.write("victim.bin", QByteArray(EraseBlockSize + 1, 'x'));
-    UnreadableDisk ops;
+    ops.readError = EIO;
     FileEraser files;
 
     const EraseOutcome out = files.erase(file);
@@ -201,7 +197,8 @@ TEST_F(ReadBackSteps, AWrongReadBackReachesTheRetryQuestionWithItsReasonAndARetr
     EXPECT_EQ(presentAtQuestion, QList<bool>{true});
     EXPECT_FALSE(entryExists(file));
     EXPECT_EQ(run.counters.FilesErased, 1);
-    EXPECT_EQ(run.counters.BytesErased, 3 * EraseBlockSize);
+    // The retry erased the file as the first attempt had left it: lengthened.
+    EXPECT_EQ(run.counters.BytesErased, finalLength(3 * EraseBlockSize));
 }
 
 TEST_F(ReadBackSteps, AnsweredNoTheFileThatFailedTheReadBackStaysAndIsNotCounted)
