@@ -1,10 +1,11 @@
 #pragma once
 // The erase of one file as a chain of checked steps, in the order a careful shredder takes them:
 // inspect the entry once, open it without following links, overwrite every byte, lengthen,
-// flush, read back what reached the disk, close, rename to a random free name without replacing anything, unlink, and
-// check that nothing is left under the old name.  Every step works on (folder descriptor, name) through the system-call
-// seam.  It never touches a window: it reports each block written through a hook and returns what happened, with the
-// step that failed and the system's reason.
+// flush, read back what reached the disk, close, rename to a random free name without replacing
+// anything, unlink, and check that nothing is left under the old name.  Every step works on
+// (folder descriptor, name) through the system-call seam.  It never touches a window: it reports
+// each block written through a hook and returns what happened, with the step that failed and the
+// system's reason.
 #include "platform/NativePath.h"
 
 #include <QSet>
