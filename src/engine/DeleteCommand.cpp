@@ -5,6 +5,8 @@
 #include "platform/Events.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"
+#include "startup/Settings.h"
+#include "startup/StartupValues.h"
 
 namespace dravik {
 
@@ -34,6 +36,8 @@ void DeletionEngine::MenuFileDelete_Click()
     RunningGuard guard(*this);
 
     run.restart();
+    // Read once per run: a change to the settings file takes effect at the next deletion.
+    eraser.setVerify(ReadVerifyErase(IniPath));
     m_main.OpenHighlightedFolder();
     const NativePath folder = m_main.FolderPath().withSlash();
     // The folder is held open from here to the end of the run, and only if it is still the one

@@ -35,6 +35,8 @@ public:
 
     // "Let pending window events run", before each block.  Paced by default.
     void setEvents(std::function<void()> doEvents) { m_events = std::move(doEvents); }
+    // Whether each file is read back from the disk after the flush (on by default).
+    void setVerify(bool on) { m_files.verify = on; }
     // Runs after the rename, just before the delete, with the file's random path.
     void setBeforeDelete(std::function<void(const NativePath& randomPath)> hook)
     {

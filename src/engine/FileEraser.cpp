@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -20,6 +21,8 @@ constexpr qint64 LengtheningBase = 100;
 constexpr qint64 LengtheningRange = 999;     // r is 1..999
 constexpr qint64 RandomNameRange = 99999999; // names 1..99999999
 constexpr int MaxGrowthRounds = 3;           // overwrites of data appended during the erase
+constexpr size_t DirectAlignment = 4096;     // buffer, offset and length alignment of direct reads
+static_assert(EraseBlockSize % DirectAlignment == 0);
 
 // True when the entry is the root of a mount (a file or folder bind-mounted here).
 bool isMountPoint(int dirfd, const QByteArray& name)
@@ -100,6 +103,8 @@ const char* stepName(EraseStep step)
         return "lengthen";
     case EraseStep::Flush:
         return "flush";
+    case EraseStep::Verify:
+        return "verify";
     case EraseStep::Close:
         return "close";
     case EraseStep::Rename:
@@ -121,6 +126,11 @@ QString EraseOutcome::reason() const
     if (!gone)
         return QStringLiteral("The file is still there after it was deleted.");
     return QString();
+}
+
+QString readBackMismatchNote()
+{
+    return QStringLiteral("The data read back from the disk is not what was written.");
 }
 
 int renameNoReplace(SysCalls& sys, int dirfd, const char* from, const char* to)
@@ -266,6 +276,8 @@ EraseOutcome FileEraser::eraseIn(const FolderHandle& dir, const QByteArray& name
                     out.overwritten = false;
                     fail(out, EraseStep::Flush, errno, path);
                 }
+                if (out.overwritten && verify)
+                    readBack(dirfd, name, opened, path, out);
             }
             if (sys.close(file.release()) != 0 && out.overwritten) {
                 out.overwritten = false;
@@ -354,6 +366,102 @@ void FileEraser::overwrite(int fd, qint64 length, const NativePath& path, EraseO
         end = size;
     }
     out.overwritten = true;
+}
+
+void FileEraser::readBack(int dirfd, const QByteArray& name, const struct stat& written, const NativePath& path,
+                          EraseOutcome& out)
+{
+    SysCalls& sys = sysCalls();
+    auto failed = [&](int error) {
+        out.overwritten = false;
+        fail(out, EraseStep::Verify, error, path);
+    };
+    if (!m_readBuffer) {
+        void* buffer = nullptr;
+        if (::posix_memalign(&buffer, DirectAlignment, static_cast<size_t>(EraseBlockSize)) != 0)
+            return failed(ENOMEM);
+        m_readBuffer.reset(static_cast<char*>(buffer));
+    }
+    if (static_cast<qint64>(m_fill.size()) < EraseBlockSize)
+        m_fill.assign(static_cast<size_t>(EraseBlockSize), FillByte);
+
+    // A descriptor of its own: direct reads bypass the page cache, so what is compared is what
+    // the disk returns, not the pages the writes left in memory.  Where direct I/O is refused
+    // (at the open or at the first read) the flushed, clean pages are dropped and read again.
+    const int flags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    for (const bool direct : {true, false}) {
+        const int fd = sys.openat(dirfd, name.constData(), direct ? flags | O_DIRECT : flags);
+        if (fd < 0) {
+            if (direct && errno == EINVAL)
+                continue;
+            return failed(errno);
+        }
+        FdGuard guard(sys, fd);
+        struct stat now {};
+        if (sys.fstat(fd, &now) != 0)
+            return failed(errno);
+        if (now.st_dev != written.st_dev || now.st_ino != written.st_ino)
+            return failed(ESTALE); // another file has taken the name since it was opened
+        if (!direct) {
+            if (const int rc = sys.posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED); rc != 0)
+                qCWarning(lcErase).noquote()
+                    << "erase: drop cached pages" << path.displayText() << "failed:" << systemReason(rc);
+        }
+        qint64 mismatchAt = -1;
+        char found = 0;
+        if (!compareAll(fd, static_cast<qint64>(now.st_size), mismatchAt, found)) {
+            if (direct && errno == EINVAL)
+                continue;
+            return failed(errno);
+        }
+        if (mismatchAt >= 0) {
+            out.overwritten = false;
+            if (!out.failedStep) {
+                out.failedStep = EraseStep::Verify;
+                out.error = EIO;
+            }
+            out.note = readBackMismatchNote();
+            qCWarning(lcErase).noquote() << "erase: verify" << path.displayText() << "failed: byte" << mismatchAt
+                                         << "reads back as" << static_cast<int>(static_cast<unsigned char>(found))
+                                         << "instead of a space";
+            return;
+        }
+        qCDebug(lcErase).noquote() << "verified" << path.displayText() << "-" << now.st_size << "bytes read back"
+                                   << (direct ? "directly" : "after dropping the cached pages");
+        return;
+    }
+}
+
+bool FileEraser::compareAll(int fd, qint64 length, qint64& mismatchAt, char& found)
+{
+    SysCalls& sys = sysCalls();
+    char* const buffer = m_readBuffer.get();
+    qint64 offset = 0;
+    while (offset < length) {
+        // Whole aligned blocks are asked for; the read ends short at the end of the file.
+        const ssize_t n = sys.pread(fd, buffer, static_cast<size_t>(EraseBlockSize), static_cast<off_t>(offset));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0) {
+            // Shorter than it was a moment ago: what was written is no longer all there.
+            mismatchAt = offset;
+            found = 0;
+            return true;
+        }
+        const qint64 count = std::min<qint64>(n, length - offset);
+        if (std::memcmp(buffer, m_fill.data(), static_cast<size_t>(count)) != 0) {
+            const char* bad = std::find_if(buffer, buffer + count, [](char c) { return c != FillByte; });
+            mismatchAt = offset + (bad - buffer);
+            found = *bad;
+            return true;
+        }
+        offset += n;
+    }
+    mismatchAt = -1;
+    return true;
 }
 
 void FileEraser::renameAndUnlink(int dirfd, const NativePath& folder, const QByteArray& name, EraseOutcome& out)

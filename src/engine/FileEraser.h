@@ -1,17 +1,22 @@
 #pragma once
 // The erase of one file as a chain of checked steps, in the order a careful shredder takes them:
 // inspect the entry once, open it without following links, overwrite every byte, lengthen,
-// flush, close, rename to a random free name without replacing anything, unlink, and check that
-// nothing is left under the old name.  Every step works on (folder descriptor, name) through the
-// system-call seam.  It never touches a window: it reports each block written through a hook
-// and returns what happened, with the step that failed and the system's reason.
+// flush, read back what reached the disk, close, rename to a random free name without replacing
+// anything, unlink, and check that nothing is left under the old name.  Every step works on
+// (folder descriptor, name) through the system-call seam.  It never touches a window: it reports
+// each block written through a hook and returns what happened, with the step that failed and the
+// system's reason.
 #include "platform/NativePath.h"
 
 #include <QSet>
 #include <QString>
 #include <QtGlobal>
 
+#include <sys/stat.h>
+
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -19,6 +24,9 @@ namespace dravik {
 
 class FolderHandle;
 class SysCalls;
+
+// What the user is told about a file whose data, read back after the flush, is not all spaces.
+QString readBackMismatchNote();
 
 // Size of one overwrite block, and so of the one fill buffer the eraser holds.
 inline constexpr qint64 EraseBlockSize = 204800;
@@ -45,7 +53,20 @@ enum class EntryKind {
     MountPoint, // a file or folder mounted here: never opened, never written, left in place
 };
 
-enum class EraseStep { OpenFolder, Inspect, MakeWritable, Open, Write, Lengthen, Flush, Close, Rename, Unlink, Check };
+enum class EraseStep {
+    OpenFolder,
+    Inspect,
+    MakeWritable,
+    Open,
+    Write,
+    Lengthen,
+    Flush,
+    Verify,
+    Close,
+    Rename,
+    Unlink,
+    Check
+};
 // "open", "write", "flush" ...: the step's name for the log.
 const char* stepName(EraseStep step);
 
@@ -84,6 +105,9 @@ public:
     std::function<void(qint64 length)> afterBlock;
     // Runs after the rename, just before the unlink, with the random path.
     std::function<void(const NativePath& randomPath)> beforeDelete;
+    // After the flush, read every byte back past the page cache and keep (neither rename nor
+    // delete) a file that does not read back as spaces.
+    bool verify = true;
 
     EraseOutcome erase(const NativePath& path);
     // The entry name of an open folder: the folder cannot be swapped under the erase.
@@ -94,11 +118,19 @@ public:
 
 private:
     void overwrite(int fd, qint64 length, const NativePath& path, EraseOutcome& out);
+    void readBack(int dirfd, const QByteArray& name, const struct stat& written, const NativePath& path,
+                  EraseOutcome& out);
+    // Reads length bytes of the file on fd block by block; false with errno when a read fails
+    // (EINVAL from a direct read: direct I/O refused), else true with mismatchAt at the first
+    // byte that is not a space, or where the file ends too soon (-1 when every byte is a space).
+    bool compareAll(int fd, qint64 length, qint64& mismatchAt, char& found);
     void removeName(int dirfd, const NativePath& folder, const QByteArray& name, EraseOutcome& out);
     void renameAndUnlink(int dirfd, const NativePath& folder, const QByteArray& name, EraseOutcome& out);
     qint64 draw(qint64 range);
 
     std::vector<char> m_fill; // the one fill buffer, at most one block
+    // The read-back buffer: one block, aligned as direct I/O needs it.
+    std::unique_ptr<char, decltype(&std::free)> m_readBuffer{nullptr, &std::free};
     QSet<NativePath> m_changedFolders;
 };
 

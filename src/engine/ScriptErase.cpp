@@ -91,7 +91,10 @@ QString progressLine(qint64 bytesDone, qint64 bytesTotal, qint64 filesDone, qint
     return line;
 }
 
-ScriptErase::ScriptErase(const EraseOptions& options, Console& console) : m_options(options), m_console(console) {}
+ScriptErase::ScriptErase(const EraseOptions& options, Console& console) : m_options(options), m_console(console)
+{
+    m_eraser.verify = options.verify;
+}
 
 bool ScriptErase::stopRequested() const
 {

@@ -35,6 +35,16 @@ ssize_t SysCalls::pwrite(int fd, const void* data, size_t count, off_t offset)
     return ::pwrite(fd, data, count, offset);
 }
 
+ssize_t SysCalls::pread(int fd, void* data, size_t count, off_t offset)
+{
+    return ::pread(fd, data, count, offset);
+}
+
+int SysCalls::posix_fadvise(int fd, off_t offset, off_t length, int advice)
+{
+    return ::posix_fadvise(fd, offset, length, advice);
+}
+
 int SysCalls::fdatasync(int fd)
 {
     return ::fdatasync(fd);

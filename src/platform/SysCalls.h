@@ -18,6 +18,9 @@ public:
     virtual int fstatat(int dirfd, const char* name, struct stat* st, int flags);
     virtual int fchmod(int fd, mode_t mode);
     virtual ssize_t pwrite(int fd, const void* data, size_t count, off_t offset);
+    virtual ssize_t pread(int fd, void* data, size_t count, off_t offset);
+    // Returns the error number itself (0 on success), as posix_fadvise does; errno is untouched.
+    virtual int posix_fadvise(int fd, off_t offset, off_t length, int advice);
     virtual int fdatasync(int fd);
     virtual int fsync(int fd);
     virtual int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned flags);

@@ -62,6 +62,8 @@ CommandRequest parseErase(const QList<QByteArray>& words)
                 r.erase.yes = true;
             else if (word == "--verbose")
                 r.erase.verbose = true;
+            else if (word == "--no-verify")
+                r.erase.verify = false;
             else
                 return usageError(QStringLiteral("erase: unrecognized option '%1'").arg(QString::fromLocal8Bit(word)));
         } else if (options && isOption(word)) {
@@ -142,7 +144,7 @@ QString usageText()
 {
     return QStringLiteral("Usage: dravik [FOLDER]\n"
                           "  or:  dravik --mark PATH...\n"
-                          "  or:  dravik erase [--recursive] [--yes] [--verbose] PATH...\n"
+                          "  or:  dravik erase [--recursive] [--yes] [--verbose] [--no-verify] PATH...\n"
                           "Destroy files and folder trees so that they cannot be got back.\n"
                           "\n"
                           "With no arguments the window opens on the root folder; with a FOLDER (also written\n"
@@ -154,10 +156,12 @@ QString usageText()
                           "    -r, --recursive      erase folders and everything in them\n"
                           "    -y, --yes            erase without asking first (needed when not on a terminal)\n"
                           "    -v, --verbose        name each file and folder as it goes\n"
+                          "        --no-verify      do not read each file back from the disk before deleting it\n"
                           "  -h, --help           show this help and exit\n"
                           "      --version        show the version and exit\n"
                           "\n"
-                          "Each file is overwritten once, lengthened, flushed to the disk, renamed to a random\n"
+                          "Each file is overwritten once, lengthened, flushed to the disk, read back past the\n"
+                          "page cache (a file that does not read back as written is kept), renamed to a random\n"
                           "name and deleted.  Links, devices, FIFOs and sockets are removed as names only.\n"
                           "Folder walks never follow a link to a folder nor enter another mounted file system.\n"
                           "\n"

@@ -24,6 +24,7 @@ struct EraseOptions {
     bool recursive = false; // folders are erased with everything in them
     bool yes = false;       // no question before the erase
     bool verbose = false;   // one line for each file erased
+    bool verify = true;     // each file read back from the disk before it is deleted
     QList<NativePath> paths;
 };
 

@@ -28,6 +28,13 @@ void LoadStartupSettings()
         ShowQuickStart = true;
 }
 
+bool ReadVerifyErase(const QString& file)
+{
+    const QString v =
+        ReadIniValue(QStringLiteral("General"), QStringLiteral("Verify Erase"), QStringLiteral("YES"), file);
+    return v.trimmed().toUpper() != QLatin1String("NO");
+}
+
 QString formatPlacementField(double value)
 {
     const long long v = std::llround(value);

@@ -16,6 +16,10 @@ QString ReadIniValue(const QString& section, const QString& key, const QString& 
 // MODULE1: sets ShowQuickStart when the setting reads "YES" in any case.
 void LoadStartupSettings();
 
+// "Verify Erase" in section General of the settings file: whether each erased file is read back
+// from the disk before it is deleted.  On unless it reads "NO" in any case.
+bool ReadVerifyErase(const QString& file);
+
 // One 8-character placement field: "00001200", or "-0000045" below zero.
 QString formatPlacementField(double value);
 // The 32-character placement text of left, top, width and height.

@@ -186,6 +186,36 @@ INSTANTIATE_TEST_SUITE_P(
                  "",
                  makeFiles,
                  [](const TempFolder& temp) { EXPECT_EQ(listFileNames(temp.path()), QList<NativePath>{}); }},
+        ToolCase{"AFileThatDoesNotReadBackAsWrittenIsKeptWithTheReason",
+                 {"erase", "-y", "{tmp}a", "{tmp}b"},
+                 1,
+                 "",
+                 "dravik: {tmp}a: The data read back from the disk is not what was written.\n"
+                 "dravik: erased 1 file (4 B); left: 1 file\n",
+                 [](const TempFolder& temp, WatchedOps& ops) {
+                     makeFiles(temp, ops);
+                     ops.onRead = [calls = 0](qint64, char* data, qint64) mutable {
+                         if (++calls == 1)
+                             data[0] = 'a';
+                     };
+                 },
+                 [](const TempFolder& temp) {
+                     EXPECT_TRUE(entryExists(temp.file("a")));
+                     EXPECT_FALSE(entryExists(temp.file("b")));
+                 }},
+        ToolCase{"NoVerifyReadsNothingBack",
+                 {"erase", "-y", "--no-verify", "{tmp}a", "{tmp}b"},
+                 0,
+                 "",
+                 "",
+                 [](const TempFolder& temp, WatchedOps& ops) {
+                     makeFiles(temp, ops);
+                     ops.readError = EIO;
+                 },
+                 [](const TempFolder& temp) {
+                     EXPECT_FALSE(entryExists(temp.file("a")));
+                     EXPECT_FALSE(entryExists(temp.file("b")));
+                 }},
         ToolCase{"OnATerminalTheQuestionAnsweredYesErases",
                  {"erase", "-r", "{tmp}a", "{tmp}d"},
                  0,
@@ -226,7 +256,8 @@ TEST(CommandLineTool, HelpNamesEveryOption)
 {
     RecordingConsole rec;
     runWithoutWindow(parseCommand({"dravik", "--help"}), rec.console);
-    for (const char* option : {"--mark", "erase", "--recursive", "--yes", "--verbose", "--help", "--version"})
+    for (const char* option :
+         {"--mark", "erase", "--recursive", "--yes", "--verbose", "--no-verify", "--help", "--version"})
         EXPECT_TRUE(rec.out.contains(QLatin1String(option))) << option;
 }
 

@@ -418,4 +418,52 @@ TEST_F(DeleteCommand, AHighlightedFolderIsOpenedFirstAndNothingIsMarkedThere)
     EXPECT_EQ(TempFolder::read(a), QByteArray(10, 'a'));
 }
 
+// "Verify Erase" is read from the settings file when a deletion starts and holds for that run.
+struct VerifyRow {
+    const char* name;
+    const char* atStart; // the setting when the deletion starts
+    const char* later;   // written while the run asks its question
+    bool readBack;
+};
+
+std::ostream& operator<<(std::ostream& os, const VerifyRow& r)
+{
+    return os << r.name;
+}
+
+class DeleteCommandVerify : public DeleteCommand, public ::testing::WithParamInterface<VerifyRow> {};
+
+TEST_P(DeleteCommandVerify, TheSettingAtTheStartDecidesTheReadBack)
+{
+    const VerifyRow& r = GetParam();
+    TempFolder settings;
+    ASSERT_TRUE(settings.ok());
+    const QString previousIni = IniPath;
+    IniPath = NativePath(settings.file("DRAVIK.INI")).displayText();
+    services().random = [] { return 0.5; }; // lengthening runs of 600
+    settings.write("DRAVIK.INI", QByteArray("[General]\r\nVerify Erase=") + r.atStart + "\r\n");
+    file("keep.txt", 10); // the folder never becomes empty: no removal question
+    file("a.txt", 1000);
+    file("b.txt", 234);
+    open();
+    mark({"a.txt", "b.txt"});
+    test::WatchedOps ops;
+    prompts.onConfirm = [&](const ConfirmRequest&) {
+        settings.write("DRAVIK.INI", QByteArray("[General]\r\nVerify Erase=") + r.later + "\r\n");
+    };
+    prompts.answerConfirms({true});
+
+    engine.MenuFileDelete_Click();
+
+    EXPECT_FALSE(entryExists(dir.file("a.txt")));
+    EXPECT_FALSE(entryExists(dir.file("b.txt")));
+    EXPECT_EQ(ops.bytesRead, r.readBack ? (1000 + 599) + (234 + 599) : 0);
+    IniPath = previousIni;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DeleteCommandVerify,
+                         ::testing::Values(VerifyRow{"NoAtTheStartReadsNothingBack", "NO", "YES", false},
+                                           VerifyRow{"YesAtTheStartReadsEveryByteBack", "YES", "NO", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace

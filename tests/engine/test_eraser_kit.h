@@ -30,8 +30,8 @@ public:
     std::function<bool(const NativePath& from, const NativePath& to)> onRename;
     std::function<bool(const NativePath&)> onUnlink;       // a file's entry
     std::function<bool(const NativePath&)> onRemoveFolder; // an empty folder
-    std::function<void(int fd)> onFstat; // before each fstat of a descriptor
-    long fileSystemMagic = 0;            // >0: every folder reports this statfs magic
+    std::function<void(int fd)> onFstat;                   // before each fstat of a descriptor
+    long fileSystemMagic = 0;                              // >0: every folder reports this statfs magic
     int failError = EIO;
     // Faults of the calls themselves, as a disk or a file system shows them.
     qint64 writeLimit = 0;        // >0: each pwrite writes at most this many bytes (short writes)
@@ -39,9 +39,17 @@ public:
     int fdatasyncError = 0;       // fdatasync fails with this errno (EINVAL: refused, so fsync)
     int closeError = 0;           // close of an overwritten file reports this errno
     int renameError = 0;          // renameat2 fails with this errno (EINVAL: not offered here)
+    // The read-back: what the disk returns, and file systems without direct I/O.
+    std::function<void(qint64 offset, char* data, qint64 count)> onRead; // may change what pread returns
+    bool refuseDirectOpen = false;                                       // an open with O_DIRECT fails with EINVAL
+    bool refuseDirectReads = false; // the open takes O_DIRECT, but each pread through it fails with EINVAL
+    int readError = 0;              // every pread fails with this errno
 
     QList<NativePath> opened, unlinked, renamedTo, removedFolders;
     int flushes = 0, fileSyncs = 0, folderSyncs = 0, writes = 0, links = 0;
+    int directOpens = 0, reads = 0, directReads = 0, cacheDrops = 0;
+    qint64 bytesRead = 0;
+    bool readBeforeRename = true; // no rename came before the first read
     bool flushedBeforeRename = true;
 
     // The path a descriptor was opened on.
@@ -65,7 +73,46 @@ public:
             if (onOpen && !onOpen(path))
                 return failed();
         }
+        if (flags & O_DIRECT) {
+            if (refuseDirectOpen) {
+                errno = EINVAL;
+                return -1;
+            }
+            const int fd = SysCalls::openat(dirfd, name, flags, mode);
+            if (fd >= 0)
+                ++directOpens;
+            return fd;
+        }
         return SysCalls::openat(dirfd, name, flags, mode);
+    }
+    ssize_t pread(int fd, void* data, size_t count, off_t offset) override
+    {
+        const bool direct = (::fcntl(fd, F_GETFL) & O_DIRECT) != 0;
+        if (reads == 0 && !renamedTo.isEmpty())
+            readBeforeRename = false;
+        ++reads;
+        if (direct && refuseDirectReads) {
+            errno = EINVAL;
+            return -1;
+        }
+        if (readError) {
+            errno = readError;
+            return -1;
+        }
+        const ssize_t n = SysCalls::pread(fd, data, count, offset);
+        if (n > 0) {
+            directReads += direct;
+            bytesRead += n;
+            if (onRead)
+                onRead(offset, static_cast<char*>(data), n);
+        }
+        return n;
+    }
+    int posix_fadvise(int fd, off_t offset, off_t length, int advice) override
+    {
+        if (advice == POSIX_FADV_DONTNEED)
+            ++cacheDrops;
+        return SysCalls::posix_fadvise(fd, offset, length, advice);
     }
     ssize_t pwrite(int fd, const void* data, size_t count, off_t offset) override
     {
