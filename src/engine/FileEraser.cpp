@@ -317,7 +317,8 @@ void FileEraser::removeName(int dirfd, const NativePath& folder, const QByteArra
 void FileEraser::overwrite(int fd, qint64 length, const NativePath& path, EraseOutcome& out)
 {
     SysCalls& sys = sysCalls();
-    if (static_cast<qint64>(m_fill.size()) < std::min(length, EraseBlockSize))
+    // A whole block even for a short file: data appended during the erase is overwritten from it.
+    if (static_cast<qint64>(m_fill.size()) < EraseBlockSize)
         m_fill.assign(static_cast<size_t>(EraseBlockSize), FillByte);
 
     const BlockPlan plan{length};

@@ -325,6 +325,29 @@ TEST_P(WrittenDuringTheErase, AppendedDataIsOverwrittenOrTheFileIsKept)
     }
 }
 
+TEST_F(Hostile, AnEmptyFileThatGrowsDuringItsEraseIsOverwrittenToItsNewEnd)
+{
+    const NativePath file = temp.write("empty.log", "");
+    int looksSinceOpen = 0;
+    ops.onFstat = [&](int) {
+        // The open's own look finds it empty; before the next look, another program writes.
+        if (!ops.opened.isEmpty() && ++looksSinceOpen == 2) {
+            const int fd = ::open(file.constData(), O_WRONLY | O_APPEND);
+            ::write(fd, QByteArray(5000, 'A').constData(), 5000);
+            ::close(fd);
+        }
+    };
+    std::optional<QByteArray> atDelete;
+    DeletionRun run;
+    Eraser eraser(run, view);
+    eraser.setEvents([] {});
+    eraser.setBeforeDelete([&](const NativePath& p) { atDelete = TempFolder::read(p); });
+    eraser.EraseFile(file);
+    ASSERT_TRUE(atDelete.has_value()) << "the file was kept";
+    EXPECT_EQ(*atDelete, QByteArray(5000, ' '));
+    EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Appends, WrittenDuringTheErase,
                          testing::Values(GrowthCase{"OnceWhileTheBlocksAreWritten", false, true},
                                          GrowthCase{"WithoutEnd", true, false}),
