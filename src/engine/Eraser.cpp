@@ -63,9 +63,8 @@ void Eraser::UpdateProgress()
 
 void Eraser::EraseFile(const NativePath& path)
 {
-    const NativePath folder = path.parent().isEmpty() ? NativePath("./") : path.parent();
-    const FolderHandle dir = openFolderNoFollow(folder);
-    eraseFile(dir.isOpen() ? &dir : nullptr, path);
+    // The chain opens the file's folder itself, at each attempt.
+    eraseFile(nullptr, path);
 }
 
 void Eraser::EraseFileIn(const FolderHandle& folder, const QByteArray& name)

@@ -336,15 +336,6 @@ FolderListing listOpenFolder(int fd, const NativePath& base, const struct statx&
 
 } // namespace
 
-FolderListing listFolder(const NativePath& folder)
-{
-    const NativePath base = folder.withSlash();
-    struct statx self {};
-    if (!statxNoFollow(AT_FDCWD, base.constData(), &self))
-        return {};
-    return listOpenFolder(::open(base.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), base, self);
-}
-
 FolderListing listFolderAt(const FolderHandle& folder)
 {
     struct statx self {};
@@ -426,19 +417,6 @@ bool folderHasVisibleSubfolder(const NativePath& folder)
             found = true;
     });
     return found;
-}
-
-bool removeFolder(const NativePath& folder)
-{
-    const NativePath p = folder.withoutSlash();
-    if (p.isEmpty())
-        return false;
-    if (::rmdir(p.constData()) != 0) {
-        qCWarning(lcWalk).noquote() << "remove folder:" << p.displayText() << "failed:" << systemReason(errno);
-        return false;
-    }
-    qCDebug(lcWalk).noquote() << "removed folder" << p.displayText();
-    return true;
 }
 
 NativePath resolveFolder(const NativePath& path)

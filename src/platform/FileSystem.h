@@ -103,8 +103,6 @@ struct FolderListing {
 // One folder's entries for the tree walks, ordered by name without regard to case.  A link to
 // a folder is an entry among the files (removed as an entry, never followed); a folder that is
 // the root of another mounted file system is left out, so no walk ever enters it.
-FolderListing listFolder(const NativePath& folder);
-// The same for an open folder.
 FolderListing listFolderAt(const FolderHandle& folder);
 
 // Names (not paths) of the folder's non-folder entries, hidden and system included, ordered by
@@ -125,9 +123,6 @@ bool folderHasVisibleSubfolder(const NativePath& folder);
 // efivarfs ...), told by its statfs magic; empty for a file system that holds data.  Their
 // files are the kernel's settings and information: writing spaces into them is never an erase.
 QString pseudoFileSystemOf(const FolderHandle& folder);
-
-// Removes an empty folder (rmdir); false when it could not.
-bool removeFolder(const NativePath& folder);
 
 // The folder a path names, as the file system knows it: absolute (relative to the working
 // folder), with symbolic links, "." and ".." resolved, ending with "/".  A path that does not

@@ -105,11 +105,12 @@ PY
 if command -v python3 >/dev/null; then
     PATH="$tmp/bin:$PATH" PYTHONPATH="$tmp/py" python3 - "$nautilus" "$tmp/sel/My Files/a b.txt" "$tmp/sel/c.txt" \
         >"$tmp/python.log" 2>&1 <<'PY' || fail "the Nautilus extension failed: $(cat "$tmp/python.log")"
-import importlib.util, sys, time
+import importlib.machinery, sys, time, types
 
-spec = importlib.util.spec_from_file_location("dravik_nautilus", sys.argv[1])
-ext = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(ext)
+loader = importlib.machinery.SourceFileLoader("dravik_nautilus", sys.argv[1])
+ext = types.ModuleType(loader.name)
+ext.__file__ = sys.argv[1]
+loader.exec_module(ext)
 
 
 class Location:

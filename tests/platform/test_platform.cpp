@@ -123,7 +123,7 @@ TEST(Listing, FolderEntriesAreOrderedWithoutRegardToCaseAndLinksAreNeverFollowed
     dir.mkdir("Zeta");
     dir.mkdir("alpha");
     ASSERT_EQ(::symlink(outside.path().constData(), dir.file("link-to-folder").constData()), 0);
-    const FolderListing l = listFolder(dir.path());
+    const FolderListing l = listFolderAt(openFolderNoFollow(dir.path()));
     ASSERT_TRUE(l.ok);
     EXPECT_EQ(l.files,
               (QList<NativePath>{dir.file(".c"), dir.file("A.txt"), dir.file("b.txt"), dir.file("link-to-folder")}));
@@ -149,7 +149,7 @@ TEST(Listing, UnreadableFolderGivesNothing)
     bool ok = true;
     EXPECT_TRUE(listFileNames(dir.file("missing"), &ok).isEmpty());
     EXPECT_FALSE(ok);
-    EXPECT_FALSE(listFolder(dir.file("missing")).ok);
+    EXPECT_FALSE(listFolderAt(openFolderNoFollow(dir.file("missing"))).ok);
 }
 
 TEST(Searches, PlainFilesAndVisibleSubfolders)
