@@ -52,8 +52,10 @@ EntryInfo infoFrom(const struct statx& st, const NativePath& path)
     info.isDirectory = S_ISDIR(st.stx_mode);
     info.isSymlink = S_ISLNK(st.stx_mode);
     info.length = static_cast<qint64>(st.stx_size);
-    info.modified = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(st.stx_mtime.tv_sec) * 1000 +
-                                                   st.stx_mtime.tv_nsec / 1000000);
+    // The instant in UTC: a local time would look up the time zone for every entry, which costs
+    // more than the statx itself when a deletion counts 100,000 files.
+    info.modified = QDateTime::fromMSecsSinceEpoch(
+        static_cast<qint64>(st.stx_mtime.tv_sec) * 1000 + st.stx_mtime.tv_nsec / 1000000, Qt::UTC);
     info.device = (static_cast<quint64>(st.stx_dev_major) << 32) | st.stx_dev_minor;
     info.inode = st.stx_ino;
     info.links = st.stx_nlink;
@@ -482,10 +484,20 @@ QList<NativePath> listFileNames(const NativePath& folder, bool* ok)
     return out;
 }
 
-QList<NativePath> listSubfolderNames(const NativePath& folder, bool includeHidden, bool* ok)
+QList<NativePath> listSubfolderNames(const NativePath& folder, bool includeHidden, bool* ok,
+                                     const std::function<bool()>& step)
 {
+    constexpr int EntriesPerStep = 4096;
     QList<Entry> folders;
+    int sinceStep = 0;
+    bool stopped = false;
     const bool read = readFolder(folder.withSlash(), [&](int dfd, const char* name, unsigned char type) {
+        if (stopped)
+            return;
+        if (step && ++sinceStep == EntriesPerStep) {
+            sinceStep = 0;
+            stopped = !step();
+        }
         bool isDir = type == DT_DIR;
         if (type == DT_UNKNOWN) {
             struct stat st {};
@@ -497,7 +509,9 @@ QList<NativePath> listSubfolderNames(const NativePath& folder, bool includeHidde
         folders.append({n, QFile::decodeName(n).toCaseFolded()});
     });
     if (ok)
-        *ok = read;
+        *ok = read && !stopped;
+    if (stopped)
+        return {};
     sortEntries(folders);
     QList<NativePath> out;
     for (const Entry& e : folders)

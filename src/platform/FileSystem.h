@@ -20,7 +20,7 @@ struct EntryInfo {
     bool isDirectory = false;
     bool isSymlink = false;
     qint64 length = 0;
-    QDateTime modified; // local time
+    QDateTime modified; // in UTC (toLocalTime() gives the wall-clock time)
     int attributes = 0; // AttrReadOnly | AttrHidden | AttrSystem | AttrDirectory
     quint64 device = 0;
     quint64 inode = 0;
@@ -138,8 +138,11 @@ using FileStatusVisit = std::function<bool(qsizetype index, const FileStatus& st
 bool statFileNames(const NativePath& folder, qsizetype count, const std::function<const char*(qsizetype)>& nameAt,
                    const FileStatusVisit& visit, int* error = nullptr);
 
-// Names of the folder's real subfolders (links to folders are not listed).
-QList<NativePath> listSubfolderNames(const NativePath& folder, bool includeHidden, bool* ok = nullptr);
+// Names of the folder's real subfolders (links to folders are not listed).  step, when given,
+// is called every few thousand entries (a folder may hold a million); returning false stops the
+// reading, which then gives no names and ok = false.
+QList<NativePath> listSubfolderNames(const NativePath& folder, bool includeHidden, bool* ok = nullptr,
+                                     const std::function<bool()>& step = {});
 
 // The directory search for plain files: at least one normal file in the folder.
 bool folderHasNormalFile(const NativePath& folder);

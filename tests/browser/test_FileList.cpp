@@ -284,7 +284,7 @@ QStringList referenceLines(const NativePath& folder, SortOrder order)
     QList<Line> lines;
     for (const NativePath& name : names) {
         const EntryInfo info = statEntry(folder.withSlash() / name);
-        const QDateTime modified = info.exists ? info.modified : QDateTime();
+        const QDateTime modified = info.exists ? info.modified.toLocalTime() : QDateTime();
         const qint64 length = info.exists ? info.length : 0;
         const int attributes = info.exists ? info.attributes : UnreadableAttributes;
         const QString date = dateTimeText(modified);

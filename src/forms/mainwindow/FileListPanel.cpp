@@ -16,6 +16,8 @@ namespace {
 const QEvent::Type BuildDone = static_cast<QEvent::Type>(QEvent::registerEventType());
 // Upper bound of one wait for events while the folder is read.
 constexpr int WaitSliceMs = 50;
+// Rows laid out between two passes of the event loop.
+constexpr int LayoutBatchRows = 50000;
 } // namespace
 
 // One build's work on its thread, and what it hands back.
@@ -40,6 +42,10 @@ FileListPanel::FileListPanel(QWidget* parent) : QListView(parent)
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true); // no per-row measuring of a large list
+    // Rows are laid out a batch at a time with events in between: a million rows would
+    // otherwise hold the window for the whole layout.
+    setLayoutMode(QListView::Batched);
+    setBatchSize(LayoutBatchRows);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
