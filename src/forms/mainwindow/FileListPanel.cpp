@@ -67,12 +67,11 @@ void FileListPanel::setNamesFolder(const NativePath& folder)
 void FileListPanel::refreshNames()
 {
     m_namesStale = true;
-    m_names.reset(); // a large folder's old names are not kept while the new ones are read
 }
 
 int FileListPanel::nameCount() const
 {
-    return m_names && !m_namesStale && m_names->folder() == m_namesFolder ? m_names->size() : 0;
+    return m_names && m_names->folder() == m_namesFolder ? m_names->size() : 0;
 }
 
 bool FileListPanel::event(QEvent* event)

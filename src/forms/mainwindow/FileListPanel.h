@@ -27,7 +27,7 @@ public:
     NativePath namesFolder() const { return m_namesFolder; }
     void setNamesFolder(const NativePath& folder);
     void refreshNames();
-    // How many names the last build read from that folder (0 until one has).
+    // How many names the last build read from that folder (0 until one has read it).
     int nameCount() const;
 
     // Replaces the lines with those of the names in `folder`, in the given order.  The folder is

@@ -209,12 +209,20 @@ private slots:
             if (list.entryCount() > 0)
                 shownFolders << QString::fromLatin1(list.entryName(0).bytes().left(3));
         });
+        // As soon as the big folder's files are being read, the small folder is opened.
         bool changedWhileReading = false;
-        QTimer::singleShot(0, w.get(), [&] {
-            changedWhileReading = list.building();
+        QTimer poll;
+        poll.setInterval(0);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (!list.building())
+                return;
+            poll.stop();
+            changedWhileReading = true;
             w->folderList().setPath(small);
         });
-        w->folderList().setPath(big); // the big folder's reading is still running when it changes
+        poll.start();
+        w->folderList().setPath(big);
+        poll.stop();
         QVERIFY(changedWhileReading);
         QCOMPARE(w->folderList().path(), small.withSlash());
         QCOMPARE(list.entryCount(), 3);
