@@ -4,16 +4,49 @@
 #include "platform/FileSystem.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 
+#include <atomic>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace dravik {
 
 // The order of the visible file list: by name (as the folder's name list holds the names) or
 // by modification date, oldest first.
 enum class SortOrder { ByName, ByDate };
+
+// The local wall-clock minute a file was last changed, as its line shows it.  month 0: unknown.
+struct LocalMinute {
+    qint32 year = 0;
+    quint8 month = 0;
+    quint8 day = 0;
+    quint8 hour = 0;
+    quint8 minute = 0;
+    bool known() const { return month != 0; }
+    // Ascending with the wall-clock minute; an unknown time gives 0, below every real date.
+    qint64 order() const
+    {
+        return (qint64(year) << 32) | (quint32(month) << 24) | (quint32(day) << 16) | (quint32(hour) << 8) | minute;
+    }
+    friend bool operator==(const LocalMinute&, const LocalMinute&) = default;
+};
+
+// The local minute of a time in seconds since the epoch, as QDateTime shows it in local time.
+// The offset from UTC is looked up once per day and kept, so a folder of many files does not
+// pay a time zone conversion per file.  Not shared between threads: one per build.
+class LocalMinuteClock {
+public:
+    LocalMinuteClock();
+    LocalMinute operator()(qint64 secondsSinceEpoch);
+
+private:
+    QHash<qint64, int> m_dayOffsets; // day number -> seconds east of UTC, or Mixed
+};
+LocalMinute localMinuteOf(const QDateTime& modified);
 
 // Applies the two rules that finish a date-time text: " 12:00:00 AM" is appended when the text,
 // trimmed, is shorter than 15 characters; blanks are appended up to 25 characters.
@@ -22,6 +55,7 @@ QString finishDateTimeText(QString text);
 // "mm/dd/yyyy  hh:mm AM" finished to 25 characters.  A time that cannot be read (invalid)
 // gives the finishing rules applied to an empty text: " 12:00:00 AM" and blanks.
 QString dateTimeText(const QDateTime& modified);
+QString dateTimeText(const LocalMinute& modified);
 
 // The date part of the sort key, "yyyymmddhhnnss", at the minute the date-time text shows
 // (seconds always 00).  An unknown time gives fourteen zeros, so such a file sorts first.
@@ -69,5 +103,78 @@ using FileListStep = std::function<bool()>;
 // (already ordered by name), one status read per file for length, time and attributes.
 FileListResult buildFileList(const NativePath& folder, const QList<NativePath>& names, SortOrder sortOrder,
                              const FileListStep& step = {});
+
+// One folder's file list as read once: every file's name, length, local minute and attribute
+// bits, in the order of the list.  The lines are made from it only when they are asked for (a
+// list shows a screenful), so a folder of a million files costs its reading and its one sort,
+// not a million texts.  Never changed once built, so it can be handed between threads.
+class FileListing {
+public:
+    const NativePath& folder() const { return m_folder; }
+    SortOrder order() const { return m_order; }
+    int size() const { return static_cast<int>(m_rows.size()); }
+    bool readable() const { return m_readable; } // the folder could be read
+    bool complete() const { return m_complete; } // false: abandoned half-way, rows dropped
+    bool legend() const { return m_legend; }     // a tag with letters shows (name order only)
+
+    // The file's real name (native bytes), by which it is found again.
+    NativePath name(int row) const;
+    const char* nameData(int row) const { return m_names.data() + m_rows[size_t(row)].nameAt; }
+    // The line as the list shows it: date-time text, tab, size text, tab, name, tag.
+    QString text(int row) const;
+    // Appends the line to out (no allocation once out is large enough).
+    void appendText(int row, QString& out) const;
+    // What a screen reader says of the row: "name, size, date" and ", read-only", ", hidden",
+    // ", special" as they apply.
+    QString accessibleText(int row) const;
+
+    // Reads the folder (one pass over its entries, one statx per file) and sorts once.
+    static std::shared_ptr<const FileListing> read(const NativePath& folder, SortOrder order,
+                                                   const std::atomic<bool>* cancel = nullptr);
+    // The names of an earlier listing, each read again (length, time, attributes), in the order
+    // given.  A name that went away stays, shown with an unknown time and all three attributes.
+    static std::shared_ptr<const FileListing> reread(const FileListing& names, SortOrder order,
+                                                     const std::atomic<bool>* cancel = nullptr);
+    // The given names of a folder, in the given order; step is called before each file is read
+    // and stops the build when it returns false.
+    static std::shared_ptr<const FileListing> fromNames(const NativePath& folder, const QList<NativePath>& names,
+                                                        SortOrder order, const FileListStep& step = {});
+
+    struct Row {
+        qint64 length = 0;
+        quint32 nameAt = 0; // offset of the name (NUL-ended) in the names
+        quint16 nameSize = 0;
+        quint8 attributes = 0; // AttrReadOnly | AttrHidden | AttrSystem
+        bool ascii = true;     // the name is ASCII: compared and shown without decoding
+        LocalMinute modified;
+    };
+
+private:
+    friend class FileListingBuilder;
+    QString shownName(int row) const;
+
+    NativePath m_folder;
+    SortOrder m_order = SortOrder::ByName;
+    bool m_readable = true;
+    bool m_complete = true;
+    bool m_legend = false;
+    std::vector<Row> m_rows;
+    std::vector<char> m_names;
+};
+
+// The widths a font gives the characters of a line, for estimating the widest line without
+// laying each one out: the 256 Latin-1 characters, a guess for any other, the tab stop.
+struct LineAdvances {
+    qreal latin1[256] = {};
+    qreal other = 0;
+    qreal tabStop = 64;
+};
+// The rows whose lines are widest by estimate (at most count of them, widest first) and the
+// estimate of the widest row left out (0 when none is).
+struct WidestRows {
+    std::vector<int> rows;
+    qreal nextEstimate = 0;
+};
+WidestRows widestRows(const FileListing& listing, const LineAdvances& advances, size_t count);
 
 } // namespace dravik

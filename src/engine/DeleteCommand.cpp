@@ -12,6 +12,7 @@ namespace dravik {
 
 namespace {
 const QString CR = QStringLiteral("\r");
+constexpr int CountingEventIntervalMs = 5;
 } // namespace
 
 void DeletionEngine::MenuFileDeleteAll_Click()
@@ -57,10 +58,12 @@ void DeletionEngine::MenuFileDelete_Click()
         return;
     }
 
-    // Counting pass.
+    // Counting pass.  Events run every few milliseconds, not at every entry: a full pass of the
+    // event loop per entry cost as much as the entry's statx on a folder of 100,000 files.
     const int count = m_main.EntryCount();
+    EventPacer letEventsRun(CountingEventIntervalMs);
     for (int i = 0; i < count && i < m_main.EntryCount(); ++i) {
-        DoEvents();
+        letEventsRun();
         if (!m_main.IsMarked(i))
             continue;
         addCapped(run.counters.TotalFiles, 1);

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -51,8 +52,10 @@ EntryInfo infoFrom(const struct statx& st, const NativePath& path)
     info.isDirectory = S_ISDIR(st.stx_mode);
     info.isSymlink = S_ISLNK(st.stx_mode);
     info.length = static_cast<qint64>(st.stx_size);
-    info.modified = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(st.stx_mtime.tv_sec) * 1000 +
-                                                   st.stx_mtime.tv_nsec / 1000000);
+    // The instant in UTC: a local time would look up the time zone for every entry, which costs
+    // more than the statx itself when a deletion counts 100,000 files.
+    info.modified = QDateTime::fromMSecsSinceEpoch(
+        static_cast<qint64>(st.stx_mtime.tv_sec) * 1000 + st.stx_mtime.tv_nsec / 1000000, Qt::UTC);
     info.device = (static_cast<quint64>(st.stx_dev_major) << 32) | st.stx_dev_minor;
     info.inode = st.stx_ino;
     info.links = st.stx_nlink;
@@ -346,6 +349,117 @@ FolderListing listFolderAt(const FolderHandle& folder)
     return listOpenFolder(fd, folder.path(), self);
 }
 
+namespace {
+
+FileStatus fileStatusFrom(const struct statx& st, const char* name)
+{
+    FileStatus s;
+    s.exists = true;
+    s.isDirectory = S_ISDIR(st.stx_mode);
+    s.length = static_cast<qint64>(st.stx_size);
+    s.modifiedSeconds = static_cast<qint64>(st.stx_mtime.tv_sec);
+    int attrs = 0;
+    const bool protectedFlags = (st.stx_attributes_mask & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND)) &&
+                                (st.stx_attributes & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND));
+    if (!(st.stx_mode & S_IWUSR) || protectedFlags)
+        attrs |= AttrReadOnly;
+    if (name[0] == '.' && !(name[1] == 0 || (name[1] == '.' && name[2] == 0)))
+        attrs |= AttrHidden;
+    if (s.isDirectory)
+        attrs |= AttrDirectory;
+    else if (!S_ISREG(st.stx_mode) || st.stx_nlink > 1 || isMountRoot(st))
+        attrs |= AttrSystem; // a bind-mounted file shows another file system's data
+    s.attributes = attrs;
+    return s;
+}
+
+// Only what the list shows: type, mode, link count, length and time (no inode, no owner).
+bool statxForList(int dirfd, const char* name, struct statx* st)
+{
+    constexpr unsigned Mask = STATX_TYPE | STATX_MODE | STATX_NLINK | STATX_SIZE | STATX_MTIME;
+    return ::statx(dirfd, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, Mask, st) == 0;
+}
+
+int openForListing(const NativePath& folder)
+{
+    const NativePath dir = folder.isEmpty() ? NativePath("/") : folder;
+    return ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+} // namespace
+
+FileStatus fileStatusAt(int dirfd, const char* name)
+{
+    struct statx st {};
+    if (!name || !*name || !statxForList(dirfd, name, &st))
+        return {};
+    return fileStatusFrom(st, name);
+}
+
+bool forEachFileEntry(const NativePath& folder, const FileEntryVisit& visit, int* error)
+{
+    const int fd = openForListing(folder);
+    if (fd < 0) {
+        if (error)
+            *error = errno;
+        qCWarning(lcWalk).noquote() << "list:" << folder.displayText() << "cannot be read:" << systemReason(errno);
+        return false;
+    }
+    DIR* d = ::fdopendir(fd);
+    if (!d) {
+        if (error)
+            *error = errno;
+        qCWarning(lcWalk).noquote() << "list:" << folder.displayText() << "cannot be read:" << systemReason(errno);
+        ::close(fd);
+        return false;
+    }
+    bool completed = true;
+    errno = 0;
+    while (dirent* e = ::readdir(d)) {
+        const char* n = e->d_name;
+        if (e->d_type == DT_DIR || (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0))))
+            continue;
+        struct statx st {};
+        FileStatus status;
+        if (statxForList(fd, n, &st)) {
+            status = fileStatusFrom(st, n);
+            if (status.isDirectory)
+                continue;
+        }
+        if (!visit(n, std::strlen(n), status)) {
+            completed = false;
+            break;
+        }
+        errno = 0;
+    }
+    const int readError = completed ? errno : 0;
+    ::closedir(d);
+    if (readError != 0) {
+        if (error)
+            *error = readError;
+        qCWarning(lcWalk).noquote() << "list:" << folder.displayText() << "read failed:" << systemReason(readError);
+        return false;
+    }
+    return completed;
+}
+
+bool statFileNames(const NativePath& folder, qsizetype count, const std::function<const char*(qsizetype)>& nameAt,
+                   const FileStatusVisit& visit, int* error)
+{
+    const int fd = openForListing(folder);
+    if (fd < 0) {
+        if (error)
+            *error = errno;
+        qCWarning(lcWalk).noquote() << "list:" << folder.displayText() << "cannot be opened:" << systemReason(errno);
+        return false;
+    }
+    bool completed = true;
+    for (qsizetype i = 0; i < count && completed; ++i)
+        completed = visit(i, fileStatusAt(fd, nameAt(i)));
+    ::close(fd);
+    return completed;
+}
+
 QList<NativePath> listFileNames(const NativePath& folder, bool* ok)
 {
     QList<Entry> files;
@@ -370,10 +484,20 @@ QList<NativePath> listFileNames(const NativePath& folder, bool* ok)
     return out;
 }
 
-QList<NativePath> listSubfolderNames(const NativePath& folder, bool includeHidden, bool* ok)
+QList<NativePath> listSubfolderNames(const NativePath& folder, bool includeHidden, bool* ok,
+                                     const std::function<bool()>& step)
 {
+    constexpr int EntriesPerStep = 4096;
     QList<Entry> folders;
+    int sinceStep = 0;
+    bool stopped = false;
     const bool read = readFolder(folder.withSlash(), [&](int dfd, const char* name, unsigned char type) {
+        if (stopped)
+            return;
+        if (step && ++sinceStep == EntriesPerStep) {
+            sinceStep = 0;
+            stopped = !step();
+        }
         bool isDir = type == DT_DIR;
         if (type == DT_UNKNOWN) {
             struct stat st {};
@@ -385,7 +509,9 @@ QList<NativePath> listSubfolderNames(const NativePath& folder, bool includeHidde
         folders.append({n, QFile::decodeName(n).toCaseFolded()});
     });
     if (ok)
-        *ok = read;
+        *ok = read && !stopped;
+    if (stopped)
+        return {};
     sortEntries(folders);
     QList<NativePath> out;
     for (const Entry& e : folders)

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace dravik {
 
 // Attribute bits as the program knows them.
@@ -18,7 +20,7 @@ struct EntryInfo {
     bool isDirectory = false;
     bool isSymlink = false;
     qint64 length = 0;
-    QDateTime modified; // local time
+    QDateTime modified; // in UTC (toLocalTime() gives the wall-clock time)
     int attributes = 0; // AttrReadOnly | AttrHidden | AttrSystem | AttrDirectory
     quint64 device = 0;
     quint64 inode = 0;
@@ -109,8 +111,38 @@ FolderListing listFolderAt(const FolderHandle& folder);
 // name without regard to case: what the hidden file list of the main window holds.
 QList<NativePath> listFileNames(const NativePath& folder, bool* ok = nullptr);
 
-// Names of the folder's real subfolders (links to folders are not listed).
-QList<NativePath> listSubfolderNames(const NativePath& folder, bool includeHidden, bool* ok = nullptr);
+// What the file list shows of one entry, from one statx relative to its open folder.
+struct FileStatus {
+    bool exists = false; // the statx succeeded
+    bool isDirectory = false;
+    qint64 length = 0;
+    qint64 modifiedSeconds = 0; // since the epoch, rounded down to the second
+    int attributes = 0;         // as readAttributes gives them
+};
+
+// The status of the entry name in the open folder dirfd, without following a link.
+FileStatus fileStatusAt(int dirfd, const char* name);
+
+// Called for each entry that is not a folder; returning false stops the reading.
+using FileEntryVisit = std::function<bool(const char* name, size_t nameLength, const FileStatus& status)>;
+// The file list's reading of a folder: one pass over its entries and one statx per entry that
+// may be a file, relative to the open folder (folders told by the entry type are not looked
+// at).  An entry that went away between the two keeps exists = false.  False when the folder
+// cannot be read (errno in *error) or the visit stopped it.
+bool forEachFileEntry(const NativePath& folder, const FileEntryVisit& visit, int* error = nullptr);
+
+// Called with the index of each name and its status; returning false stops.
+using FileStatusVisit = std::function<bool(qsizetype index, const FileStatus& status)>;
+// The status of each of count names (nameAt(i), without a folder part) in the folder, one statx
+// each relative to the open folder.  False when the folder cannot be opened or the visit stopped.
+bool statFileNames(const NativePath& folder, qsizetype count, const std::function<const char*(qsizetype)>& nameAt,
+                   const FileStatusVisit& visit, int* error = nullptr);
+
+// Names of the folder's real subfolders (links to folders are not listed).  step, when given,
+// is called every few thousand entries (a folder may hold a million); returning false stops the
+// reading, which then gives no names and ok = false.
+QList<NativePath> listSubfolderNames(const NativePath& folder, bool includeHidden, bool* ok = nullptr,
+                                     const std::function<bool()>& step = {});
 
 // The directory search for plain files: at least one normal file in the folder.
 bool folderHasNormalFile(const NativePath& folder);

@@ -53,6 +53,9 @@ refused "a count with letters after it" "$listing" 12abc
 refused "a parent folder that does not exist" "$listing" 10 "$tmp/missing"
 refused "a file as the parent folder" "$listing" 10 "$tmp/plain"
 refused "an argument too many" "$listing" 10 "$tmp/folder" 3
+refused "no rounds" "$listing" 10 "$tmp/folder" --rounds 0
+refused "a large folder of no files" "$listing" 10 "$tmp/folder" --big-files 0
+refused "an unknown option" "$listing" 10 "$tmp/folder" --fast
 
 refused "an option without its number" "$erase" "$tmp/folder" "${tiny[@]}" --rounds
 refused "an option with a word for its number" "$erase" "$tmp/folder" "${tiny[@]}" --rounds many
@@ -63,7 +66,7 @@ refused "a folder that does not exist" "$erase" "$tmp/missing" "${tiny[@]}"
 refused "two folders" "$erase" "$tmp/folder" "$tmp/folder" "${tiny[@]}"
 
 # Real work, kept tiny: the goals come only with the lines counted.
-if timeout 120 "$listing" 25 "$tmp/folder" >"$tmp/out" 2>"$tmp/err" && grep -q '(25 lines)' "$tmp/out" &&
+if timeout 120 "$listing" 25 "$tmp/folder" --rounds 1 --big-files 30 >"$tmp/out" 2>"$tmp/err" && grep -q '(25 lines)' "$tmp/out" &&
     grep -q '^goals: ' "$tmp/out"; then
     echo "ok: 25 files are listed and judged"
 else

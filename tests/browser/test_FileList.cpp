@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -260,6 +264,253 @@ TEST_F(BuildFileListTest, StepCalledPerFileAndCanAbandon)
     EXPECT_FALSE(cut.complete);
     EXPECT_TRUE(cut.entries.isEmpty());
 }
+
+// ------------------------------------------------------------------ the listing read once
+
+namespace {
+
+// The lines as they were built one at a time: one status read per name through its full path,
+// the time through QDateTime, the name order of the folder's names, the date order by the whole
+// key "date, size text, name" compared as text without regard to case.  What the listing that
+// formats lines only when they are drawn must give, line for line.
+QStringList referenceLines(const NativePath& folder, SortOrder order)
+{
+    const QList<NativePath> names = listFileNames(folder);
+    struct Line {
+        QString key;
+        QString text;
+        NativePath name;
+    };
+    QList<Line> lines;
+    for (const NativePath& name : names) {
+        const EntryInfo info = statEntry(folder.withSlash() / name);
+        const QDateTime modified = info.exists ? info.modified.toLocalTime() : QDateTime();
+        const qint64 length = info.exists ? info.length : 0;
+        const int attributes = info.exists ? info.attributes : UnreadableAttributes;
+        const QString date = dateTimeText(modified);
+        const QString size = sizeText(length);
+        const QString tag =
+            order == SortOrder::ByName ? attributeTagLetters(attributes) : attributeTagWords(attributes);
+        lines.append({sortKey(dateSortText(modified), size, name.displayText()),
+                      displayLine(date, size, name.displayText(), tag), name});
+    }
+    if (order == SortOrder::ByDate)
+        std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) {
+            const int c = a.key.compare(b.key, Qt::CaseInsensitive);
+            return c != 0 ? c < 0 : a.name < b.name;
+        });
+    QStringList out;
+    for (const Line& l : lines)
+        out << l.text;
+    return out;
+}
+
+QStringList listingLines(const FileListing& listing)
+{
+    QStringList out;
+    for (int i = 0; i < listing.size(); ++i)
+        out << listing.text(i);
+    return out;
+}
+
+} // namespace
+
+// A folder with what makes the order and the tags hard: names differing only in case, accented
+// and non-UTF-8 names, one minute shared by files whose size texts sort as text, hidden,
+// read-only and special entries (a link, a pipe, a hard-linked file), and a subfolder.
+class ListingFixture : public ::testing::Test {
+protected:
+    TempFolder dir;
+    const QDateTime minute{QDate(2010, 6, 1), QTime(9, 15, 10)};
+
+    void SetUp() override
+    {
+        const auto at = [&](const NativePath& name, const QByteArray& contents, const QDateTime& t) {
+            setModified(dir.write(name, contents), t);
+        };
+        at("B.txt", "12345", QDateTime(QDate(2004, 3, 5), QTime(14, 7, 59)));
+        at("b.TXT", "1", QDateTime(QDate(2004, 3, 5), QTime(14, 7, 1)));
+        at("a.txt", "", QDateTime(QDate(2004, 3, 5), QTime(0, 30)));
+        at("small.dat", QByteArray(52, 'x'), minute);
+        at("Big.dat", QByteArray(1500000, 'x'), minute.addSecs(20)); // 1500K before 52
+        at("five.dat", QByteArray(5, 'x'), minute.addSecs(40));      // 5 before 52
+        at("caf\xc3\xa9.txt", "utf8", QDateTime(QDate(2011, 1, 1), QTime(12, 5)));
+        at("CAF\xc3\x89.txt", "UTF8", QDateTime(QDate(2011, 1, 1), QTime(12, 5)));
+        at("raw-\xff\xfe.bin", "raw", QDateTime(QDate(2012, 2, 29), QTime(23, 59)));
+        at(".hidden", "h", QDateTime(QDate(2001, 1, 1), QTime(8, 0)));
+        const NativePath ro = dir.write("ro.txt", "r");
+        ASSERT_EQ(::chmod(ro.constData(), 0444), 0);
+        setModified(ro, QDateTime(QDate(2020, 1, 1), QTime(8, 0)));
+        const NativePath hiddenRo = dir.write(".hidden-ro", "hr");
+        ASSERT_EQ(::chmod(hiddenRo.constData(), 0444), 0);
+        setModified(hiddenRo, minute);
+        ASSERT_EQ(::symlink("a.txt", dir.file("link").constData()), 0);
+        ASSERT_EQ(::mkfifo(dir.file("pipe").constData(), 0644), 0);
+        setModified(dir.file("link"), QDateTime(QDate(2003, 7, 1), QTime(10, 0)));
+        setModified(dir.file("pipe"), QDateTime(QDate(2003, 7, 1), QTime(11, 0)));
+        ASSERT_EQ(::link(dir.file("B.txt").constData(), dir.file("hard").constData()), 0);
+        dir.mkdir("sub");
+        dir.write("sub/inside.txt", "not listed");
+    }
+    void TearDown() override
+    {
+        // The temporary folder cannot remove a name that is not UTF-8 itself.
+        ::unlink(dir.file("raw-\xff\xfe.bin").constData());
+    }
+};
+
+TEST_F(ListingFixture, LinesAndOrderAsWhenEachLineWasBuiltWhole)
+{
+    for (SortOrder order : {SortOrder::ByName, SortOrder::ByDate}) {
+        SCOPED_TRACE(order == SortOrder::ByName ? "name order" : "date order");
+        const auto read = FileListing::read(dir.path(), order);
+        EXPECT_TRUE(read->complete());
+        EXPECT_EQ(listingLines(*read), referenceLines(dir.path(), order));
+        // The same names read again for the other order give what a fresh reading gives.
+        const SortOrder other = order == SortOrder::ByName ? SortOrder::ByDate : SortOrder::ByName;
+        EXPECT_EQ(listingLines(*FileListing::reread(*read, other)), referenceLines(dir.path(), other));
+    }
+}
+
+TEST_F(ListingFixture, LinesAsTheyReadInNameOrder)
+{
+    const auto l = FileListing::read(dir.path(), SortOrder::ByName);
+    QStringList names;
+    for (int i = 0; i < l->size(); ++i)
+        names << l->name(i).displayText();
+    const QString e = QStringLiteral("caf\u00e9.txt");
+    const QString E = QStringLiteral("CAF\u00c9.txt");
+    const QString raw = QStringLiteral("raw-\ufffd\ufffd.bin");
+    EXPECT_EQ(names, (QStringList{".hidden", ".hidden-ro", "a.txt", "B.txt", "b.TXT", "Big.dat", E, e, "five.dat",
+                                  "hard", "link", "pipe", raw, "ro.txt", "small.dat"}));
+    const auto line = [&](const char* name) {
+        for (int i = 0; i < l->size(); ++i)
+            if (l->name(i) == name)
+                return l->text(i);
+        return QString();
+    };
+    const QString pad = blanks(5);
+    EXPECT_EQ(line("B.txt"), "03/05/2004  02:07 PM" + pad + "\t5\tB.txt    [S]"); // two names: special
+    EXPECT_EQ(line("a.txt"), "03/05/2004  12:30 AM" + pad + "\t0\ta.txt");
+    EXPECT_EQ(line("Big.dat"), "06/01/2010  09:15 AM" + pad + "\t1500K\tBig.dat");
+    EXPECT_EQ(line(".hidden-ro"), "06/01/2010  09:15 AM" + pad + "\t2\t.hidden-ro    [R, H]");
+    EXPECT_EQ(line("ro.txt"), "01/01/2020  08:00 AM" + pad + "\t1\tro.txt    [R]");
+    EXPECT_EQ(line("raw-\xff\xfe.bin"), "02/29/2012  11:59 PM" + pad + "\t3\t" + raw);
+    EXPECT_TRUE(line("link").endsWith("\tlink    [S]"));
+    EXPECT_TRUE(line("pipe").endsWith("\tpipe    [S]"));
+    EXPECT_TRUE(l->legend());
+}
+
+TEST_F(ListingFixture, LinesAsTheyReadInDateOrder)
+{
+    const auto l = FileListing::read(dir.path(), SortOrder::ByDate);
+    QStringList tails;
+    for (int i = 0; i < l->size(); ++i)
+        tails << l->text(i).section(QLatin1Char('\t'), 1);
+    const int at = int(tails.indexOf("1500K\tBig.dat"));
+    ASSERT_GE(at, 0);
+    // One minute: 1500K, 2, 5, 52 as text; the read-only hidden file shows its words.
+    EXPECT_EQ(tails.mid(at, 4),
+              (QStringList{"1500K\tBig.dat", "2\t.hidden-ro  [ReadOnly, Hidden]", "5\tfive.dat", "52\tsmall.dat"}));
+    EXPECT_EQ(tails.first(), "1\t.hidden  [Hidden]");
+    EXPECT_EQ(tails.last(), "1\tro.txt  [ReadOnly]");
+    EXPECT_FALSE(l->legend());
+}
+
+TEST_F(ListingFixture, AccessibleTextSaysNameSizeDateAndWhatIsSpecial)
+{
+    const auto l = FileListing::read(dir.path(), SortOrder::ByName);
+    QMap<QByteArray, QString> spoken;
+    for (int i = 0; i < l->size(); ++i)
+        spoken.insert(l->name(i).bytes(), l->accessibleText(i));
+    EXPECT_EQ(spoken.value("a.txt"), QStringLiteral("a.txt, 0 bytes, 03/05/2004 12:30 AM"));
+    EXPECT_EQ(spoken.value("Big.dat"), QStringLiteral("Big.dat, 1500 KB, 06/01/2010 09:15 AM"));
+    EXPECT_EQ(spoken.value("ro.txt"), QStringLiteral("ro.txt, 1 byte, 01/01/2020 08:00 AM, read-only"));
+    EXPECT_EQ(spoken.value(".hidden-ro"),
+              QStringLiteral(".hidden-ro, 2 bytes, 06/01/2010 09:15 AM, read-only, hidden"));
+    EXPECT_EQ(spoken.value("B.txt"), QStringLiteral("B.txt, 5 bytes, 03/05/2004 02:07 PM, special"));
+    EXPECT_FALSE(spoken.value("pipe").contains(QLatin1Char('\t')));
+    EXPECT_TRUE(spoken.value("pipe").endsWith(QStringLiteral(", special")));
+}
+
+TEST_F(ListingFixture, ACancelledReadingShowsNothing)
+{
+    std::atomic<bool> cancel{true};
+    const auto l = FileListing::read(dir.path(), SortOrder::ByName, &cancel);
+    EXPECT_FALSE(l->complete());
+    EXPECT_EQ(l->size(), 0);
+}
+
+TEST(Listing, UnreadableFolderListsNothing)
+{
+    TempFolder dir;
+    const auto l = FileListing::read(dir.file("missing"), SortOrder::ByName);
+    EXPECT_TRUE(l->complete());
+    EXPECT_FALSE(l->readable());
+    EXPECT_EQ(l->size(), 0);
+    EXPECT_FALSE(l->legend());
+}
+
+TEST(Listing, ManyFilesInBothOrdersAsWhenEachLineWasBuiltWhole)
+{
+    // Enough names for the sort to mix them thoroughly; many share a minute.
+    TempFolder dir;
+    const QDateTime base(QDate(2015, 10, 25), QTime(1, 0));
+    for (int i = 0; i < 600; ++i) {
+        const QByteArray name = (i % 3 == 0 ? "F" : "f") + QByteArray::number(i * 7919 % 600) + (i % 5 ? ".x" : ".X");
+        setModified(dir.write(name, QByteArray(i % 13 * 7, 'x')), base.addSecs(i * 37 % 5400));
+    }
+    for (SortOrder order : {SortOrder::ByName, SortOrder::ByDate})
+        EXPECT_EQ(listingLines(*FileListing::read(dir.path(), order)), referenceLines(dir.path(), order));
+}
+
+// The minute a file shows, with the offset kept per day, is the minute QDateTime shows, in zones
+// with and without summer time, across their changes.
+class LocalMinuteTest : public ::testing::TestWithParam<const char*> {
+protected:
+    QByteArray savedZone;
+    bool hadZone = false;
+    void SetUp() override
+    {
+        hadZone = qEnvironmentVariableIsSet("TZ");
+        savedZone = qgetenv("TZ");
+        qputenv("TZ", GetParam());
+        ::tzset();
+    }
+    void TearDown() override
+    {
+        if (hadZone)
+            qputenv("TZ", savedZone);
+        else
+            qunsetenv("TZ");
+        ::tzset();
+    }
+};
+
+TEST_P(LocalMinuteTest, SameMinuteAsQDateTime)
+{
+    LocalMinuteClock clock;
+    std::vector<qint64> times;
+    for (qint64 t = 1711846800 - 7200; t < 1711846800 + 7200; t += 599) // Europe, spring 2024
+        times.push_back(t);
+    for (qint64 t = 1729990800 - 7200; t < 1729990800 + 7200; t += 599) // Europe, autumn 2024
+        times.push_back(t);
+    for (qint64 t = 1710054000 - 7200; t < 1710054000 + 7200; t += 601) // America, spring 2024
+        times.push_back(t);
+    for (qint64 t = 0; t < 4102444800; t += 86400LL * 97 + 3607) // 1970 to 2100
+        times.push_back(t);
+    for (qint64 t : {qint64(-86400 * 400), qint64(-1), qint64(4102444799), qint64(4102444800), qint64(5000000000)})
+        times.push_back(t);
+    for (qint64 t : times) {
+        const QDateTime q = QDateTime::fromSecsSinceEpoch(t);
+        ASSERT_EQ(clock(t), localMinuteOf(q)) << t << " " << qPrintable(q.toString(Qt::ISODate));
+        ASSERT_EQ(dateTimeText(clock(t)), dateTimeText(q)) << t;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, LocalMinuteTest,
+                         ::testing::Values("UTC", "Europe/Berlin", "America/New_York", "Australia/Lord_Howe",
+                                           "Asia/Kolkata"));
 
 // ------------------------------------------------------------------ layout
 

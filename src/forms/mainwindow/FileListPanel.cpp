@@ -3,13 +3,34 @@
 #include "forms/mainwindow/FileListView.h"
 #include "platform/Events.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPointer>
+
+#include <atomic>
 
 namespace dravik {
 
 namespace {
-constexpr qint64 EventIntervalMs = 5;
-}
+// The reading thread says it has finished with this event: it wakes the waiting build at once.
+const QEvent::Type BuildDone = static_cast<QEvent::Type>(QEvent::registerEventType());
+// Upper bound of one wait for events while the folder is read.
+constexpr int WaitSliceMs = 50;
+// Rows laid out between two passes of the event loop.
+constexpr int LayoutBatchRows = 50000;
+} // namespace
+
+// One build's work on its thread, and what it hands back.
+struct FileListPanel::Build {
+    NativePath folder;
+    SortOrder order = SortOrder::ByName;
+    std::shared_ptr<const FileListing> names; // the names to read again, or null: read the folder
+    LineAdvances advances;
+    std::atomic<bool> cancel{false};
+    std::atomic<bool> done{false};
+    std::shared_ptr<const FileListing> result;
+    WidestRows widest;
+};
 
 FileListPanel::FileListPanel(QWidget* parent) : QListView(parent)
 {
@@ -21,7 +42,20 @@ FileListPanel::FileListPanel(QWidget* parent) : QListView(parent)
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true); // no per-row measuring of a large list
+    // Rows are laid out a batch at a time with events in between: a million rows would
+    // otherwise hold the window for the whole layout.
+    setLayoutMode(QListView::Batched);
+    setBatchSize(LayoutBatchRows);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+FileListPanel::~FileListPanel()
+{
+    // A reading thread posts to this list when it ends: it must end first.
+    for (auto& [build, thread] : m_threads)
+        build->cancel = true;
+    for (auto& [build, thread] : m_threads)
+        thread.join();
 }
 
 void FileListPanel::setNamesFolder(const NativePath& folder)
@@ -32,7 +66,19 @@ void FileListPanel::setNamesFolder(const NativePath& folder)
 
 void FileListPanel::refreshNames()
 {
-    m_names = listFileNames(m_namesFolder);
+    m_namesStale = true;
+}
+
+int FileListPanel::nameCount() const
+{
+    return m_names && m_names->folder() == m_namesFolder ? m_names->size() : 0;
+}
+
+bool FileListPanel::event(QEvent* event)
+{
+    if (event->type() == BuildDone)
+        return true; // the waiting build looks at its own state
+    return QListView::event(event);
 }
 
 std::optional<bool> FileListPanel::fill(const NativePath& folder, SortOrder order)
@@ -44,28 +90,57 @@ std::optional<bool> FileListPanel::fill(const NativePath& folder, SortOrder orde
     m_model->clear();
     setUpdatesEnabled(false);
 
-    const QList<NativePath> names = m_names; // shared copy: a nested change cannot pull it away
+    auto build = std::make_shared<Build>();
+    build->folder = folder;
+    build->order = order;
+    // A new order of the same names reads each of them again; a new folder or a refresh reads
+    // the folder's names too.
+    if (!m_namesStale && m_names && m_names->folder() == folder && m_namesFolder == folder)
+        build->names = m_names;
+    build->advances = TabStopDelegate::advances(font());
     QPointer<FileListPanel> self(this);
+    m_threads.emplace_back(build, std::thread([build, target = this] {
+                               build->result = build->names
+                                                   ? FileListing::reread(*build->names, build->order, &build->cancel)
+                                                   : FileListing::read(build->folder, build->order, &build->cancel);
+                               if (!build->cancel && build->result->complete())
+                                   build->widest =
+                                       widestRows(*build->result, build->advances, TabStopDelegate::ExactlyMeasured);
+                               build->done = true;
+                               QCoreApplication::postEvent(target, new QEvent(BuildDone));
+                           }));
+
     ++m_buildsRunning;
-    // Pending events run at the first file and then at the next file once 5 ms have passed:
-    // input is still handled within a few milliseconds, and a large folder does not pay an
-    // event-queue poll for every file.
-    EventPacer letEventsRun(EventIntervalMs);
-    FileListResult result = buildFileList(folder, names, order, [&] {
-        letEventsRun();
-        return !self.isNull() && m_buildSerial == serial;
-    });
-    if (!self)
-        return std::nullopt;
+    // The window goes on answering: events run while the folder is read, and wait for the next
+    // one (the reading's end is one) without spinning.
+    while (!build->done) {
+        WaitForEvents(WaitSliceMs);
+        if (!self) {
+            build->cancel = true; // the list went away; its destructor waited for the thread
+            return std::nullopt;
+        }
+        if (m_buildSerial != serial)
+            build->cancel = true;
+    }
+    for (auto it = m_threads.begin(); it != m_threads.end(); ++it)
+        if (it->first == build) {
+            it->second.join();
+            m_threads.erase(it);
+            break;
+        }
     --m_buildsRunning;
-    if (!result.complete)
-        return std::nullopt;
+    if (m_buildSerial != serial || !build->result->complete())
+        return std::nullopt; // a later build owns the list: this reading is dropped unseen
+
+    if (!build->names)
+        m_names = build->result;
+    m_namesStale = false;
     // The rows are as wide as the widest line: the list scrolls across to the end of the longest
     // name, and shows no scroll bar when every line fits.
-    m_delegate->setRowWidth(TabStopDelegate::widestLine(font(), result.entries));
-    m_model->setEntries(std::move(result.entries));
+    m_delegate->setRowWidth(TabStopDelegate::widestLine(font(), *build->result, build->widest));
+    m_model->setListing(build->result);
     setUpdatesEnabled(true);
-    return result.legend;
+    return build->result->legend();
 }
 
 int FileListPanel::entryCount() const
@@ -75,12 +150,14 @@ int FileListPanel::entryCount() const
 
 NativePath FileListPanel::entryName(int index) const
 {
-    return index >= 0 && index < m_model->entries().size() ? m_model->entries().at(index).name : NativePath();
+    const FileListing* l = m_model->listing();
+    return l ? l->name(index) : NativePath();
 }
 
 QString FileListPanel::entryText(int index) const
 {
-    return index >= 0 && index < m_model->entries().size() ? m_model->entries().at(index).text : QString();
+    const FileListing* l = m_model->listing();
+    return l && index >= 0 && index < l->size() ? l->text(index) : QString();
 }
 
 bool FileListPanel::entryMarked(int index) const

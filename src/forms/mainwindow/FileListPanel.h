@@ -6,7 +6,10 @@
 
 #include <QListView>
 
+#include <memory>
 #include <optional>
+#include <thread>
+#include <vector>
 
 namespace dravik {
 
@@ -17,18 +20,21 @@ class FileListPanel final : public QListView {
     Q_OBJECT
 public:
     explicit FileListPanel(QWidget* parent = nullptr);
+    ~FileListPanel() override;
 
-    // The folder whose file names the list holds; setting it reads the names.
+    // The folder whose file names the list holds.  Setting it (or refreshing) has the names read
+    // afresh by the next build, together with each file's status.
     NativePath namesFolder() const { return m_namesFolder; }
     void setNamesFolder(const NativePath& folder);
-    // Reads the names of that folder again.
     void refreshNames();
-    int nameCount() const { return static_cast<int>(m_names.size()); }
+    // How many names the last build read from that folder (0 until one has read it).
+    int nameCount() const;
 
-    // Replaces the lines with those of the names in `folder`, in the given order.  Events run
-    // between files; a build started by one of them takes the list over and this one stops.
-    // Returns whether a tag with letters was shown (the legend is wanted), or nothing when the
-    // build was taken over or the list went away meanwhile.  The list is left disabled.
+    // Replaces the lines with those of the names in `folder`, in the given order.  The folder is
+    // read on a thread of its own while events run here; a build started by one of them takes
+    // the list over, and this one's reading is abandoned and never shown.  Returns whether a tag
+    // with letters was shown (the legend is wanted), or nothing when the build was taken over or
+    // the list went away meanwhile.  The list is left disabled.
     std::optional<bool> fill(const NativePath& folder, SortOrder order);
     // True while a build is running.
     bool building() const { return m_buildsRunning > 0; }
@@ -40,13 +46,22 @@ public:
     bool entryMarked(int index) const;
     void markEntry(int index, bool marked = true);
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    struct Build;
+
     FileListModel* m_model = nullptr;
     TabStopDelegate* m_delegate = nullptr;
     NativePath m_namesFolder;
-    QList<NativePath> m_names;
+    bool m_namesStale = true; // the names are read again by the next build
+    // The names of the folder as the last complete build read them.
+    std::shared_ptr<const FileListing> m_names;
     quint64 m_buildSerial = 0; // the build that owns the list
     int m_buildsRunning = 0;
+    // The reading threads not yet joined (an abandoned one finishes at its next file).
+    std::vector<std::pair<std::shared_ptr<Build>, std::thread>> m_threads;
 };
 
 } // namespace dravik

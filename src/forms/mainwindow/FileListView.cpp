@@ -17,53 +17,6 @@ namespace {
 
 // The text is drawn this many pixels in from either side of its row.
 constexpr int TextInset = 2;
-// How many of the widest lines by estimate are measured exactly.
-constexpr size_t ExactlyMeasured = 16;
-
-// A line's width from the widths of its characters, each looked up once per font: measuring
-// every line of a large folder as laid-out text would cost more than building the list.
-// Kerning and shaping make the true width differ slightly, so the widest lines by this
-// estimate are measured again exactly.
-class LineWidthEstimate {
-public:
-    LineWidthEstimate(const QFont& font, qreal tabStop) : m_metrics(font), m_tabStop(tabStop)
-    {
-        for (char16_t c = 0; c < 256; ++c)
-            m_latin1[c] = m_metrics.horizontalAdvance(QChar(c));
-    }
-
-    qreal operator()(const QString& line)
-    {
-        qreal x = 0;
-        for (qsizetype i = 0; i < line.size(); ++i) {
-            const char16_t c = line.at(i).unicode();
-            if (c == u'\t')
-                x = (std::floor(x / m_tabStop) + 1) * m_tabStop; // on to the next tab stop
-            else if (c < 256)
-                x += m_latin1[c];
-            else if (QChar::isHighSurrogate(c) && i + 1 < line.size())
-                x += other(line.mid(i++, 2));
-            else
-                x += other(QString(QChar(c)));
-        }
-        return x;
-    }
-
-private:
-    qreal other(const QString& character)
-    {
-        auto it = m_other.constFind(character);
-        if (it == m_other.constEnd())
-            it = m_other.insert(character, m_metrics.horizontalAdvance(character));
-        return it.value();
-    }
-
-    QFontMetricsF m_metrics;
-    qreal m_tabStop;
-    qreal m_latin1[256] = {};
-    QHash<QString, qreal> m_other;
-};
-
 QTextOption lineOption(const QFont& font)
 {
     QTextOption to(Qt::AlignLeft | Qt::AlignVCenter);
@@ -88,35 +41,38 @@ qreal laidOutWidth(const QFont& font, const QString& line)
 
 int FileListModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_entries.size());
+    return parent.isValid() || !m_listing ? 0 : m_listing->size();
 }
 
 QVariant FileListModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_entries.size())
+    if (!index.isValid() || !m_listing || index.row() >= m_listing->size())
         return {};
-    const ListEntry& e = m_entries.at(index.row());
-    if (role == Qt::DisplayRole)
-        return e.text;
-    if (role == FileNameRole)
-        return e.name.bytes();
-    return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return m_listing->text(index.row());
+    case FileNameRole:
+        return m_listing->name(index.row()).bytes();
+    case Qt::AccessibleTextRole:
+        return m_listing->accessibleText(index.row());
+    default:
+        return {};
+    }
 }
 
-void FileListModel::setEntries(QList<ListEntry>&& entries)
+void FileListModel::setListing(std::shared_ptr<const FileListing> listing)
 {
     beginResetModel();
-    m_entries = std::move(entries);
+    m_listing = std::move(listing);
     endResetModel();
 }
 
 void FileListModel::clear()
 {
-    if (m_entries.isEmpty())
+    if (!m_listing)
         return;
     beginResetModel();
-    m_entries.clear();
-    m_entries.squeeze();
+    m_listing.reset();
     endResetModel();
 }
 
@@ -156,24 +112,27 @@ QSize TabStopDelegate::sizeHint(const QStyleOptionViewItem& option, const QModel
     return {m_rowWidth, fm.height() + 2};
 }
 
-int TabStopDelegate::widestLine(const QFont& font, const QList<ListEntry>& entries)
+LineAdvances TabStopDelegate::advances(const QFont& font)
 {
-    if (entries.isEmpty())
+    LineAdvances a;
+    const QFontMetricsF metrics(font);
+    for (char16_t c = 0; c < 256; ++c)
+        a.latin1[c] = metrics.horizontalAdvance(QChar(c));
+    // Other scripts: about as wide as the line is high (ideographs fill a square).
+    a.other = std::max(metrics.height(), metrics.averageCharWidth());
+    a.tabStop = tabStopDistance(font);
+    return a;
+}
+
+int TabStopDelegate::widestLine(const QFont& font, const FileListing& listing, const WidestRows& widest)
+{
+    if (widest.rows.empty())
         return 0;
-    LineWidthEstimate estimate(font, tabStopDistance(font));
-    std::vector<std::pair<qreal, qsizetype>> widths; // estimate, line
-    widths.reserve(static_cast<size_t>(entries.size()));
-    for (qsizetype i = 0; i < entries.size(); ++i)
-        widths.emplace_back(estimate(entries.at(i).text), i);
-    const size_t exact = std::min(ExactlyMeasured, widths.size());
-    std::partial_sort(widths.begin(), widths.begin() + static_cast<std::ptrdiff_t>(exact), widths.end(),
-                      [](const auto& a, const auto& b) { return a.first > b.first; });
-    // The widest estimate stays in: a line just outside the exactly measured ones may be wider
-    // than they are by a kerning pair or two.
-    qreal widest = widths.front().first;
-    for (size_t k = 0; k < exact; ++k)
-        widest = std::max(widest, laidOutWidth(font, entries.at(widths[k].second).text));
-    return static_cast<int>(std::ceil(widest)) + 2 * TextInset;
+    // A line outside the exactly measured ones is at most as wide as its estimate.
+    qreal width = widest.nextEstimate;
+    for (int row : widest.rows)
+        width = std::max(width, laidOutWidth(font, listing.text(row)));
+    return static_cast<int>(std::ceil(width)) + 2 * TextInset;
 }
 
 } // namespace dravik

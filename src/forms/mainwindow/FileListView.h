@@ -1,6 +1,7 @@
 #pragma once
-// The visible file list: a model holding each line's text and its file's real name, and a
-// delegate that shows the tab characters as evenly spaced tab stops so the columns line up.
+// The visible file list: a model over one folder's listing, which makes a line's text only when
+// the line is drawn or asked for, and a delegate that shows the tab characters as evenly spaced
+// tab stops so the columns line up.
 #include "browser/FileList.h"
 
 #include <QAbstractListModel>
@@ -16,14 +17,17 @@ class FileListModel final : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    // The line (display), the real name (FileNameRole) and what a screen reader says of the row
+    // (Qt::AccessibleTextRole).
     QVariant data(const QModelIndex& index, int role) const override;
     // Replaces every line at once (one model reset, no per-row signals).
-    void setEntries(QList<ListEntry>&& entries);
+    void setListing(std::shared_ptr<const FileListing> listing);
     void clear();
-    const QList<ListEntry>& entries() const { return m_entries; }
+    // The listing shown, or null.
+    const FileListing* listing() const { return m_listing.get(); }
 
 private:
-    QList<ListEntry> m_entries;
+    std::shared_ptr<const FileListing> m_listing;
 };
 
 class TabStopDelegate final : public QStyledItemDelegate {
@@ -36,8 +40,13 @@ public:
     // less than a full size text, so each column starts at the same stop on every line.
     static qreal tabStopDistance(const QFont& font);
 
-    // What the widest of the lines needs across, in pixels, with the room left on either side.
-    static int widestLine(const QFont& font, const QList<ListEntry>& entries);
+    // The character widths of a font for estimating lines away from the window's thread.
+    static LineAdvances advances(const QFont& font);
+    // How many of the widest lines by estimate are measured exactly.
+    static constexpr size_t ExactlyMeasured = 16;
+    // What the widest of the lines needs across, in pixels, with the room left on either side:
+    // the widest rows by estimate are laid out exactly.
+    static int widestLine(const QFont& font, const FileListing& listing, const WidestRows& widest);
     // Every row is as wide as the widest line, so the list scrolls across to its end (the list
     // measures one row for all of them).
     void setRowWidth(int pixels) { m_rowWidth = pixels; }

@@ -1,9 +1,11 @@
 #include "forms/mainwindow/FolderList.h"
 
+#include "platform/Events.h"
 #include "platform/FileSystem.h"
 #include "platform/Volumes.h"
 
 #include <QPainter>
+#include <QPointer>
 #include <QStyle>
 #include <QStyledItemDelegate>
 
@@ -15,6 +17,8 @@ namespace {
 
 constexpr int FolderPathRole = Qt::UserRole + 1;
 constexpr int FolderDepthRole = Qt::UserRole + 2;
+// While a large folder's subfolders are read, events run at least this often.
+constexpr int EventIntervalMs = 10;
 
 // The entries show as a tree: each one indented by its depth.
 class IndentDelegate final : public QStyledItemDelegate {
@@ -58,14 +62,19 @@ bool FolderList::setPath(const NativePath& folder)
     m_path = path;
     m_id = folderIdOf(path);
     fill();
+    if (m_path != path)
+        return true; // a folder opened while this one was read has said so itself
     emit pathChanged();
     return true;
 }
 
 void FolderList::fill()
 {
-    const QSignalBlocker block(this);
-    clear();
+    const quint64 serial = ++m_fillSerial;
+    {
+        const QSignalBlocker block(this);
+        clear();
+    }
     if (m_path.isEmpty())
         return;
     const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
@@ -81,16 +90,32 @@ void FolderList::fill()
         }
     }
     int depth = 0;
-    for (const NativePath& p : chain) {
-        auto* item = new QListWidgetItem(open, depth == 0 ? p.displayText() : p.fileName().displayText());
-        item->setData(FolderPathRole, p.bytes());
-        item->setData(FolderDepthRole, depth++);
-        addItem(item);
+    {
+        const QSignalBlocker block(this);
+        for (const NativePath& p : chain) {
+            auto* item = new QListWidgetItem(open, depth == 0 ? p.displayText() : p.fileName().displayText());
+            item->setData(FolderPathRole, p.bytes());
+            item->setData(FolderDepthRole, depth++);
+            addItem(item);
+        }
+        setCurrentRow(count() - 1); // the open folder is highlighted
     }
     const int openRow = count() - 1;
-    for (const NativePath& name : listSubfolderNames(m_path, true)) {
+    // A folder of a million entries takes a while to read: events run in between, and a fill
+    // started by one of them takes the list over and this one stops.
+    const NativePath folder = m_path;
+    QPointer<FolderList> self(this);
+    EventPacer letEventsRun(EventIntervalMs);
+    const QList<NativePath> names = listSubfolderNames(folder, true, nullptr, [&] {
+        letEventsRun();
+        return !self.isNull() && m_fillSerial == serial;
+    });
+    if (!self || m_fillSerial != serial)
+        return;
+    const QSignalBlocker block(this);
+    for (const NativePath& name : names) {
         auto* item = new QListWidgetItem(closed, name.displayText());
-        item->setData(FolderPathRole, (m_path / name).withSlash().bytes());
+        item->setData(FolderPathRole, (folder / name).withSlash().bytes());
         item->setData(FolderDepthRole, depth);
         addItem(item);
     }

@@ -43,6 +43,7 @@ private:
 
     NativePath m_path; // ends with "/"
     FolderId m_id;
+    quint64 m_fillSerial = 0; // the fill that owns the entries
 };
 
 } // namespace dravik

@@ -542,6 +542,7 @@ void frmMain::FillFileList()
     if (!self || !legend)
         return; // the window went away, or a later build took the list over
     m_attributeLegend->setVisible(*legend);
+    showFileCount(); // the names were read with the lines
     m_fileList->setEnabled(!deletionRunning());
     setDefaultPointer();
 }
