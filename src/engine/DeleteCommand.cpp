@@ -105,14 +105,23 @@ void DeletionEngine::MenuFileDelete_Click()
             continue;
         DoEvents();
         if (!m_progress.cancelVisible()) {
+            // The files already in flight are finished and counted before the count is shown.
+            eraser.FinishFiles();
             cancelSeenBetweenFiles();
             return;
         }
-        eraser.EraseFileIn(dir, m_main.EntryName(i).bytes());
+        eraser.StartFileIn(dir, m_main.EntryName(i).bytes());
         if (run.cancelRequested()) {
+            eraser.FinishFiles();
             endAfterCancel();
             return;
         }
+    }
+    eraser.FinishFiles();
+    if (run.cancelRequested()) {
+        // Cancel at the question for one of the last files, or pressed while they were finishing.
+        endAfterCancel();
+        return;
     }
 
     FinishProgress(m_progress, [this] { m_main.MenuFileRefresh_Click(); });

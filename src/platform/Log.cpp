@@ -12,7 +12,9 @@ Q_LOGGING_CATEGORY(lcWindow, "dravik.window", QtInfoMsg)
 
 QString systemReason(int error)
 {
-    return QString::fromLocal8Bit(std::strerror(error));
+    // strerror_r: the eraser's workers ask for reasons too, and strerror's buffer is shared.
+    char buffer[256];
+    return QString::fromLocal8Bit(::strerror_r(error, buffer, sizeof buffer));
 }
 
 } // namespace dravik
