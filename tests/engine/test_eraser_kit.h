@@ -8,11 +8,13 @@
 
 #include <QList>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <set>
 #include <unistd.h>
 
 namespace dravik::test {
@@ -34,7 +36,10 @@ public:
     std::function<bool(const NativePath&)> onUnlink;       // a file's entry
     std::function<bool(const NativePath&)> onRemoveFolder; // an empty folder
     std::function<void(int fd)> onFstat;                   // before each fstat of a descriptor
-    long fileSystemMagic = 0;                              // >0: every folder reports this statfs magic
+    // One file's steps, by the path of the descriptor: "write", "flush" and "read" (a read that
+    // is refused returns bytes that are not what was written).  For faults in one file of many.
+    std::function<bool(const NativePath& file, const char* call)> onFileCall;
+    long fileSystemMagic = 0; // >0: every folder reports this statfs magic
     int failError = EIO;
     // Faults of the calls themselves, as a disk or a file system shows them.
     qint64 writeLimit = 0;        // >0: each pwrite writes at most this many bytes (short writes)
@@ -47,6 +52,11 @@ public:
     bool refuseDirectOpen = false;                                       // an open with O_DIRECT fails with EINVAL
     bool refuseDirectReads = false; // the open takes O_DIRECT, but each pread through it fails with EINVAL
     int readError = 0;              // every pread fails with this errno
+
+    // >1: the first flush waits (up to 5 s) until this many files are open for overwriting at
+    // once, so that a test sees files in flight together whatever the disk's speed.
+    int awaitOverlap = 0;
+    int mostOpenForWriting = 0; // the most files open for overwriting at one time
 
     QList<NativePath> opened, unlinked, renamedTo, removedFolders;
     int flushes = 0, fileSyncs = 0, folderSyncs = 0, writes = 0, links = 0;
@@ -72,10 +82,21 @@ public:
     {
         if ((flags & O_ACCMODE) == O_RDWR) {
             const NativePath path = pathAt(dirfd, name);
-            Lock lock(m_mutex);
-            opened.append(path);
-            if (onOpen && !onOpen(path))
-                return failed();
+            {
+                Lock lock(m_mutex);
+                opened.append(path);
+                if (onOpen && !onOpen(path))
+                    return failed();
+            }
+            const int fd = SysCalls::openat(dirfd, name, flags, mode);
+            const int error = errno;
+            if (fd >= 0) {
+                Lock lock(m_mutex);
+                m_writing.insert(fd);
+                mostOpenForWriting = std::max(mostOpenForWriting, static_cast<int>(m_writing.size()));
+            }
+            errno = error;
+            return fd;
         }
         if (flags & O_DIRECT) {
             {
@@ -121,6 +142,8 @@ public:
             bytesRead += n;
             if (onRead)
                 onRead(offset, static_cast<char*>(data), n);
+            if (onFileCall && !onFileCall(pathOf(fd), "read"))
+                std::fill_n(static_cast<char*>(data), n, 'x');
         }
         errno = error;
         return n;
@@ -144,6 +167,8 @@ public:
             }
             if (onWrite && !onWrite(offset, static_cast<qint64>(count)))
                 return failed();
+            if (onFileCall && !onFileCall(pathOf(fd), "write"))
+                return failed();
             if (writeLimit > 0 && count > static_cast<size_t>(writeLimit))
                 count = static_cast<size_t>(writeLimit);
         }
@@ -155,10 +180,26 @@ public:
             Lock lock(m_mutex);
             if (onFlush && !onFlush())
                 return failed();
+            if (onFileCall && !onFileCall(pathOf(fd), "flush"))
+                return failed();
             if (fdatasyncError) {
                 errno = fdatasyncError;
                 return -1;
             }
+        }
+        bool wait = false;
+        {
+            Lock lock(m_mutex);
+            wait = awaitOverlap > 1 && !m_awaited;
+            m_awaited = true;
+        }
+        for (int ms = 0; wait && ms < 5000; ++ms) {
+            {
+                Lock lock(m_mutex);
+                if (static_cast<int>(m_writing.size()) >= awaitOverlap)
+                    break;
+            }
+            ::usleep(1000);
         }
         // Counted once done: a rename seen after this count never came before its file's flush.
         const int rc = SysCalls::fdatasync(fd);
@@ -193,6 +234,7 @@ public:
         {
             Lock lock(m_mutex);
             overwritten = closeError && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && writes > 0;
+            m_writing.erase(fd);
         }
         const int rc = SysCalls::close(fd);
         if (overwritten) {
@@ -272,6 +314,8 @@ private:
     }
     SysCalls* m_previous;
     bool m_interrupt = false;
+    bool m_awaited = false;
+    std::set<int> m_writing; // descriptors of files open for overwriting
     // Recursive: a hook may itself make calls through the seam.
     std::recursive_mutex m_mutex;
 };
