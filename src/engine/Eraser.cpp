@@ -177,6 +177,7 @@ void Eraser::settle(const std::shared_ptr<EraseJob>& job)
     const QString shown = path.displayText();
     DeletionCounters& c = m_run.counters;
     countWritten(*job);
+    writeHeldLines(job->log);
     m_unsyncedFolders.unite(job->changedFolders);
 
     const auto done = [&] {

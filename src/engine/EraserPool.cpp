@@ -35,6 +35,7 @@ void EraserPool::start(const std::shared_ptr<EraseJob>& job)
     job->counted = 0;
     job->outcome = EraseOutcome();
     job->changedFolders.clear();
+    job->log.clear();
     ++m_inFlight;
     bool spawn = false;
     {
@@ -67,8 +68,10 @@ void EraserPool::work()
         eraser.beforeBlock = nullptr;
         eraser.afterBlock = [&job](qint64 length) { job->written.fetch_add(length, std::memory_order_relaxed); };
         eraser.beforeDelete = job->beforeDelete;
+        holdLogLines(&job->log);
         job->outcome =
             job->folder ? eraser.eraseIn(*job->folder, job->path.fileName().bytes()) : eraser.erase(job->path);
+        holdLogLines(nullptr);
         job->changedFolders = eraser.takeChangedFolders();
         eraser.beforeDelete = nullptr;
 

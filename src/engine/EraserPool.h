@@ -8,6 +8,7 @@
 // queued behind them in the order they were asked for.
 #include "engine/FileEraser.h"
 #include "platform/FileSystem.h"
+#include "platform/Log.h"
 
 #include <QList>
 
@@ -43,6 +44,7 @@ struct EraseJob {
     // Valid once the job is back.
     EraseOutcome outcome;
     QSet<NativePath> changedFolders;
+    QList<HeldLine> log; // what the chain logged, written by the starting thread
 
     // Kept by the starting thread: the order of starts, the bytes written that it has seen and
     // what of them it added to its counter.

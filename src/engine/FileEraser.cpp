@@ -65,8 +65,8 @@ void fail(EraseOutcome& out, EraseStep step, int error, const NativePath& path)
         out.failedStep = step;
         out.error = error;
     }
-    qCWarning(lcErase).noquote() << "erase:" << stepName(step) << path.displayText()
-                                 << "failed:" << systemReason(error);
+    LogLine(QtWarningMsg, lcErase()) << "erase:" << stepName(step) << path.displayText()
+                                     << "failed:" << systemReason(error);
 }
 
 } // namespace
@@ -295,7 +295,8 @@ EraseOutcome FileEraser::eraseIn(const FolderHandle& dir, const QByteArray& name
         out.gone = false;
         if (!out.failedStep) {
             out.failedStep = EraseStep::Check;
-            qCWarning(lcErase).noquote() << "erase: check" << path.displayText() << "failed: the file is still there";
+            LogLine(QtWarningMsg, lcErase())
+                << "erase: check" << path.displayText() << "failed: the file is still there";
         }
     } else {
         out.gone = true;
@@ -405,7 +406,7 @@ void FileEraser::readBack(int dirfd, const QByteArray& name, const struct stat& 
             return failed(ESTALE); // another file has taken the name since it was opened
         if (!direct) {
             if (const int rc = sys.posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED); rc != 0)
-                qCWarning(lcErase).noquote()
+                LogLine(QtWarningMsg, lcErase())
                     << "erase: drop cached pages" << path.displayText() << "failed:" << systemReason(rc);
         }
         qint64 mismatchAt = -1;
@@ -422,13 +423,13 @@ void FileEraser::readBack(int dirfd, const QByteArray& name, const struct stat& 
                 out.error = EIO;
             }
             out.note = readBackMismatchNote();
-            qCWarning(lcErase).noquote() << "erase: verify" << path.displayText() << "failed: byte" << mismatchAt
-                                         << "reads back as" << static_cast<int>(static_cast<unsigned char>(found))
-                                         << "instead of a space";
+            LogLine(QtWarningMsg, lcErase())
+                << "erase: verify" << path.displayText() << "failed: byte" << mismatchAt << "reads back as"
+                << static_cast<int>(static_cast<unsigned char>(found)) << "instead of a space";
             return;
         }
-        qCDebug(lcErase).noquote() << "verified" << path.displayText() << "-" << now.st_size << "bytes read back"
-                                   << (direct ? "directly" : "after dropping the cached pages");
+        LogLine(QtDebugMsg, lcErase()) << "verified" << path.displayText() << "-" << now.st_size << "bytes read back"
+                                       << (direct ? "directly" : "after dropping the cached pages");
         return;
     }
 }

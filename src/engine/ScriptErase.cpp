@@ -338,6 +338,14 @@ void ScriptErase::eraseFile(const NativePath& path, const FolderHandle* folder)
         if (!m_lastFolder || !(m_lastFolder->id() == folder->id()) || m_lastFolder->path() != folder->path())
             m_lastFolder = shareFolder(*folder);
         job->folder = m_lastFolder;
+    } else {
+        // A path named alone: its folder is opened here, so that a worker only erases.
+        auto named = std::make_shared<const FolderHandle>(openFolderNoFollow(folderOf(path)));
+        if (!named->isOpen()) {
+            settle(path, m_eraser.erase(path)); // fails here as it would there, and says why
+            return;
+        }
+        job->folder = std::move(named);
     }
     job->path = path;
     job->verify = m_options.verify;
@@ -356,6 +364,7 @@ void ScriptErase::pump(int waitMs)
     for (const std::shared_ptr<EraseJob>& job : back) {
         m_flying.removeOne(job);
         m_changedFolders.unite(job->changedFolders);
+        writeHeldLines(job->log);
         settle(job->path, job->outcome);
         m_pool->settled(*job);
     }

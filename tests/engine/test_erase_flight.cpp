@@ -13,8 +13,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMap>
+#include <QThread>
+
+#include <algorithm>
+#include <mutex>
 
 using namespace dravik;
 using namespace dravik::test;
@@ -81,10 +86,26 @@ protected:
 
 // ---- a failure in the middle of a batch ------------------------------------------------------
 
+// What reaches the log, and from which thread.
+struct LoggedLine {
+    QString text;
+    bool onMainThread;
+};
+std::mutex loggedMutex;
+QList<LoggedLine>* logged = nullptr;
+void recordLog(QtMsgType, const QMessageLogContext& context, const QString& message)
+{
+    std::lock_guard lock(loggedMutex);
+    if (logged)
+        *logged << LoggedLine{QString::fromLatin1(context.category) + QStringLiteral(": ") + message,
+                              QThread::currentThread() == QCoreApplication::instance()->thread()};
+}
+
 struct FaultCase {
     const char* name;
     const char* call; // "open", "write", "flush" or "read"
     bool overwritten; // the file's data was already written over when the step failed
+    const char* step; // the step the log names
 };
 
 class FaultInABatch : public Flight, public testing::WithParamInterface<FaultCase> {};
@@ -109,8 +130,20 @@ TEST_P(FaultInABatch, OnlyThatFileSurvivesAndIsAskedAboutOnce)
             return !(file.fileName().bytes() == "f05" && QByteArray(call) == c.call);
         };
 
+    QList<LoggedLine> log;
+    logged = &log;
+    const QtMessageHandler previous = qInstallMessageHandler(recordLog);
     engine->MenuFileDelete_Click();
+    qInstallMessageHandler(previous);
+    logged = nullptr;
 
+    // The worker's line about the failed step is written by the window's thread.
+    const QString expected = QStringLiteral("dravik.erase: erase: ") + c.step + ' ' + bad.displayText() + " failed";
+    const auto line =
+        std::find_if(log.begin(), log.end(), [&](const LoggedLine& l) { return l.text.startsWith(expected); });
+    ASSERT_NE(line, log.end()) << expected.toStdString();
+    for (const LoggedLine& l : std::as_const(log))
+        EXPECT_TRUE(l.onMainThread) << "logged by a worker: " << l.text.toStdString();
     EXPECT_GE(ops.mostOpenForWriting, 2) << "the files were not in flight together";
     ASSERT_EQ(prompts.messages.size(), 1) << "one question, for the file that failed";
     EXPECT_EQ(prompts.messages[0].title, QStringLiteral("Unable to Delete File"));
@@ -129,10 +162,10 @@ TEST_P(FaultInABatch, OnlyThatFileSurvivesAndIsAskedAboutOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, FaultInABatch,
-                         testing::Values(FaultCase{"OpenRefused", "open", false},
-                                         FaultCase{"WriteFails", "write", false},
-                                         FaultCase{"FlushFails", "flush", true},
-                                         FaultCase{"ReadBackDiffers", "read", true}),
+                         testing::Values(FaultCase{"OpenRefused", "open", false, "open"},
+                                         FaultCase{"WriteFails", "write", false, "write"},
+                                         FaultCase{"FlushFails", "flush", true, "flush"},
+                                         FaultCase{"ReadBackDiffers", "read", true, "verify"}),
                          [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Flight, YesAtTheQuestionTriesThatFileAgainWhileTheOthersGoOn)
