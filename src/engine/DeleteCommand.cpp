@@ -12,6 +12,7 @@ namespace dravik {
 
 namespace {
 const QString CR = QStringLiteral("\r");
+constexpr int BetweenFilesMs = 10;
 } // namespace
 
 void DeletionEngine::MenuFileDeleteAll_Click()
@@ -98,12 +99,22 @@ void DeletionEngine::MenuFileDelete_Click()
     m_progress.repaint(ProgressLine::lblTotalBytes);
 
     // Erase pass: marks and names are read from the list afresh, each file by its real name.
+    // With files in flight, events between files are paced as they are between blocks: a
+    // click still gets through within milliseconds, and 5,000 small files do not pay for
+    // 10,000 event passes.
+    EventPacer paced(BetweenFilesMs);
+    const auto betweenFiles = [&] {
+        if (eraser.filesInFlight() > 1)
+            paced();
+        else
+            DoEvents();
+    };
     const int entries = m_main.EntryCount();
     for (int i = 0; i < entries && i < m_main.EntryCount(); ++i) {
-        DoEvents();
+        betweenFiles();
         if (!m_main.IsMarked(i))
             continue;
-        DoEvents();
+        betweenFiles();
         if (!m_progress.cancelVisible()) {
             // The files already in flight are finished and counted before the count is shown.
             eraser.FinishFiles();

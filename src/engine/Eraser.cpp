@@ -8,6 +8,8 @@
 #include "platform/Services.h"
 #include "platform/SysCalls.h"
 
+#include <QDeadlineTimer>
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -20,6 +22,9 @@ namespace {
 constexpr int EventIntervalMs = 10;
 // While files are in flight the waiting thread looks up at least this often.
 constexpr int FlightWaitMs = 10;
+// With many small files in flight, redrawing the lines for each file would cost more than
+// erasing it: they are redrawn this often.
+constexpr qint64 LineIntervalMs = 20;
 } // namespace
 
 QString UnableToDeleteText(const QString& path)
@@ -116,6 +121,26 @@ void Eraser::FinishFiles()
 {
     while (m_pool && (!m_flying.isEmpty() || m_pool->hasSteps()))
         pump(FlightWaitMs);
+    showLines(true);
+}
+
+void Eraser::showLines(bool now)
+{
+    const qint64 t = QDeadlineTimer::current().deadline();
+    if (!now && m_linesShownAt >= 0 && t - m_linesShownAt < LineIntervalMs)
+        return;
+    m_linesShownAt = t;
+    // The line names a file that is still in flight.
+    if (!m_flying.isEmpty() && (!m_shown || !m_flying.contains(m_shown))) {
+        m_shown = m_flying.constFirst();
+        m_view.setText(ProgressLine::ErasingData, QStringLiteral("Erasing Data in: ") + m_shown->path.displayText());
+    }
+    if (m_bytesChanged)
+        UpdateProgress();
+    if (m_filesChanged)
+        m_view.setText(ProgressLine::lblFilesErased,
+                       QStringLiteral("Files Erased: ") + GroupedNumber(m_run.counters.FilesErased));
+    m_bytesChanged = m_filesChanged = false;
 }
 
 void Eraser::AfterFiles(std::function<void()> step)
@@ -138,8 +163,11 @@ std::shared_ptr<const FolderHandle> Eraser::sharedFolder(const FolderHandle& fol
 
 void Eraser::launch(const std::shared_ptr<EraseJob>& job)
 {
-    m_view.setText(ProgressLine::ErasingData, QStringLiteral("Erasing Data in: ") + job->path.displayText());
     m_pool->start(job);
+    if (!m_shown || !m_flying.contains(m_shown)) {
+        m_shown = job;
+        m_view.setText(ProgressLine::ErasingData, QStringLiteral("Erasing Data in: ") + job->path.displayText());
+    }
 }
 
 bool Eraser::countWritten(EraseJob& job)
@@ -158,16 +186,14 @@ bool Eraser::countWritten(EraseJob& job)
 void Eraser::pump(int waitMs)
 {
     const QList<std::shared_ptr<EraseJob>> back = m_pool->takeFinished(waitMs);
-    bool moved = false;
     for (const std::shared_ptr<EraseJob>& job : std::as_const(m_flying))
-        moved |= countWritten(*job);
-    if (moved)
-        UpdateProgress();
-    if (m_events)
-        m_events();
+        m_bytesChanged |= countWritten(*job);
     for (const std::shared_ptr<EraseJob>& job : back)
         settle(job);
     m_pool->runReadySteps();
+    showLines(false);
+    if (m_events)
+        m_events();
 }
 
 void Eraser::settle(const std::shared_ptr<EraseJob>& job)
@@ -176,7 +202,7 @@ void Eraser::settle(const std::shared_ptr<EraseJob>& job)
     const NativePath& path = job->path;
     const QString shown = path.displayText();
     DeletionCounters& c = m_run.counters;
-    countWritten(*job);
+    m_bytesChanged |= countWritten(*job);
     writeHeldLines(job->log);
     m_unsyncedFolders.unite(job->changedFolders);
 
@@ -193,14 +219,15 @@ void Eraser::settle(const std::shared_ptr<EraseJob>& job)
     if (outcome.gone) {
         qCDebug(lcErase).noquote() << "erased" << shown << "-" << outcome.bytesWritten << "bytes overwritten";
         addCapped(c.FilesErased, 1);
-        m_view.setText(ProgressLine::lblFilesErased, QStringLiteral("Files Erased: ") + GroupedNumber(c.FilesErased));
+        m_filesChanged = true;
         return done();
     }
 
-    // Only bytes of files that are gone count.
+    // Only bytes of files that are gone count; the window is up to date under the question.
     c.BytesErased -= job->counted;
     job->counted = 0;
-    UpdateProgress();
+    m_bytesChanged = true;
+    showLines(true);
     const QString reason = outcome.reason();
     qCWarning(lcErase).noquote() << "erase:" << shown << "is still there:" << reason;
     const MsgAnswer answer = MsgBox(UnableToDeleteQuestion(shown, reason), MsgButtons::YesNoCancel, MsgIcon::None,

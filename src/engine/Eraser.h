@@ -76,6 +76,9 @@ private:
     // Adds what the job has written since the last look to BytesErased.
     bool countWritten(EraseJob& job);
     std::shared_ptr<const FolderHandle> sharedFolder(const FolderHandle& folder);
+    // The window's lines while files are in flight: redrawn at most every LineIntervalMs, and
+    // always once all are settled.
+    void showLines(bool now);
 
     DeletionRun& m_run;
     ProgressView& m_view;
@@ -86,6 +89,9 @@ private:
     std::unique_ptr<EraserPool> m_pool;
     QList<std::shared_ptr<EraseJob>> m_flying;        // handed to the pool, not yet settled
     std::shared_ptr<const FolderHandle> m_lastFolder; // the folder of the last file begun
+    std::shared_ptr<EraseJob> m_shown;                // the file the "Erasing Data in:" line names
+    bool m_bytesChanged = false, m_filesChanged = false;
+    qint64 m_linesShownAt = -1; // milliseconds on the monotonic clock
 };
 
 } // namespace dravik

@@ -104,8 +104,13 @@ void DeletionEngine::RemoveFolderTree(const NativePath& folder)
     bool ended = false; // the cancel has been answered (message, window closed)
     FolderVisitor removing;
     removing.stopped = [this] { return run.cancelRequested(); };
-    removing.file = [this, &ended](const FolderHandle& dir, const NativePath& file) {
-        DoEvents();
+    // With files in flight, events between files are paced (see the delete command).
+    EventPacer paced(10);
+    removing.file = [this, &ended, &paced](const FolderHandle& dir, const NativePath& file) {
+        if (eraser.filesInFlight() > 1)
+            paced();
+        else
+            DoEvents();
         if (!m_progress.cancelVisible()) {
             // The files already in flight are finished and counted before the count is shown.
             eraser.FinishFiles();
