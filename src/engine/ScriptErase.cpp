@@ -361,8 +361,13 @@ void ScriptErase::pump(int waitMs)
         m_bytesDone += written - job->seen;
         job->seen = written;
     }
-    for (const std::shared_ptr<EraseJob>& job : back) {
-        m_flying.removeOne(job);
+    for (const std::shared_ptr<EraseJob>& job : back)
+        m_back.insert(job.get());
+    // Settled in the order they were begun: the lines come in the order the paths were named,
+    // however the files overtake each other on the disk.
+    while (!m_flying.isEmpty() && m_back.contains(m_flying.constFirst().get())) {
+        const std::shared_ptr<EraseJob> job = m_flying.takeFirst();
+        m_back.remove(job.get());
         m_changedFolders.unite(job->changedFolders);
         writeHeldLines(job->log);
         settle(job->path, job->outcome);

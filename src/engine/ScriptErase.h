@@ -100,7 +100,8 @@ private:
     QSet<NativePath> m_changedFolders;
     int m_width = DefaultFilesInFlight;
     std::unique_ptr<EraserPool> m_pool;
-    QList<std::shared_ptr<EraseJob>> m_flying;
+    QList<std::shared_ptr<EraseJob>> m_flying; // begun and not yet settled, in the order begun
+    QSet<const EraseJob*> m_back;              // of those, the ones a worker has finished
     std::shared_ptr<const FolderHandle> m_lastFolder;
 };
 
