@@ -6,8 +6,8 @@
 //   (b) a tree of 10,000 files of 1 to 64 KiB in 100 folders, the whole folder deletion vs
 //       find TREE -type f -exec shred -n 0 -z -u {} + && rm -r TREE, with and without the
 //       progress window's closing pause (2.1 s of animation at the end);
-//   (c) one 1 GiB file: EraseFile without and with the read-back vs dd (conv=notrunc,fdatasync)
-//       + rm, and the peak memory above idle while it is erased.
+//   (c) one 1 GiB file marked alone, the delete command (up to the closing pause) without and
+//       with the read-back vs dd (conv=notrunc,fdatasync) + rm, and the peak memory above idle.
 // Besides its text it prints one ROW line per figure (work, Dravik, reference, its value, goal,
 // unit) for the one-table runner.
 // Usage: bench_erase [folder] [--rounds N] [--big-mib N] [--files N] [--tree-files N]
@@ -21,6 +21,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"
 #include "platform/Services.h"
+#include "startup/StartupValues.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -550,32 +551,43 @@ int main(int argc, char** argv)
     // (c) one big file
     if (!skipBig) {
         const qint64 big = bigMiB << 20;
-        DeletionRun run;
-        StatusFormView view;
-        Eraser eraser(run, view, inFlight);
         Series plain, verified, ddrm, memory;
-        const std::string f = dir + "big.bin";
+        // The file marked alone in its folder and erased by the delete command, as in the window;
+        // the read-back is switched by the settings file, as a user would.
+        const std::string bigDir = dir + "big/";
+        const std::string f = bigDir + "big.bin";
+        const QString ini = QString::fromStdString(dir + "DRAVIK.INI");
         const auto dravikErase = [&](bool verify, Series& into) {
+            QDir().mkpath(QString::fromStdString(bigDir));
             makeFile(f, big, true);
-            run.restart();
-            run.counters.TotalBytes = big;
-            eraser.setVerify(verify);
+            {
+                std::ofstream settings(ini.toStdString());
+                settings << "[General]\r\nVerify Erase=" << (verify ? "YES" : "NO") << "\r\n";
+            }
+            IniPath = ini;
+            BenchMainWindow main(NativePath(bigDir.c_str()), {NativePath("big.bin")});
+            TimedView timed;
+            DeletionEngine engine(main, timed);
+            engine.eraser.setFilesInFlight(inFlight);
+            prompts.confirms = 0;
             const bool peakReset = resetPeak();
             const long idle = statusKiB("VmRSS");
-            into.add(seconds([&] {
-                eraser.EraseFile(NativePath(f.c_str()));
-                eraser.SyncFolders();
-            }));
+            const auto start = Clock::now();
+            engine.MenuFileDelete_Click();
+            into.add(std::chrono::duration<double>(timed.closing - start).count());
             if (peakReset)
                 memory.add((statusKiB("VmHWM") - idle) / 1024.0);
-            if (run.counters.FilesErased != 1 || run.counters.BytesErased != big || entryExists(NativePath(f.c_str())))
-                die("the eraser did not erase the big file");
+            if (engine.run.counters.FilesErased != 1 || engine.run.counters.BytesErased != big ||
+                entryExists(NativePath(f.c_str())))
+                die("the delete command did not erase the big file");
+            IniPath.clear();
         };
         for (int r = 0; r < rounds; ++r) {
             inTurns(r, {
                            [&] { dravikErase(false, plain); },
                            [&] { dravikErase(true, verified); },
                            [&] {
+                               QDir().mkpath(QString::fromStdString(bigDir));
                                makeFile(f, big, true);
                                ddrm.add(seconds([&] {
                                    shell("dd if=/dev/zero of='" + f + "' bs=204800 count=" + std::to_string(big) +
@@ -587,9 +599,9 @@ int main(int argc, char** argv)
                        });
         }
         std::printf("\n(c) one file of %lld MiB\n", static_cast<long long>(bigMiB));
-        std::printf("  Dravik EraseFile, no read-back %8.3f s  %8.1f MB/s\n", plain.median(),
+        std::printf("  Dravik, no read-back           %8.3f s  %8.1f MB/s\n", plain.median(),
                     big / 1e6 / plain.median());
-        std::printf("  Dravik EraseFile, read back    %8.3f s  %8.1f MB/s\n", verified.median(),
+        std::printf("  Dravik, read back              %8.3f s  %8.1f MB/s\n", verified.median(),
                     big / 1e6 / verified.median());
         std::printf("  dd + rm                        %8.3f s  %8.1f MB/s\n", ddrm.median(), big / 1e6 / ddrm.median());
         std::printf("  no read-back / (dd + rm)       %8.3f   (goal <= 1.0)\n", plain.median() / ddrm.median());

@@ -122,6 +122,9 @@ void Eraser::FinishFiles()
     while (m_pool && (!m_flying.isEmpty() || m_pool->hasSteps()))
         pump(FlightWaitMs);
     showLines(true);
+    // No folder stays open once nothing is in flight: a volume erased on can be unmounted.
+    m_shown.reset();
+    m_lastFolder.reset();
 }
 
 void Eraser::showLines(bool now)

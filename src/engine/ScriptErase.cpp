@@ -381,6 +381,7 @@ void ScriptErase::finishFiles()
 {
     while (m_pool && (!m_flying.isEmpty() || m_pool->hasSteps()))
         pump(FlightWaitMs);
+    m_lastFolder.reset();
 }
 
 void ScriptErase::settle(const NativePath& path, const EraseOutcome& outcome)

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QThread>
@@ -83,6 +85,17 @@ protected:
     qint64 total = 0;
     bool failedStepOverwrites = false; // the failing file's data was written over before the fault
 };
+
+// Descriptors this process holds on the folder (a volume with one open cannot be unmounted).
+int descriptorsOn(const NativePath& folder)
+{
+    int n = 0;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString& fd : fds.entryList(QDir::Files | QDir::System))
+        if (QFile::symLinkTarget(fds.filePath(fd)).toLocal8Bit() == folder.withoutSlash().bytes())
+            ++n;
+    return n;
+}
 
 // ---- a failure in the middle of a batch ------------------------------------------------------
 
@@ -187,6 +200,7 @@ TEST_F(Flight, YesAtTheQuestionTriesThatFileAgainWhileTheOthersGoOn)
     engine->MenuFileDelete_Click();
 
     EXPECT_EQ(prompts.messages.size(), 1);
+    EXPECT_EQ(descriptorsOn(dir.path()), 0) << "the folder is still held open after the run";
     EXPECT_EQ(flushesOfF03, 2);
     EXPECT_TRUE(survivors().isEmpty());
     EXPECT_EQ(engine->run.counters.FilesErased, 7);
