@@ -13,6 +13,7 @@ namespace dravik {
 namespace {
 const QString CR = QStringLiteral("\r");
 constexpr int CountingEventIntervalMs = 5;
+constexpr int BetweenFilesMs = 10;
 } // namespace
 
 void DeletionEngine::MenuFileDeleteAll_Click()
@@ -101,21 +102,40 @@ void DeletionEngine::MenuFileDelete_Click()
     m_progress.repaint(ProgressLine::lblTotalBytes);
 
     // Erase pass: marks and names are read from the list afresh, each file by its real name.
+    // With files in flight, events between files are paced as they are between blocks: a
+    // click still gets through within milliseconds, and 5,000 small files do not pay for
+    // 10,000 event passes.
+    EventPacer paced(BetweenFilesMs);
+    const auto betweenFiles = [&] {
+        if (eraser.filesInFlight() > 1)
+            paced();
+        else
+            DoEvents();
+    };
     const int entries = m_main.EntryCount();
     for (int i = 0; i < entries && i < m_main.EntryCount(); ++i) {
-        DoEvents();
+        betweenFiles();
         if (!m_main.IsMarked(i))
             continue;
-        DoEvents();
+        betweenFiles();
         if (!m_progress.cancelVisible()) {
+            // The files already in flight are finished and counted before the count is shown.
+            eraser.FinishFiles();
             cancelSeenBetweenFiles();
             return;
         }
-        eraser.EraseFileIn(dir, m_main.EntryName(i).bytes());
+        eraser.StartFileIn(dir, m_main.EntryName(i).bytes());
         if (run.cancelRequested()) {
+            eraser.FinishFiles();
             endAfterCancel();
             return;
         }
+    }
+    eraser.FinishFiles();
+    if (run.cancelRequested()) {
+        // Cancel at the question for one of the last files, or pressed while they were finishing.
+        endAfterCancel();
+        return;
     }
 
     FinishProgress(m_progress, [this] { m_main.MenuFileRefresh_Click(); });

@@ -8,6 +8,8 @@
 #include "platform/Services.h"
 #include "platform/SysCalls.h"
 
+#include <QDeadlineTimer>
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -18,6 +20,11 @@ namespace {
 // Events run before a block at most this often: a file of many blocks is not slowed by a
 // repaint of the progress window for every 200 KB, and Cancel still answers at once.
 constexpr int EventIntervalMs = 10;
+// While files are in flight the waiting thread looks up at least this often.
+constexpr int FlightWaitMs = 10;
+// With many small files in flight, redrawing the lines for each file would cost more than
+// erasing it: they are redrawn this often.
+constexpr qint64 LineIntervalMs = 20;
 } // namespace
 
 QString UnableToDeleteText(const QString& path)
@@ -35,8 +42,19 @@ QString UnableToDeleteQuestion(const QString& path, const QString& reason)
     return text;
 }
 
-Eraser::Eraser(DeletionRun& run, ProgressView& view) : m_run(run), m_view(view), m_events(EventPacer(EventIntervalMs))
+Eraser::Eraser(DeletionRun& run, ProgressView& view, int filesInFlight)
+    : m_run(run), m_view(view), m_events(EventPacer(EventIntervalMs)), m_width(std::max(1, filesInFlight))
 {}
+
+// The pool lets each worker finish the file it holds; nothing is asked any more.
+Eraser::~Eraser() = default;
+
+void Eraser::setFilesInFlight(int count)
+{
+    FinishFiles();
+    m_pool.reset();
+    m_width = std::max(1, count);
+}
 
 void Eraser::UpdateProgress()
 {
@@ -63,13 +81,170 @@ void Eraser::UpdateProgress()
 
 void Eraser::EraseFile(const NativePath& path)
 {
+    FinishFiles();
     // The chain opens the file's folder itself, at each attempt.
     eraseFile(nullptr, path);
 }
 
 void Eraser::EraseFileIn(const FolderHandle& folder, const QByteArray& name)
 {
+    FinishFiles();
     eraseFile(&folder, folder.path() / name);
+}
+
+bool Eraser::StartFileIn(const FolderHandle& folder, const QByteArray& name)
+{
+    if (m_run.cancelRequested())
+        return false;
+    if (m_width <= 1) {
+        eraseFile(&folder, folder.path() / name);
+        return true;
+    }
+    if (!m_pool)
+        m_pool = std::make_unique<EraserPool>(m_width);
+    while (!m_pool->hasRoom()) {
+        pump(FlightWaitMs);
+        if (m_run.cancelRequested())
+            return false;
+    }
+    auto job = std::make_shared<EraseJob>();
+    job->folder = sharedFolder(folder);
+    job->path = folder.path() / name;
+    job->verify = m_files.verify;
+    job->beforeDelete = m_files.beforeDelete;
+    m_flying.append(job);
+    launch(job);
+    return true;
+}
+
+void Eraser::FinishFiles()
+{
+    while (m_pool && (!m_flying.isEmpty() || m_pool->hasSteps()))
+        pump(FlightWaitMs);
+    showLines(true);
+    // No folder stays open once nothing is in flight: a volume erased on can be unmounted.
+    m_shown.reset();
+    m_lastFolder.reset();
+}
+
+void Eraser::showLines(bool now)
+{
+    const qint64 t = QDeadlineTimer::current().deadline();
+    if (!now && m_linesShownAt >= 0 && t - m_linesShownAt < LineIntervalMs)
+        return;
+    m_linesShownAt = t;
+    // The line names a file that is still in flight.
+    if (!m_flying.isEmpty() && (!m_shown || !m_flying.contains(m_shown))) {
+        m_shown = m_flying.constFirst();
+        m_view.setText(ProgressLine::ErasingData, QStringLiteral("Erasing Data in: ") + m_shown->path.displayText());
+    }
+    if (m_bytesChanged)
+        UpdateProgress();
+    if (m_filesChanged)
+        m_view.setText(ProgressLine::lblFilesErased,
+                       QStringLiteral("Files Erased: ") + GroupedNumber(m_run.counters.FilesErased));
+    m_bytesChanged = m_filesChanged = false;
+}
+
+void Eraser::AfterFiles(std::function<void()> step)
+{
+    if (!m_pool || (m_flying.isEmpty() && !m_pool->hasSteps())) {
+        step();
+        return;
+    }
+    m_pool->after(std::move(step));
+}
+
+std::shared_ptr<const FolderHandle> Eraser::sharedFolder(const FolderHandle& folder)
+{
+    // The files of one folder share one descriptor of it; it closes when the last of them is back.
+    if (!m_lastFolder || !m_lastFolder->isOpen() || !(m_lastFolder->id() == folder.id()) ||
+        m_lastFolder->path() != folder.path())
+        m_lastFolder = shareFolder(folder);
+    return m_lastFolder;
+}
+
+void Eraser::launch(const std::shared_ptr<EraseJob>& job)
+{
+    m_pool->start(job);
+    if (!m_shown || !m_flying.contains(m_shown)) {
+        m_shown = job;
+        m_view.setText(ProgressLine::ErasingData, QStringLiteral("Erasing Data in: ") + job->path.displayText());
+    }
+}
+
+bool Eraser::countWritten(EraseJob& job)
+{
+    const qint64 written = job.written.load(std::memory_order_relaxed);
+    if (written == job.seen)
+        return false;
+    DeletionCounters& c = m_run.counters;
+    const qint64 before = c.BytesErased;
+    addCapped(c.BytesErased, written - job.seen);
+    job.counted += c.BytesErased - before;
+    job.seen = written;
+    return true;
+}
+
+void Eraser::pump(int waitMs)
+{
+    const QList<std::shared_ptr<EraseJob>> back = m_pool->takeFinished(waitMs);
+    for (const std::shared_ptr<EraseJob>& job : std::as_const(m_flying))
+        m_bytesChanged |= countWritten(*job);
+    for (const std::shared_ptr<EraseJob>& job : back)
+        settle(job);
+    m_pool->runReadySteps();
+    showLines(false);
+    if (m_events)
+        m_events();
+}
+
+void Eraser::settle(const std::shared_ptr<EraseJob>& job)
+{
+    const EraseOutcome& outcome = job->outcome;
+    const NativePath& path = job->path;
+    const QString shown = path.displayText();
+    DeletionCounters& c = m_run.counters;
+    m_bytesChanged |= countWritten(*job);
+    writeHeldLines(job->log);
+    m_unsyncedFolders.unite(job->changedFolders);
+
+    const auto done = [&] {
+        m_flying.removeOne(job);
+        m_pool->settled(*job);
+    };
+    if (outcome.kind == EntryKind::MountPoint) {
+        m_run.left.append({path, outcome.reason()});
+        return done();
+    }
+    if (outcome.gone && outcome.kind == EntryKind::SharedData)
+        m_run.left.append({path, outcome.reason()});
+    if (outcome.gone) {
+        qCDebug(lcErase).noquote() << "erased" << shown << "-" << outcome.bytesWritten << "bytes overwritten";
+        addCapped(c.FilesErased, 1);
+        m_filesChanged = true;
+        return done();
+    }
+
+    // Only bytes of files that are gone count; the window is up to date under the question.
+    c.BytesErased -= job->counted;
+    job->counted = 0;
+    m_bytesChanged = true;
+    showLines(true);
+    const QString reason = outcome.reason();
+    qCWarning(lcErase).noquote() << "erase:" << shown << "is still there:" << reason;
+    const MsgAnswer answer = MsgBox(UnableToDeleteQuestion(shown, reason), MsgButtons::YesNoCancel, MsgIcon::None,
+                                    QStringLiteral("Unable to Delete File"));
+    if (answer == MsgAnswer::Yes) {
+        // Another attempt, behind the files already in flight; what waits for it still does.
+        launch(job);
+        return;
+    }
+    if (answer == MsgAnswer::Cancel) {
+        m_run.requestCancel();
+        m_view.hideCancel();
+    }
+    done();
 }
 
 void Eraser::eraseFile(const FolderHandle* folder, const NativePath& path)
@@ -128,6 +303,7 @@ void Eraser::SyncFolders()
 {
     // The contents were flushed file by file; the folders' entries (renames, removals) are made
     // durable once per folder at the end of a run rather than once per file.
+    FinishFiles();
     syncFolders(m_unsyncedFolders);
     m_unsyncedFolders.clear();
 }

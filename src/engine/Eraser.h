@@ -2,11 +2,18 @@
 // EraseFile: destroys one file through the erase chain and keeps the run's counters and the
 // progress window up to date; when the file is still there it asks whether to try again.  And
 // UpdateProgress, which shows the bytes, the percentage, the bar and the flaring barrel.
+//
+// Several files may be in flight at once (EraserPool): StartFile hands a file to a worker and
+// returns, and the files come back to this thread, which counts them and asks the question for
+// each one that is still there, one at a time.  With one file in flight everything runs on the
+// calling thread, block by block, as a single EraseFile does.
 #include "engine/DeletionRun.h"
+#include "engine/EraserPool.h"
 #include "engine/FileEraser.h"
 #include "engine/ProgressView.h"
 
 #include <functional>
+#include <memory>
 
 namespace dravik {
 
@@ -17,13 +24,29 @@ QString UnableToDeleteQuestion(const QString& path, const QString& reason);
 
 class Eraser {
 public:
-    Eraser(DeletionRun& run, ProgressView& view);
+    Eraser(DeletionRun& run, ProgressView& view, int filesInFlight = DefaultFilesInFlight);
+    ~Eraser();
+
+    // How many files may be erased at once; 1: one after the other on the calling thread.
+    void setFilesInFlight(int count);
+    int filesInFlight() const { return m_width; }
 
     // Destroys the file; on return it is gone, or the user answered No or Cancel at the
-    // question.  Its random name is made in its own folder.
+    // question.  Its random name is made in its own folder.  Files in flight are finished first.
     void EraseFile(const NativePath& path);
     // The same for the entry name of an open folder.
     void EraseFileIn(const FolderHandle& folder, const QByteArray& name);
+
+    // Begins the erase of the entry name of an open folder and returns once it is in flight.
+    // While it waits for room, events run and the files that come back are settled (counted,
+    // or asked about).  Nothing is begun once the run is cancelled: false then.
+    bool StartFileIn(const FolderHandle& folder, const QByteArray& name);
+    // Waits, while events run, until every file in flight is settled and the steps queued
+    // behind them have run.
+    void FinishFiles();
+    // Runs the step (on this thread) once every file begun before it is settled: at once when
+    // none is in flight.
+    void AfterFiles(std::function<void()> step);
     // Bytes erased, percentage and bar (when they change), and the barrel's flare once a second.
     void UpdateProgress();
     // Makes the folder entries changed since the last call durable (one sync per folder).
@@ -45,12 +68,30 @@ public:
 
 private:
     void eraseFile(const FolderHandle* folder, const NativePath& path);
+    void launch(const std::shared_ptr<EraseJob>& job);
+    // One turn of the wait: takes back what has finished, counts the bytes written meanwhile,
+    // lets events run and settles the files that came back.
+    void pump(int waitMs);
+    void settle(const std::shared_ptr<EraseJob>& job);
+    // Adds what the job has written since the last look to BytesErased.
+    bool countWritten(EraseJob& job);
+    std::shared_ptr<const FolderHandle> sharedFolder(const FolderHandle& folder);
+    // The window's lines while files are in flight: redrawn at most every LineIntervalMs, and
+    // always once all are settled.
+    void showLines(bool now);
 
     DeletionRun& m_run;
     ProgressView& m_view;
     FileEraser m_files;
     std::function<void()> m_events;
     QSet<NativePath> m_unsyncedFolders;
+    int m_width = 1;
+    std::unique_ptr<EraserPool> m_pool;
+    QList<std::shared_ptr<EraseJob>> m_flying;        // handed to the pool, not yet settled
+    std::shared_ptr<const FolderHandle> m_lastFolder; // the folder of the last file begun
+    std::shared_ptr<EraseJob> m_shown;                // the file the "Erasing Data in:" line names
+    bool m_bytesChanged = false, m_filesChanged = false;
+    qint64 m_linesShownAt = -1; // milliseconds on the monotonic clock
 };
 
 } // namespace dravik

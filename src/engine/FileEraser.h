@@ -129,7 +129,7 @@ private:
     qint64 draw(qint64 range);
 
     std::vector<char> m_fill; // the one fill buffer, at most one block
-    // The read-back buffer: one block, aligned as direct I/O needs it.
+    // The read-back buffer: 1 MiB, aligned as direct I/O needs it.
     std::unique_ptr<char, decltype(&std::free)> m_readBuffer{nullptr, &std::free};
     QSet<NativePath> m_changedFolders;
 };

@@ -1,4 +1,5 @@
 #include "engine/DeletionEngine.h"
+#include "engine/EraserPool.h"
 #include "engine/FolderWalker.h"
 #include "engine/Numbers.h"
 #include "engine/Progress.h"
@@ -99,26 +100,44 @@ void DeletionEngine::AnalyzeFolder(const NativePath& folder)
 
 void DeletionEngine::RemoveFolderTree(const NativePath& folder)
 {
+    const bool cancelledBefore = run.cancelRequested();
+    bool ended = false; // the cancel has been answered (message, window closed)
     FolderVisitor removing;
     removing.stopped = [this] { return run.cancelRequested(); };
-    removing.file = [this](const FolderHandle& dir, const NativePath& file) {
-        DoEvents();
+    // With files in flight, events between files are paced (see the delete command).
+    EventPacer paced(10);
+    removing.file = [this, &ended, &paced](const FolderHandle& dir, const NativePath& file) {
+        if (eraser.filesInFlight() > 1)
+            paced();
+        else
+            DoEvents();
         if (!m_progress.cancelVisible()) {
+            // The files already in flight are finished and counted before the count is shown.
+            eraser.FinishFiles();
             cancelSeenBetweenFiles();
+            ended = true;
             return false;
         }
-        eraser.EraseFileIn(dir, file.fileName().bytes());
+        eraser.StartFileIn(dir, file.fileName().bytes());
         if (run.cancelRequested()) {
+            eraser.FinishFiles();
             endAfterCancel();
+            ended = true;
             return false;
         }
         return true;
     };
     // A folder goes once its subtrees and files have; one that still holds something stays.
+    // Its files may still be in flight when the walk leaves it: the removal waits for them.
     removing.leave = [this](const FolderHandle* parent, const FolderHandle& dir) {
+        std::shared_ptr<const FolderHandle> up;
         if (parent && !isVolumeRoot(dir.path()))
-            removeFolderIn(*parent, dir.path().fileName().bytes());
-        m_main.RefreshFolderList();
+            up = shareFolder(*parent);
+        eraser.AfterFiles([this, up, name = dir.path().fileName().bytes()] {
+            if (up)
+                removeFolderIn(*up, name);
+            m_main.RefreshFolderList();
+        });
     };
     const NativePath top = folder.withSlash();
     m_treeNotEntered = false;
@@ -131,6 +150,11 @@ void DeletionEngine::RemoveFolderTree(const NativePath& folder)
                                                                "replaced by a link) and was not entered.")});
     };
     walkFolder(folder, WalkOrder::SubfoldersFirst, removing, listedIdentity(folder));
+    eraser.FinishFiles();
+    if (!cancelledBefore && run.cancelRequested() && !ended) {
+        // Cancel at the question for one of the last files, or pressed while they were finishing.
+        endAfterCancel();
+    }
 }
 
 } // namespace dravik

@@ -21,6 +21,8 @@ namespace {
 constexpr double ProgressInterval = 0.25;
 // The question lists at most this many of the paths named.
 constexpr qsizetype ListedPaths = 10;
+// While files are in flight the run looks up at least this often (progress, Ctrl+C).
+constexpr int FlightWaitMs = 50;
 
 // The folder holding the last component of a path, "./" for a name alone.
 NativePath folderOf(const NativePath& path)
@@ -95,6 +97,8 @@ ScriptErase::ScriptErase(const EraseOptions& options, Console& console) : m_opti
 {
     m_eraser.verify = options.verify;
 }
+
+ScriptErase::~ScriptErase() = default;
 
 bool ScriptErase::stopRequested() const
 {
@@ -260,6 +264,7 @@ void ScriptErase::erase()
         else
             eraseTree(t.path);
     }
+    finishFiles();
     m_changedFolders.unite(m_eraser.takeChangedFolders());
     syncFolders(m_changedFolders);
     if (m_statusShown) {
@@ -277,8 +282,8 @@ void ScriptErase::eraseTree(const NativePath& folder)
             m_stopped = true;
         return m_stopped;
     };
-    removing.file = [this](const FolderHandle&, const NativePath& file) {
-        eraseFile(file);
+    removing.file = [this](const FolderHandle& dir, const NativePath& file) {
+        eraseFile(file, &dir);
         return !stopRequested();
     };
     removing.notEntered = [this](const NativePath& folder, int error) {
@@ -289,12 +294,18 @@ void ScriptErase::eraseTree(const NativePath& folder)
         ++m_foldersLeft;
         holdsSomethingLeft(folder);
     };
-    removing.leave = [this](const FolderHandle*, const FolderHandle& dir) { removeTreeFolder(dir.path()); };
+    // The folder's files may still be in flight when the walk leaves it: its removal waits.
+    removing.leave = [this](const FolderHandle*, const FolderHandle& dir) {
+        if (m_pool && (!m_flying.isEmpty() || m_pool->hasSteps()))
+            m_pool->after([this, path = dir.path()] { removeTreeFolder(path); });
+        else
+            removeTreeFolder(dir.path());
+    };
     if (!walkFolder(folder, WalkOrder::SubfoldersFirst, removing))
         m_stopped = true;
 }
 
-void ScriptErase::eraseFile(const NativePath& path)
+void ScriptErase::eraseFile(const NativePath& path, const FolderHandle* folder)
 {
     const EntryInfo info = statEntry(path);
     if (info.exists && info.mountRoot) {
@@ -308,7 +319,73 @@ void ScriptErase::eraseFile(const NativePath& path)
         removeNameOnly(path);
         return;
     }
-    const EraseOutcome outcome = m_eraser.erase(path);
+    if (m_width <= 1) {
+        settle(path, folder ? m_eraser.eraseIn(*folder, path.fileName().bytes()) : m_eraser.erase(path));
+        return;
+    }
+    if (!m_pool)
+        m_pool = std::make_unique<EraserPool>(m_width);
+    while (!m_pool->hasRoom()) {
+        pump(FlightWaitMs);
+        if (stopRequested()) {
+            m_stopped = true; // not begun: the summary says what the interruption left
+            return;
+        }
+    }
+    auto job = std::make_shared<EraseJob>();
+    if (folder) {
+        // The files of one folder share one descriptor of it, open until the last is back.
+        if (!m_lastFolder || !(m_lastFolder->id() == folder->id()) || m_lastFolder->path() != folder->path())
+            m_lastFolder = shareFolder(*folder);
+        job->folder = m_lastFolder;
+    } else {
+        // A path named alone: its folder is opened here, so that a worker only erases.
+        auto named = std::make_shared<const FolderHandle>(openFolderNoFollow(folderOf(path)));
+        if (!named->isOpen()) {
+            settle(path, m_eraser.erase(path)); // fails here as it would there, and says why
+            return;
+        }
+        job->folder = std::move(named);
+    }
+    job->path = path;
+    job->verify = m_options.verify;
+    m_flying.append(job);
+    m_pool->start(job);
+}
+
+void ScriptErase::pump(int waitMs)
+{
+    const QList<std::shared_ptr<EraseJob>> back = m_pool->takeFinished(waitMs);
+    for (const std::shared_ptr<EraseJob>& job : std::as_const(m_flying)) {
+        const qint64 written = job->written.load(std::memory_order_relaxed);
+        m_bytesDone += written - job->seen;
+        job->seen = written;
+    }
+    for (const std::shared_ptr<EraseJob>& job : back)
+        m_back.insert(job.get());
+    // Settled in the order they were begun: the lines come in the order the paths were named,
+    // however the files overtake each other on the disk.
+    while (!m_flying.isEmpty() && m_back.contains(m_flying.constFirst().get())) {
+        const std::shared_ptr<EraseJob> job = m_flying.takeFirst();
+        m_back.remove(job.get());
+        m_changedFolders.unite(job->changedFolders);
+        writeHeldLines(job->log);
+        settle(job->path, job->outcome);
+        m_pool->settled(*job);
+    }
+    m_pool->runReadySteps();
+    showProgress(false);
+}
+
+void ScriptErase::finishFiles()
+{
+    while (m_pool && (!m_flying.isEmpty() || m_pool->hasSteps()))
+        pump(FlightWaitMs);
+    m_lastFolder.reset();
+}
+
+void ScriptErase::settle(const NativePath& path, const EraseOutcome& outcome)
+{
     ++m_filesDone;
     if (outcome.gone) {
         if (outcome.kind == EntryKind::Regular && outcome.overwritten) {

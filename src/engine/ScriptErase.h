@@ -4,6 +4,7 @@
 // through each tree (never through a link to a folder, never into another mounted file system);
 // what a person would see in the window goes to the console instead: the question before the
 // erase, the progress, one line for each thing left behind with the system's reason, a summary.
+#include "engine/EraserPool.h"
 #include "engine/FileEraser.h"
 #include "platform/Console.h"
 #include "startup/CommandLine.h"
@@ -30,6 +31,10 @@ QString progressLine(qint64 bytesDone, qint64 bytesTotal, qint64 filesDone, qint
 class ScriptErase {
 public:
     ScriptErase(const EraseOptions& options, Console& console);
+    ~ScriptErase();
+
+    // How many files are erased at once; 1: one after the other on the calling thread.
+    void setFilesInFlight(int count) { m_width = std::max(1, count); }
 
     // True once the run is to end (Ctrl+C): the file being erased is finished, nothing else is begun.
     std::function<bool()> interrupted;
@@ -56,7 +61,12 @@ private:
     bool ask();
     void erase();
     void eraseTree(const NativePath& folder);
-    void eraseFile(const NativePath& path);
+    // folder: the open folder the walk found the file in, or null for a path named alone.
+    void eraseFile(const NativePath& path, const FolderHandle* folder = nullptr);
+    void settle(const NativePath& path, const EraseOutcome& outcome);
+    // Takes back the files that have finished (waiting at most waitMs) and settles them.
+    void pump(int waitMs);
+    void finishFiles();
     void removeNameOnly(const NativePath& path);
     void removeTreeFolder(const NativePath& folder);
     int finish();
@@ -88,6 +98,11 @@ private:
     double m_lastShown = -1;
     QSet<NativePath> m_holdingFolders;
     QSet<NativePath> m_changedFolders;
+    int m_width = DefaultFilesInFlight;
+    std::unique_ptr<EraserPool> m_pool;
+    QList<std::shared_ptr<EraseJob>> m_flying; // begun and not yet settled, in the order begun
+    QSet<const EraseJob*> m_back;              // of those, the ones a worker has finished
+    std::shared_ptr<const FolderHandle> m_lastFolder;
 };
 
 } // namespace dravik

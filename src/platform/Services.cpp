@@ -6,6 +6,8 @@
 #include <QRandomGenerator>
 #include <QTime>
 
+#include <mutex>
+
 namespace dravik {
 
 namespace {
@@ -43,8 +45,13 @@ double clockSeconds()
 
 double uniformRandom()
 {
+    // The eraser's workers draw too: a test's source of queued draws is not made for that.
+    static std::mutex drawing;
     const auto& random = services().random;
-    return random ? random() : QRandomGenerator::global()->generateDouble();
+    if (!random)
+        return QRandomGenerator::global()->generateDouble();
+    std::lock_guard lock(drawing);
+    return random();
 }
 
 SysCalls& sysCalls()

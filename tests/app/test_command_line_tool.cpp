@@ -172,7 +172,10 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const TempFolder& temp, WatchedOps& ops) {
                      makeFiles(temp, ops);
                      ops.failError = EIO;
-                     ops.onWrite = [calls = 0](qint64, qint64) mutable { return ++calls != 1; };
+                     // The write of a fails (a and b may be in flight at once: by name).
+                     ops.onFileCall = [](const NativePath& file, const char* call) {
+                         return !(file.fileName().bytes() == "a" && QByteArray(call) == "write");
+                     };
                  },
                  [](const TempFolder& temp) {
                      EXPECT_EQ(TempFolder::read(temp.file("a")), "aaa");
@@ -194,9 +197,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "dravik: erased 1 file (4 B); left: 1 file\n",
                  [](const TempFolder& temp, WatchedOps& ops) {
                      makeFiles(temp, ops);
-                     ops.onRead = [calls = 0](qint64, char* data, qint64) mutable {
-                         if (++calls == 1)
-                             data[0] = 'a';
+                     // The first block of a reads back wrong (a and b may be in flight at once).
+                     ops.onFileCall = [](const NativePath& file, const char* call) {
+                         return !(file.fileName().bytes() == "a" && QByteArray(call) == "read");
                      };
                  },
                  [](const TempFolder& temp) {

@@ -293,6 +293,8 @@ TEST_P(CancelBetweenFiles, StopsWithTheCountErasedSoFar)
     mark({"1", "2", "3", "4", "5"});
     prompts.answerConfirms({true});
     // The press arrives while events run between files: the button hides and the flag is set.
+    // One file at a time, so that "between files" means after exactly that many.
+    engine.eraser.setFilesInFlight(1);
     const int when = GetParam().erasedBefore;
     view.beforeCancelCheck = [&] {
         if (engine.run.counters.FilesErased == when) {
@@ -327,7 +329,8 @@ TEST_F(DeleteCommand, CancelDuringAFileFinishesThatFileAndEndsSilently)
     open();
     mark({"a", "b"});
     prompts.answerConfirms({true});
-    // Pressed while the first file's blocks are being written.
+    // Pressed while the first file's blocks are being written (one file at a time, block by block).
+    engine.eraser.setFilesInFlight(1);
     view.onUse = [&] {
         if (engine.run.counters.BytesErased == 204800 && view.cancel) {
             view.cancel = false; // the click: the button hides and the run is asked to stop

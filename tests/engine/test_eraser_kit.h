@@ -8,17 +8,22 @@
 
 #include <QList>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <deque>
 #include <functional>
+#include <mutex>
+#include <set>
 #include <unistd.h>
 
 namespace dravik::test {
 
 // The real calls, with a hook per erase step: a hook returning false makes the call fail (with
 // failError) without doing it.  Every call is recorded by full path.  Puts itself into the
-// services object for its lifetime.
+// services object for its lifetime.  The eraser's workers call it from several threads at once:
+// the records and the hooks are kept under one lock (hooks run one at a time), the real calls
+// run outside it so that files in flight really overlap.
 class WatchedOps final : public SysCalls {
 public:
     WatchedOps() : m_previous(std::exchange(services().sys, this)) {}
@@ -31,7 +36,10 @@ public:
     std::function<bool(const NativePath&)> onUnlink;       // a file's entry
     std::function<bool(const NativePath&)> onRemoveFolder; // an empty folder
     std::function<void(int fd)> onFstat;                   // before each fstat of a descriptor
-    long fileSystemMagic = 0;                              // >0: every folder reports this statfs magic
+    // One file's steps, by the path of the descriptor: "write", "flush" and "read" (a read that
+    // is refused returns bytes that are not what was written).  For faults in one file of many.
+    std::function<bool(const NativePath& file, const char* call)> onFileCall;
+    long fileSystemMagic = 0; // >0: every folder reports this statfs magic
     int failError = EIO;
     // Faults of the calls themselves, as a disk or a file system shows them.
     qint64 writeLimit = 0;        // >0: each pwrite writes at most this many bytes (short writes)
@@ -44,6 +52,11 @@ public:
     bool refuseDirectOpen = false;                                       // an open with O_DIRECT fails with EINVAL
     bool refuseDirectReads = false; // the open takes O_DIRECT, but each pread through it fails with EINVAL
     int readError = 0;              // every pread fails with this errno
+
+    // >1: the first flush waits (up to 5 s) until this many files are open for overwriting at
+    // once, so that a test sees files in flight together whatever the disk's speed.
+    int awaitOverlap = 0;
+    int mostOpenForWriting = 0; // the most files open for overwriting at one time
 
     QList<NativePath> opened, unlinked, renamedTo, removedFolders;
     int flushes = 0, fileSyncs = 0, folderSyncs = 0, writes = 0, links = 0;
@@ -69,18 +82,37 @@ public:
     {
         if ((flags & O_ACCMODE) == O_RDWR) {
             const NativePath path = pathAt(dirfd, name);
-            opened.append(path);
-            if (onOpen && !onOpen(path))
-                return failed();
-        }
-        if (flags & O_DIRECT) {
-            if (refuseDirectOpen) {
-                errno = EINVAL;
-                return -1;
+            {
+                Lock lock(m_mutex);
+                opened.append(path);
+                if (onOpen && !onOpen(path))
+                    return failed();
             }
             const int fd = SysCalls::openat(dirfd, name, flags, mode);
-            if (fd >= 0)
+            const int error = errno;
+            if (fd >= 0) {
+                Lock lock(m_mutex);
+                m_writing.insert(fd);
+                mostOpenForWriting = std::max(mostOpenForWriting, static_cast<int>(m_writing.size()));
+            }
+            errno = error;
+            return fd;
+        }
+        if (flags & O_DIRECT) {
+            {
+                Lock lock(m_mutex);
+                if (refuseDirectOpen) {
+                    errno = EINVAL;
+                    return -1;
+                }
+            }
+            const int fd = SysCalls::openat(dirfd, name, flags, mode);
+            const int error = errno;
+            if (fd >= 0) {
+                Lock lock(m_mutex);
                 ++directOpens;
+            }
+            errno = error;
             return fd;
         }
         return SysCalls::openat(dirfd, name, flags, mode);
@@ -88,69 +120,122 @@ public:
     ssize_t pread(int fd, void* data, size_t count, off_t offset) override
     {
         const bool direct = (::fcntl(fd, F_GETFL) & O_DIRECT) != 0;
-        if (reads == 0 && !renamedTo.isEmpty())
-            readBeforeRename = false;
-        ++reads;
-        if (direct && refuseDirectReads) {
-            errno = EINVAL;
-            return -1;
-        }
-        if (readError) {
-            errno = readError;
-            return -1;
+        {
+            Lock lock(m_mutex);
+            if (reads == 0 && !renamedTo.isEmpty())
+                readBeforeRename = false;
+            ++reads;
+            if (direct && refuseDirectReads) {
+                errno = EINVAL;
+                return -1;
+            }
+            if (readError) {
+                errno = readError;
+                return -1;
+            }
         }
         const ssize_t n = SysCalls::pread(fd, data, count, offset);
+        const int error = errno;
         if (n > 0) {
+            Lock lock(m_mutex);
             directReads += direct;
             bytesRead += n;
             if (onRead)
                 onRead(offset, static_cast<char*>(data), n);
+            if (onFileCall && !onFileCall(pathOf(fd), "read"))
+                std::fill_n(static_cast<char*>(data), n, 'x');
         }
+        errno = error;
         return n;
     }
     int posix_fadvise(int fd, off_t offset, off_t length, int advice) override
     {
-        if (advice == POSIX_FADV_DONTNEED)
+        if (advice == POSIX_FADV_DONTNEED) {
+            Lock lock(m_mutex);
             ++cacheDrops;
+        }
         return SysCalls::posix_fadvise(fd, offset, length, advice);
     }
     ssize_t pwrite(int fd, const void* data, size_t count, off_t offset) override
     {
-        ++writes;
-        if (interruptWrites && (m_interrupt = !m_interrupt)) {
-            errno = EINTR;
-            return -1;
+        {
+            Lock lock(m_mutex);
+            ++writes;
+            if (interruptWrites && (m_interrupt = !m_interrupt)) {
+                errno = EINTR;
+                return -1;
+            }
+            if (onWrite && !onWrite(offset, static_cast<qint64>(count)))
+                return failed();
+            if (onFileCall && !onFileCall(pathOf(fd), "write"))
+                return failed();
+            if (writeLimit > 0 && count > static_cast<size_t>(writeLimit))
+                count = static_cast<size_t>(writeLimit);
         }
-        if (onWrite && !onWrite(offset, static_cast<qint64>(count)))
-            return failed();
-        if (writeLimit > 0 && count > static_cast<size_t>(writeLimit))
-            count = static_cast<size_t>(writeLimit);
         return SysCalls::pwrite(fd, data, count, offset);
     }
     int fdatasync(int fd) override
     {
-        if (onFlush && !onFlush())
-            return failed();
-        if (fdatasyncError) {
-            errno = fdatasyncError;
-            return -1;
+        {
+            Lock lock(m_mutex);
+            if (onFlush && !onFlush())
+                return failed();
+            if (onFileCall && !onFileCall(pathOf(fd), "flush"))
+                return failed();
+            if (fdatasyncError) {
+                errno = fdatasyncError;
+                return -1;
+            }
         }
-        ++flushes;
-        return SysCalls::fdatasync(fd);
+        bool wait = false;
+        {
+            Lock lock(m_mutex);
+            wait = awaitOverlap > 1 && !m_awaited;
+            m_awaited = true;
+        }
+        for (int ms = 0; wait && ms < 5000; ++ms) {
+            {
+                Lock lock(m_mutex);
+                if (static_cast<int>(m_writing.size()) >= awaitOverlap)
+                    break;
+            }
+            ::usleep(1000);
+        }
+        // Counted once done: a rename seen after this count never came before its file's flush.
+        const int rc = SysCalls::fdatasync(fd);
+        const int error = errno;
+        {
+            Lock lock(m_mutex);
+            ++flushes;
+        }
+        errno = error;
+        return rc;
     }
     int fsync(int fd) override
     {
         struct stat st {};
-        if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode))
-            ++folderSyncs;
-        else
-            ++fileSyncs, ++flushes;
-        return SysCalls::fsync(fd);
+        const bool folder = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+        const int rc = SysCalls::fsync(fd);
+        const int error = errno;
+        {
+            Lock lock(m_mutex);
+            if (folder)
+                ++folderSyncs;
+            else
+                ++fileSyncs, ++flushes;
+        }
+        errno = error;
+        return rc;
     }
     int close(int fd) override
     {
         struct stat st {};
-        const bool overwritten = closeError && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && writes > 0;
+        bool overwritten = false;
+        {
+            Lock lock(m_mutex);
+            overwritten = closeError && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && writes > 0;
+            m_writing.erase(fd);
+        }
         const int rc = SysCalls::close(fd);
         if (overwritten) {
             errno = closeError;
@@ -160,53 +245,68 @@ public:
     }
     int fstat(int fd, struct stat* st) override
     {
-        if (onFstat)
-            onFstat(fd);
+        {
+            Lock lock(m_mutex);
+            if (onFstat)
+                onFstat(fd);
+        }
         return SysCalls::fstat(fd, st);
     }
     int fstatfs(int fd, struct statfs* st) override
     {
         const int rc = SysCalls::fstatfs(fd, st);
+        Lock lock(m_mutex);
         if (rc == 0 && fileSystemMagic > 0)
             st->f_type = fileSystemMagic;
         return rc;
     }
     int linkat(int fromDir, const char* from, int toDir, const char* to, int flags) override
     {
-        ++links;
-        renamedTo.append(pathAt(toDir, to));
+        {
+            Lock lock(m_mutex);
+            ++links;
+            renamedTo.append(pathAt(toDir, to));
+        }
         return SysCalls::linkat(fromDir, from, toDir, to, flags);
     }
     int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned flags) override
     {
-        if (flushes == 0)
-            flushedBeforeRename = false;
+        const NativePath source = pathAt(fromDir, from);
         const NativePath target = pathAt(toDir, to);
-        renamedTo.append(target);
-        if (onRename && !onRename(pathAt(fromDir, from), target))
-            return failed();
-        if (renameError) {
-            errno = renameError;
-            return -1;
+        {
+            Lock lock(m_mutex);
+            if (flushes == 0)
+                flushedBeforeRename = false;
+            renamedTo.append(target);
+            if (onRename && !onRename(source, target))
+                return failed();
+            if (renameError) {
+                errno = renameError;
+                return -1;
+            }
         }
         return SysCalls::renameat2(fromDir, from, toDir, to, flags);
     }
     int unlinkat(int dirfd, const char* name, int flags) override
     {
         const NativePath path = pathAt(dirfd, name);
-        if (flags & AT_REMOVEDIR) {
-            removedFolders.append(path);
-            if (onRemoveFolder && !onRemoveFolder(path))
-                return failed();
-            return SysCalls::unlinkat(dirfd, name, flags);
+        {
+            Lock lock(m_mutex);
+            if (flags & AT_REMOVEDIR) {
+                removedFolders.append(path);
+                if (onRemoveFolder && !onRemoveFolder(path))
+                    return failed();
+            } else {
+                unlinked.append(path);
+                if (onUnlink && !onUnlink(path))
+                    return failed();
+            }
         }
-        unlinked.append(path);
-        if (onUnlink && !onUnlink(path))
-            return failed();
         return SysCalls::unlinkat(dirfd, name, flags);
     }
 
 private:
+    using Lock = std::lock_guard<std::recursive_mutex>;
     int failed()
     {
         errno = failError;
@@ -214,6 +314,10 @@ private:
     }
     SysCalls* m_previous;
     bool m_interrupt = false;
+    bool m_awaited = false;
+    std::set<int> m_writing; // descriptors of files open for overwriting
+    // Recursive: a hook may itself make calls through the seam.
+    std::recursive_mutex m_mutex;
 };
 
 // A random source that hands out the queued values in order, then 0.5.

@@ -251,6 +251,8 @@ TEST_P(TreeOrder, ErasesDepthFirstFilesBeforeTheirFolder)
     TreeEvents events;
     ASSERT_TRUE(events.ok());
     events.watchTree(temp.path());
+    // The exact order of the files too: one at a time.
+    engine->eraser.setFilesInFlight(1);
 
     engine->RemoveFolderTree(temp.file("top"));
 
@@ -302,6 +304,9 @@ protected:
         top = temp.file("top/");
         openFolder(top);
         before = picture(top);
+        // Cancels after a given file: one file at a time (the cases with files in flight are
+        // in test_erase_flight).
+        engine->eraser.setFilesInFlight(1);
     }
     // The files still there, with their own contents.
     int survivors()

@@ -102,7 +102,9 @@ TEST_F(Hostile, SubfolderSwappedForALinkDuringATreeEraseIsNotEntered)
     const NativePath top = temp.file("top/");
     FakeMainWindow main(top);
     DeletionEngine engine(main, view);
-    // While the first subfolder's file goes, the second subfolder is moved and a link put in its place.
+    // While the first subfolder's file goes (before the second subfolder is walked: one file at a
+    // time), the second subfolder is moved and a link put in its place.
+    engine.eraser.setFilesInFlight(1);
     bool swapped = false;
     ops.onUnlink = [&](const NativePath&) {
         if (!swapped) {

@@ -169,6 +169,7 @@ TEST(ScriptErase, ProgressIsShownOnATerminalOnlyAndClearedAtTheEnd)
         RecordingConsole rec(terminal);
         rec.answers.enqueue(QStringLiteral("yes"));
         ScriptErase erase(erasing({big}), rec.console);
+        erase.setFilesInFlight(1); // block by block on this thread, against the fake clock
         double t = 0;
         erase.clock = [&] { return t += 0.5; };
         EXPECT_EQ(erase.run(), ExitAllErased);
