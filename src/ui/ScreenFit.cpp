@@ -47,8 +47,12 @@ void fitToScreen(QWidget* window)
     const QSize minimum = (scrolls ? QSize(1, 1) : window->minimumSize()) + frameSize;
     const QSize maximum =
         window->maximumSize().boundedTo(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) - frameSize) + frameSize;
-    const QRect fitted = fittedOuterRect(outer, screen->availableGeometry(), minimum, scrolls ? outer.size() : maximum);
-    if (fitted == outer)
+    const QRect available = screen->availableGeometry();
+    // A window nobody placed is placed by the window manager: it only has to fit in size.
+    const bool placed = window->testAttribute(Qt::WA_Moved);
+    const QRect asked = placed ? outer : QRect(available.topLeft(), outer.size());
+    const QRect fitted = fittedOuterRect(asked, available, minimum, scrolls ? outer.size() : maximum);
+    if (fitted == asked)
         return;
     const QRect newInside = fitted.marginsRemoved(frame);
     if (newInside.size() != inside.size() && (scrolls || window->minimumSize() == window->maximumSize()))
