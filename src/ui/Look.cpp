@@ -53,11 +53,14 @@ QPalette designPalette()
     return p;
 }
 
-void applyDesignPalette(QWidget* window)
+namespace {
+
+constexpr const char* DesignPaletteSet = "_dravik_design_palette";
+
+void applyTo(QWidget* window)
 {
-    if (!window)
-        return;
     window->setAttribute(Qt::WA_WindowPropagation);
+    window->setProperty(DesignPaletteSet, true);
     // Roles the window set for itself (a red or white background) stay as they are.
     const QPalette own = window->palette();
     QPalette p = designPalette();
@@ -69,6 +72,45 @@ void applyDesignPalette(QWidget* window)
                 p.setBrush(group, role, own.brush(group, role));
         }
     window->setPalette(p);
+}
+
+// Windows made later inside a window of the design palette (a list's drop-down) get it too,
+// before they are first shown.
+class PaletteKeeper final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(watched);
+            QWidget* parent = w->parentWidget();
+            if (w->isWindow() && parent && parent->window()->property(DesignPaletteSet).toBool() &&
+                !w->property(DesignPaletteSet).toBool())
+                applyTo(w);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void applyDesignPalette(QWidget* window)
+{
+    if (!window)
+        return;
+    static QPointer<PaletteKeeper> keeper;
+    if (!keeper && qApp) {
+        keeper = new PaletteKeeper(qApp);
+        qApp->installEventFilter(keeper);
+    }
+    applyTo(window);
+    // Child windows made so far (menus): they take no palette from their parent by themselves.
+    const QList<QWidget*> children = window->findChildren<QWidget*>();
+    for (QWidget* child : children)
+        if (child->isWindow())
+            applyTo(child);
 }
 
 // ------------------------------------------------------------------------ the shade behind text

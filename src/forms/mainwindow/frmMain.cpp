@@ -150,6 +150,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     m_layout = designLayout();
     createControls();
     createMenus();
+    applyDesignPalette(this); // again, for the menus' windows
     m_progress = std::make_unique<StatusFormView>(this);
     m_port = std::make_unique<frmMainPort>(*this);
     m_engine = std::make_unique<DeletionEngine>(*m_port, *m_progress);

@@ -110,6 +110,7 @@ QuickStart::QuickStart(QWidget* parent)
     auto* scroller = new QScrollArea(this);
     scroller->setObjectName(QStringLiteral("pageScroller"));
     scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus); // the keyboard goes to the controls; the page follows it
     scroller->setWidgetResizable(false);
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("page"));
