@@ -241,6 +241,11 @@ private:
         m_ring->setGeometry(m_target->geometry().adjusted(-reach, -reach, reach, reach));
         m_ring->show();
         m_ring->raise();
+        // A heading close above a control stays readable: text lies over the ring.
+        const QList<QLabel*> labels = m_ring->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+        for (QLabel* label : labels)
+            if (!label->text().isEmpty() && label->isVisible() && label->geometry().intersects(m_ring->geometry()))
+                label->raise();
     }
 
     QPointer<QWidget> m_target;

@@ -157,7 +157,7 @@ QPalette darkPalette()
     return p;
 }
 
-// Gives the control the keyboard and looks at the ring around it at the middle of each side: the
+// Gives the control the keyboard and looks at the ring around it on each side: the
 // outer band, the inner band, and what lies there without the ring.  One of the bands stands out
 // by 3 : 1 at least.  Empty when all is well, else what is wrong.
 QString ringShows(QWidget* window, QWidget* w)
@@ -180,10 +180,11 @@ QString ringShows(QWidget* window, QWidget* w)
     ring->hide();
     const QImage without = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ring->show();
-    const QPoint mids[4] = {{r.center().x(), r.top()},
-                            {r.center().x(), r.bottom()},
-                            {r.left(), r.center().y()},
-                            {r.right(), r.center().y()}};
+    // Near the far end of each side: a heading or legend may lie over the ring's middle.
+    const QPoint mids[4] = {{r.right() - 8, r.top()},
+                            {r.right() - 8, r.bottom()},
+                            {r.left(), r.bottom() - 8},
+                            {r.right(), r.bottom() - 8}};
     const QPoint inward[4] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
     int sides = 0;
     for (int side = 0; side < 4; ++side) {
