@@ -14,6 +14,7 @@
 #include "platform/Services.h"
 #include "startup/StartupValues.h"
 #include "ui/Look.h"
+#include "ui/Twips.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -181,10 +182,8 @@ QString ringShows(QWidget* window, QWidget* w)
     const QImage without = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ring->show();
     // Near the far end of each side: a heading or legend may lie over the ring's middle.
-    const QPoint mids[4] = {{r.right() - 8, r.top()},
-                            {r.right() - 8, r.bottom()},
-                            {r.left(), r.bottom() - 8},
-                            {r.right(), r.bottom() - 8}};
+    const QPoint mids[4] = {
+        {r.right() - 8, r.top()}, {r.right() - 8, r.bottom()}, {r.left(), r.bottom() - 8}, {r.right(), r.bottom() - 8}};
     const QPoint inward[4] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
     int sides = 0;
     for (int side = 0; side < 4; ++side) {
@@ -482,10 +481,10 @@ private slots:
             QTimer look;
             connect(&look, &QTimer::timeout, this, [&] {
                 frmConfirmDelete* d = frmConfirmDelete::loaded();
-                if (!d || !d->isVisible())
+                // Only once it has unrolled to its full height (this may run between its frames).
+                if (!d || !d->isVisible() || d->height() != twipsToPixelsY(4395))
                     return;
                 look.stop();
-                QTest::qWait(800); // the unroll
                 failure = ringShows(d, d->findChild<QWidget*>(control));
                 d->Command1_Click(1);
             });
