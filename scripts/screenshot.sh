@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Saves a picture of Dravik's main window as docs/screenshot.png.  Builds nothing: run
-# ./scripts/setup.sh first.  Dravik runs on a private X display (Xvfb) from a temporary program
+# Saves a picture of Dravik's main window as docs/screenshot.png (or the file named).  Builds
+# nothing: run ./scripts/setup.sh first.  SCALE=2 takes it with the windows scaled (QT_SCALE_FACTOR)
+# on a 1280x800 screen, THEME=dark under a dark desktop theme (GTK's Adwaita dark through Qt's
+# GTK platform theme).  Dravik runs on a private X display (Xvfb) from a temporary program
 # folder, on a temporary folder of sample files (two hidden, one read-only, so the tag and its
 # legend show); nothing outside the temporary folder is touched.
 set -euo pipefail
@@ -42,7 +44,16 @@ sample "Payslips 2023.zip" 988160 "2024-02-01 07:55"
 chmod 444 "$data/Scan of passport.jpg"
 
 export QT_QPA_PLATFORM=xcb
-x_start "$tmp" 1024 768 || exit 1
+size="1024 768"
+if [ -n "${SCALE:-}" ]; then
+    export QT_SCALE_FACTOR=$SCALE
+    size="1280 800"
+fi
+if [ "${THEME:-}" = dark ]; then
+    export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+fi
+# shellcheck disable=SC2086
+x_start "$tmp" $size || exit 1
 "$prog/dravik" "folder=$data" >"$tmp/dravik.log" 2>&1 &
 pid=$!
 win=$(x_wait_window Dravik 30 "$pid") || { echo "the main window did not appear" >&2; cat "$tmp/dravik.log" >&2; exit 1; }

@@ -1,6 +1,7 @@
 #include "app/QtPrompts.h"
 
 #include "forms/deletion/frmConfirmDelete.h"
+#include "ui/Look.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -18,6 +19,7 @@ QString displayText(const QString& text)
 MsgAnswer QtPrompts::message(const MessageRequest& request)
 {
     QMessageBox box(QApplication::activeWindow());
+    applyDesignPalette(&box);
     box.setText(displayText(request.text));
     box.setWindowTitle(request.title);
     switch (request.icon) {

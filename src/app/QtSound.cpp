@@ -1,5 +1,6 @@
 #include "app/QtSound.h"
 
+#include "platform/Log.h"
 #include "platform/Sound.h"
 
 #include <QAudioDevice>
@@ -136,6 +137,53 @@ void playWavSync(const QString& path)
 SoundPlayer qtSoundPlayer()
 {
     return SoundPlayer{playWavSync, audioOutputCount};
+}
+
+bool isSoundSystemMessage(const QMessageLogContext& context, const QString& message)
+{
+    const QLatin1String category(context.category ? context.category : "default");
+    if (category.startsWith(QLatin1String("qt.multimedia")))
+        return true;
+    if (category != QLatin1String("default"))
+        return false;
+    // Qt Multimedia's audio back ends write their own trouble without a category.
+    for (const char* prefix :
+         {"PulseAudioService:", "QPulseAudio", "QAudioSink", "QAudioOutput", "QAudioDevice", "QAlsa", "ALSA:"})
+        if (message.startsWith(QLatin1String(prefix)))
+            return true;
+    return message.contains(QLatin1String("pa_context")) || message.contains(QLatin1String("pa_stream"));
+}
+
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+void soundAwareHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtFatalMsg && isSoundSystemMessage(context, message)) {
+        // Handed on as a debug line of the sound category (a message cannot be logged anew
+        // from inside the handler: Qt would print it raw).
+        if (lcSound().isDebugEnabled() && previousHandler) {
+            const QMessageLogContext sound(context.file, context.line, context.function, lcSound().categoryName());
+            previousHandler(QtDebugMsg, sound, QStringLiteral("sound system: ") + message);
+        }
+        return;
+    }
+    if (previousHandler)
+        previousHandler(type, context, message);
+    else
+        qt_message_output(type, context, message);
+}
+
+} // namespace
+
+void keepSoundSystemMessagesInTheSoundLog()
+{
+    static const bool installed = [] {
+        previousHandler = qInstallMessageHandler(soundAwareHandler);
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
 
 } // namespace dravik

@@ -6,6 +6,7 @@
 #include <QByteArray>
 
 #include <QString>
+#include <QtGlobal>
 
 namespace dravik {
 
@@ -27,5 +28,12 @@ int audioOutputCount();
 
 // The two functions above as the program's SoundPlayer.
 SoundPlayer qtSoundPlayer();
+
+// Whether a message is the sound system speaking of itself (Qt Multimedia's audio back ends: no
+// sound server, a device that went away).
+bool isSoundSystemMessage(const QMessageLogContext& context, const QString& message);
+// From now on such messages go to the sound log category at debug level instead of standard
+// error: a desktop without a sound server is silent, not noisy.  Other messages go on as before.
+void keepSoundSystemMessagesInTheSoundLog();
 
 } // namespace dravik

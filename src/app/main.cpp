@@ -45,6 +45,9 @@ int main(int argc, char** argv)
         return dravik::runWithoutWindow(request, console, [] { return interruptRequested.load(); }).value_or(2);
     }
 
+    // Before anything opens the sound system: without a sound server it would complain on
+    // standard error at every start.
+    dravik::keepSoundSystemMessagesInTheSoundLog();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("dravik"));
     // No organisation name: the per-user settings folder is then ~/.config/dravik, not dravik/dravik.

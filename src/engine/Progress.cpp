@@ -2,6 +2,7 @@
 
 #include "platform/Pause.h"
 #include "platform/Sound.h"
+#include "startup/Settings.h"
 #include "startup/StartupValues.h"
 
 #include <cmath>
@@ -21,7 +22,7 @@ void showPercent(ProgressView& view, double fraction, const QString& text)
 void completionSound()
 {
     const SoundPlayer& player = soundPlayer();
-    if (!player.outputCount || player.outputCount() < 1)
+    if (!player.outputCount || player.outputCount() < 1 || !ReadPlaySounds(IniPath))
         return;
     const QString path = findProgramFile(AppFolder, QStringLiteral("clickbg.wav"));
     if (!path.isEmpty() && player.play)

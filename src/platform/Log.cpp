@@ -9,6 +9,7 @@ Q_LOGGING_CATEGORY(lcWalk, "dravik.walk", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcSettings, "dravik.settings", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcVolumes, "dravik.volumes", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcWindow, "dravik.window", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcSound, "dravik.sound", QtInfoMsg)
 
 namespace {
 thread_local QList<HeldLine>* heldLines = nullptr;

@@ -16,6 +16,9 @@ Q_DECLARE_LOGGING_CATEGORY(lcWalk)
 Q_DECLARE_LOGGING_CATEGORY(lcSettings)
 Q_DECLARE_LOGGING_CATEGORY(lcVolumes)
 Q_DECLARE_LOGGING_CATEGORY(lcWindow)
+// The sound player and what the sound system says about itself (no server, no device); quiet
+// unless asked for ("dravik.sound.debug=true").
+Q_DECLARE_LOGGING_CATEGORY(lcSound)
 
 // The system's text for an errno value ("Permission denied").
 QString systemReason(int error);

@@ -35,6 +35,13 @@ bool ReadVerifyErase(const QString& file)
     return v.trimmed().toUpper() != QLatin1String("NO");
 }
 
+bool ReadPlaySounds(const QString& file)
+{
+    const QString v =
+        ReadIniValue(QStringLiteral("General"), QStringLiteral("Play Sounds"), QStringLiteral("YES"), file);
+    return v.trimmed().toUpper() != QLatin1String("NO");
+}
+
 QString formatPlacementField(double value)
 {
     const long long v = std::llround(value);

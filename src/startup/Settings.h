@@ -20,6 +20,10 @@ void LoadStartupSettings();
 // from the disk before it is deleted.  On unless it reads "NO" in any case.
 bool ReadVerifyErase(const QString& file);
 
+// "Play Sounds" in section General: whether the windows' clicks and chimes are heard.  On unless it
+// reads "NO" in any case.
+bool ReadPlaySounds(const QString& file);
+
 // One 8-character placement field: "00001200", or "-0000045" below zero.
 QString formatPlacementField(double value);
 // The 32-character placement text of left, top, width and height.

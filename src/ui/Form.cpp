@@ -2,6 +2,7 @@
 
 #include "platform/Events.h"
 #include "platform/Sound.h"
+#include "startup/Settings.h"
 #include "startup/StartupValues.h"
 
 #include <algorithm>
@@ -42,6 +43,9 @@ void frameLoop(TwipsWindow& window, float s, float e, float d, const std::functi
 
 void PlaySound(const QString& fileName)
 {
+    // Read at every sound, as the settings file is everywhere else: a change holds at once.
+    if (!ReadPlaySounds(IniPath))
+        return;
     const QString path = findProgramFile(AppFolder, fileName);
     if (path.isEmpty())
         return;

@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -160,8 +161,13 @@ QMargins windowFrame(QWidget* window)
         return {};
     window = window->window();
 #ifdef DRAVIK_HAVE_XCB
-    if (const auto m = x11Frame(window))
-        return *m;
+    // The window manager speaks in the screen's own pixels, the widgets in Qt's scaled ones; a
+    // part of a pixel counts whole, so that a window fitted by its frame is never a pixel too large.
+    if (const auto m = x11Frame(window)) {
+        const double ratio = window->devicePixelRatioF() > 0 ? window->devicePixelRatioF() : 1.0;
+        const auto scaled = [ratio](int v) { return static_cast<int>(std::ceil(v / ratio - 1e-9)); };
+        return QMargins(scaled(m->left()), scaled(m->top()), scaled(m->right()), scaled(m->bottom()));
+    }
 #endif
     return qtFrame(window);
 }

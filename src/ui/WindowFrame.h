@@ -1,5 +1,6 @@
 #pragma once
-// The frame the window manager draws around a top-level window (title bar and borders), in pixels.
+// The frame the window manager draws around a top-level window (title bar and borders), in Qt's
+// pixels (the screen's pixels divided by the scale).
 #include <QMargins>
 
 class QWidget;

@@ -174,6 +174,19 @@ TEST_F(FinishProgressTest, APlayerThatCannotCountItsOutputsPlaysNothing)
     EXPECT_EQ(log.back(), "refresh");
 }
 
+TEST_F(FinishProgressTest, PlaySoundsNoKeepsTheCompletionSilent)
+{
+    const QString savedIni = IniPath;
+    IniPath = NativePath(folder.file("DRAVIK.INI")).displayText();
+    folder.write("ClickBg.wav", "RIFF");
+    folder.write("DRAVIK.INI", "[General]\r\nPlay Sounds=NO\r\n");
+    run();
+    IniPath = savedIni;
+    EXPECT_TRUE(played.empty());
+    EXPECT_EQ(log.count("unload"), 1);
+    EXPECT_EQ(log.back(), "refresh");
+}
+
 TEST_F(FinishProgressTest, NoPlayerAtAllStillFinishes)
 {
     folder.write("ClickBg.wav", "RIFF");

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -384,5 +385,61 @@ TEST_F(FormEffects, PlaySoundWithoutAPlayerIsSilentAndAPlayerPutBackIsUsed)
     ASSERT_EQ(played.size(), 1u);
     EXPECT_EQ(QFileInfo(played[0]).fileName(), QStringLiteral("message2.wav"));
 }
+
+// --- the Play Sounds setting ----------------------------------------------------------------
+
+struct PlaySoundsCase {
+    const char* name;
+    const char* ini; // nullptr: no settings file
+    bool plays;
+};
+
+std::ostream& operator<<(std::ostream& os, const PlaySoundsCase& c)
+{
+    return os << c.name;
+}
+
+class PlaySoundsSetting : public FormEffects, public ::testing::WithParamInterface<PlaySoundsCase> {
+protected:
+    void SetUp() override
+    {
+        FormEffects::SetUp();
+        m_savedIni = IniPath;
+        IniPath = NativePath(folder.file("DRAVIK.INI")).displayText();
+    }
+    void TearDown() override
+    {
+        IniPath = m_savedIni;
+        FormEffects::TearDown();
+    }
+
+private:
+    QString m_savedIni;
+};
+
+TEST_P(PlaySoundsSetting, DecidesWhetherTheWindowsAreHeard)
+{
+    const PlaySoundsCase& c = GetParam();
+    addSounds();
+    if (c.ini)
+        folder.write("DRAVIK.INI", c.ini);
+    PlaySound(QStringLiteral("ClickBg.wav"));
+    UnrollForm(window, Direction::Down);
+    SlideFormOut(window, Direction::Left);
+    EXPECT_EQ(played.size(), c.plays ? 3u : 0u);
+    // Silent or not, the effects still move the window.
+    EXPECT_FALSE(sets("Height").empty());
+    EXPECT_FALSE(window.visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PlaySoundsSetting,
+    ::testing::Values(PlaySoundsCase{"WithoutASettingsFileTheyAreHeard", nullptr, true},
+                      PlaySoundsCase{"WithoutTheKeyTheyAreHeard", "[General]\nShow Quick Start Information=NO\n", true},
+                      PlaySoundsCase{"YesIsHeard", "[General]\nPlay Sounds=YES\n", true},
+                      PlaySoundsCase{"NoIsSilent", "[General]\nPlay Sounds=NO\n", false},
+                      PlaySoundsCase{"NoInAnyCaseIsSilent", "[general]\nplay sounds=no\n", false},
+                      PlaySoundsCase{"AnyOtherWordIsHeard", "[General]\nPlay Sounds=OFF\n", true},
+                      PlaySoundsCase{"NoInAnotherSectionIsHeard", "[Window Position]\nPlay Sounds=NO\n", true}));
 
 } // namespace

@@ -4,6 +4,11 @@
 #include "ui/Resources.h"
 #include "ui/Twips.h"
 
+#include "ui/Look.h"
+#include "ui/ScreenFit.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
@@ -13,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace dravik {
 
@@ -34,9 +40,10 @@ void setColour(QWidget* w, QPalette::ColorRole role, const QColor& colour)
     w->setPalette(p);
 }
 
-QFrame* filledRect(QWidget* parent, const char* objectName, const QColor& colour, bool border)
+template <typename Frame = QFrame>
+Frame* filledRect(QWidget* parent, const char* objectName, const QColor& colour, bool border)
 {
-    auto* f = new QFrame(parent);
+    auto* f = new Frame(parent);
     f->setObjectName(QLatin1String(objectName));
     f->setAutoFillBackground(true);
     setColour(f, QPalette::Window, colour);
@@ -68,12 +75,81 @@ QLabel* picture(QWidget* parent, const char* objectName, const QString& resource
     return l;
 }
 
+// The track as a screen reader sees it: a progress bar from 0 to 100.
+class AccessibleProgressTrack final : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit AccessibleProgressTrack(QWidget* w) : QAccessibleWidget(w, QAccessible::ProgressBar) {}
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return QString::number(track()->value()) + QLatin1Char('%');
+        return QAccessibleWidget::text(t);
+    }
+    QVariant currentValue() const override { return track()->value(); }
+    void setCurrentValue(const QVariant&) override {} // shown, not set by the user
+    QVariant maximumValue() const override { return 100; }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    const ProgressTrack* track() const { return static_cast<const ProgressTrack*>(widget()); }
+};
+
+QAccessibleInterface* progressTrackAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(ProgressTrack::staticMetaObject.className()) && object && object->isWidgetType())
+        return new AccessibleProgressTrack(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+void registerProgressTrackAccessible()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(progressTrackAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+// The number before "%" in "42% Complete ", or nothing.
+std::optional<int> percentOf(const QString& line)
+{
+    const qsizetype sign = line.indexOf(QLatin1Char('%'));
+    if (sign <= 0)
+        return std::nullopt;
+    bool ok = false;
+    const int value = line.left(sign).trimmed().toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    return std::clamp(value, 0, 100);
+}
+
 } // namespace
+
+void ProgressTrack::setValue(int percent)
+{
+    percent = std::clamp(percent, 0, 100);
+    if (percent == m_value)
+        return;
+    m_value = percent;
+    QAccessibleValueChangeEvent event(this, m_value);
+    QAccessible::updateAccessibility(&event);
+}
 
 StatusForm::StatusForm(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     initDravikResources();
+    applyDesignPalette(this);
+    showFocusRing();
+    fitWindowsWhenShown();
+    registerProgressTrackAccessible();
     m_scale = logicalDpiX() / 96.0;
     setWindowTitle(QStringLiteral("Erasing Files ..."));
     setFixedSize(px(516), px(335));
@@ -105,7 +181,9 @@ StatusForm::StatusForm(QWidget* parent)
 
     m_barShadow = filledRect(this, "Label3", Qt::black, false);
     place(m_barShadow, 130, 216, 284, 28);
-    m_barTrack = filledRect(this, "lblUnfilledStatus", QColor(224, 224, 224), true);
+    m_barTrack = filledRect<ProgressTrack>(this, "lblUnfilledStatus", QColor(224, 224, 224), true);
+    m_barTrack->setAccessibleName(QStringLiteral("Erasing progress"));
+    m_barTrack->setAccessibleDescription(QStringLiteral("Share of the bytes to erase that have been erased"));
     place(m_barTrack, 128, 213, DesignTrackWidth, 25);
     m_barFill = filledRect(this, "lblFilledStatus", QColor(128, 0, 0), true);
     place(m_barFill, 128, 215, m_filledWidth, 23);
@@ -190,6 +268,12 @@ void StatusForm::btnCancel_Click()
 {
     m_cancelButton->hide();
     emit cancelClicked();
+}
+
+void StatusForm::percentShown()
+{
+    if (const auto percent = percentOf(m_percentLine->text()))
+        m_barTrack->setValue(*percent);
 }
 
 QLabel* StatusForm::lineLabel(ProgressLine line) const
@@ -289,8 +373,11 @@ QString StatusFormView::text(ProgressLine line)
 
 void StatusFormView::setText(ProgressLine line, const QString& text)
 {
-    if (QLabel* l = label(line))
+    if (QLabel* l = label(line)) {
         l->setText(text);
+        if (line == ProgressLine::TotalComplete && m_form)
+            m_form->percentShown();
+    }
 }
 
 bool StatusFormView::isVisible(ProgressLine line)

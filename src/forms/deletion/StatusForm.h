@@ -2,15 +2,28 @@
 // The progress window of a deletion, and the ProgressView that opens it on first use.
 #include "engine/ProgressView.h"
 
+#include <QFrame>
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
 
-class QFrame;
 class QLabel;
 class QPushButton;
 
 namespace dravik {
+
+// The bar's track: drawn as a plain framed rectangle, and offered to screen readers as a progress
+// indicator whose value (0 to 100) is the percentage the window shows.
+class ProgressTrack : public QFrame {
+    Q_OBJECT
+public:
+    using QFrame::QFrame;
+    int value() const { return m_value; }
+    void setValue(int percent);
+
+private:
+    int m_value = 0;
+};
 
 class StatusForm : public QWidget {
     Q_OBJECT
@@ -31,6 +44,9 @@ public:
 
     // The label that shows one progress line.
     QLabel* lineLabel(ProgressLine line) const;
+    // The percentage line was written: the bar's value follows it.
+    void percentShown();
+    ProgressTrack* progressTrack() const { return m_barTrack; }
     // The flaring barrel (Image2) over the closed one.
     bool flareShown() const;
     void setFlareShown(bool shown);
@@ -67,7 +83,7 @@ private:
     QLabel* m_erasingLine = nullptr;       // ErasingData
     QLabel* m_filesErasedLine = nullptr;   // lblFilesErased
     QFrame* m_barShadow = nullptr;         // Label3
-    QFrame* m_barTrack = nullptr;          // lblUnfilledStatus
+    ProgressTrack* m_barTrack = nullptr;   // lblUnfilledStatus
     QFrame* m_barFill = nullptr;           // lblFilledStatus
     QLabel* m_percentLine = nullptr;       // TotalComplete
     QPushButton* m_cancelButton = nullptr; // btnCancel

@@ -1,7 +1,9 @@
 #include "forms/deletion/frmConfirmDelete.h"
 
 #include "ui/Form.h"
+#include "ui/Look.h"
 #include "ui/Resources.h"
+#include "ui/ScreenFit.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
@@ -58,6 +60,9 @@ frmConfirmDelete::frmConfirmDelete(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
     setFixedSize(twipsToPixelsX(4650), twipsToPixelsY(4395));
+    applyDesignPalette(this);
+    showFocusRing();
+    fitWindowsWhenShown();
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(192, 0, 0));
     pal.setColor(QPalette::WindowText, Qt::white);
@@ -66,7 +71,9 @@ frmConfirmDelete::frmConfirmDelete(QWidget* parent) : QDialog(parent)
     QFont sans = QApplication::font();
     sans.setPointSizeF(9.75);
     sans.setBold(true);
-    m_question = new QLabel(QStringLiteral("Delete all selected files now?"), this);
+    // The question stands on the brightest red, where white alone falls short of easy reading:
+    // a faint dark shade behind its letters.
+    m_question = new ShadedLabel(QStringLiteral("Delete all selected files now?"), QColor(64, 0, 0, 60), this);
     m_question->setObjectName(QStringLiteral("Label1"));
     m_question->setGeometry(twipsRect(135, 240, 4335, 1215));
     m_question->setFont(sans);
@@ -153,6 +160,8 @@ void frmConfirmDelete::setTexts(const QString& question, const QString& warning)
 {
     m_question->setText(shownText(question));
     m_warning->setText(shownText(warning));
+    // What a screen reader says when the dialog opens.
+    setAccessibleDescription(m_question->text() + QLatin1Char('\n') + m_warning->text());
 }
 
 void frmConfirmDelete::showEvent(QShowEvent* event)

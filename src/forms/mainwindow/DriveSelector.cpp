@@ -2,14 +2,59 @@
 
 #include "platform/Prompts.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 
 #include <cstring>
 
 namespace dravik {
 
+namespace {
+
+// Qt names a drop-down list on Linux by the entry it shows ("/"); a screen reader is told what
+// the list is for instead, and the entry as its value.
+class AccessibleDriveList final : public QAccessibleWidget {
+public:
+    explicit AccessibleDriveList(QWidget* w) : QAccessibleWidget(w, QAccessible::ComboBox) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return combo()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{showMenuAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override
+    {
+        if (name == showMenuAction() || name == pressAction())
+            combo()->showPopup();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+private:
+    QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
+};
+
+QAccessibleInterface* driveListAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(DriveSelector::staticMetaObject.className()) && object && object->isWidgetType())
+        return new AccessibleDriveList(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+} // namespace
+
 DriveSelector::DriveSelector(QWidget* parent) : QComboBox(parent), m_lister(mountedVolumes)
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(driveListAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     setObjectName(QStringLiteral("Drv_DriveList"));
     refreshVolumes();
 }

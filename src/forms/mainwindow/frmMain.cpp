@@ -13,7 +13,9 @@
 #include "platform/Volumes.h"
 #include "startup/Settings.h"
 #include "startup/StartupValues.h"
+#include "ui/Look.h"
 #include "ui/Resources.h"
+#include "ui/ScreenFit.h"
 #include "ui/Twips.h"
 
 #include <QAction>
@@ -104,9 +106,13 @@ void acceptWithoutMove(QDropEvent* event)
     event->accept();
 }
 
-QLabel* whiteLabel(QWidget* parent, const char* objectName, const QString& caption)
+// The legend stands on the light end of the gradient: a shade of navy behind its text keeps the
+// white letters readable there.
+const QColor LegendShade(0, 0, 64, 100);
+
+QLabel* whiteLabel(QWidget* parent, const char* objectName, const QString& caption, const QColor& shade = {})
 {
-    auto* l = new QLabel(caption, parent);
+    QLabel* l = shade.isValid() ? new ShadedLabel(caption, shade, parent) : new QLabel(caption, parent);
     l->setObjectName(QLatin1String(objectName));
     QPalette pal = l->palette();
     pal.setColor(QPalette::WindowText, Qt::white);
@@ -133,6 +139,9 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
 {
     setWindowTitle(QStringLiteral("Dravik"));
     initDravikResources();
+    applyDesignPalette(this);
+    showFocusRing();
+    fitWindowsWhenShown();
     setWindowIcon(QIcon(QStringLiteral(":/dravik.png")));
     QFont f = QApplication::font();
     f.setPointSizeF(8.25);
@@ -141,6 +150,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     m_layout = designLayout();
     createControls();
     createMenus();
+    applyDesignPalette(this); // again, for the menus' windows
     m_progress = std::make_unique<StatusFormView>(this);
     m_port = std::make_unique<frmMainPort>(*this);
     m_engine = std::make_unique<DeletionEngine>(*m_port, *m_progress);
@@ -216,6 +226,9 @@ void frmMain::createControls()
     m_drivesHeading->adjustSize();
 
     m_driveList = new DriveSelector(client);
+    m_driveList->setAccessibleName(QStringLiteral("Drive"));
+    m_driveList->setAccessibleDescription(QStringLiteral("The mounted volume whose folders are shown"));
+    m_drivesHeading->setBuddy(m_driveList);
     connect(m_driveList, &QComboBox::currentIndexChanged, this, [this] { Drv_DriveList_Change(); });
 
     m_foldersHeading = whiteLabel(client, "Label1", QStringLiteral("Folders:"));
@@ -223,6 +236,11 @@ void frmMain::createControls()
     m_foldersHeading->adjustSize();
 
     m_folderList = new FolderList(client);
+    m_folderList->setAccessibleName(QStringLiteral("Folders"));
+    m_folderList->setAccessibleDescription(
+        QStringLiteral("The open folder's path from the volume's root, then its subfolders; Enter opens the "
+                       "highlighted folder"));
+    m_foldersHeading->setBuddy(m_folderList);
     m_folderList->installEventFilter(this);
     connect(m_folderList, &FolderList::pathChanged, this, [this] { Dir1_Change(); });
     connect(m_folderList, &QListWidget::itemClicked, this, [this] { Dir1_Click(); });
@@ -233,13 +251,17 @@ void frmMain::createControls()
     m_fileCountLabel = whiteLabel(client, "lblFiles", QStringLiteral("Files: 0"));
 
     m_fileList = new FileListPanel(client);
+    m_fileList->setAccessibleName(QStringLiteral("Files in this folder"));
+    m_fileList->setAccessibleDescription(
+        QStringLiteral("Mark files, then press Delete to erase them, or Shift+Delete to erase all files shown"));
+    m_fileCountLabel->setBuddy(m_fileList);
     QFont regular = font();
     regular.setBold(false);
     m_fileList->setFont(regular);
     connect(m_fileList, &QListView::doubleClicked, this, [this] { LstDisplay_DblClick(); });
 
-    m_attributeLegend =
-        whiteLabel(client, "lblAttrLegend", QStringLiteral("H = Hidden  |   R = Readonly   |   S = System"));
+    m_attributeLegend = whiteLabel(client, "lblAttrLegend",
+                                   QStringLiteral("H = Hidden  |   R = Readonly   |   S = System"), LegendShade);
     QFont arial(QStringLiteral("Liberation Sans"));
     arial.setStyleHint(QFont::SansSerif);
     arial.setPointSizeF(8.25);

@@ -4,6 +4,8 @@
 #include "platform/Profile.h"
 #include "startup/StartupValues.h"
 #include "ui/Form.h"
+#include "ui/Look.h"
+#include "ui/ScreenFit.h"
 #include "ui/Twips.h"
 
 #include <QCheckBox>
@@ -12,6 +14,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 namespace dravik {
 
@@ -62,7 +66,7 @@ QString QuickStart::paragraphText(int index)
             "will kick into action and securely delete the file(s) you have selected.");
     case 3:
         return QStringLiteral(
-            "You may delete just one file, or mark and delete multiple files using standard windows con"
+            "You may delete just one file, or mark and delete multiple files using the usual desktop con"
             "ventions.  Pressing Shift and clicking the mouse or pressing Shift and one of the arrow ke"
             "ys extends the selection from the previously selected item to the current item. Pressing C"
             "trl and clicking the mouse selects or deselects individual items in the list.");
@@ -72,7 +76,7 @@ QString QuickStart::paragraphText(int index)
         return QStringLiteral(
             "If you would like to, you can point to a specific folder when Dravik first starts: just in"
             "clude that folder as part of the command line with the parameter \"folder=\".  (for example,"
-            " \"dravik.exe folder=c:\\secret data\").");
+            " \"dravik folder=/home/me/secret data\").");
     case 6:
         return QStringLiteral(
             "Whether you are deleting a single file, several files, or an entire folder, a confirmation"
@@ -92,11 +96,32 @@ QuickStart::QuickStart(QWidget* parent)
     setObjectName(QStringLiteral("QuickStart"));
     setWindowTitle(QStringLiteral("Quick Start"));
     setFixedSize(twipsToPixelsX(8175), twipsToPixelsY(6120));
+    applyDesignPalette(this);
+    showFocusRing();
+    fitWindowsWhenShown();
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     pal.setColor(QPalette::WindowText, Qt::black);
     setPalette(pal);
     setAutoFillBackground(true);
+
+    // The controls lie on a page of the design size.  The page scrolls only when the window had
+    // to be made smaller than that to fit a small or highly scaled screen.
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("pageScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus); // the keyboard goes to the controls; the page follows it
+    scroller->setWidgetResizable(false);
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("page"));
+    page->setFixedSize(size());
+    page->setAutoFillBackground(true);
+    scroller->setWidget(page);
+    scroller->setGeometry(rect());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroller);
+    setProperty(ShrinksWithScrolling, true);
 
     // Paragraphs from top to bottom: Label1 index, top, height (twips).
     struct Paragraph {
@@ -110,7 +135,7 @@ QuickStart::QuickStart(QWidget* parent)
     const QPixmap bullet(QStringLiteral(":/secondary/qs_bullet.png"));
     int bulletNo = 0;
     for (const Paragraph& p : paragraphs) {
-        auto* label = new QLabel(this);
+        auto* label = new QLabel(page);
         label->setObjectName(QStringLiteral("Label1_%1").arg(p.index));
         label->setTextFormat(Qt::RichText);
         label->setText(accessKeyToRichText(paragraphText(p.index)));
@@ -120,28 +145,28 @@ QuickStart::QuickStart(QWidget* parent)
         label->setGeometry(twipsRect(720, p.top, 8175 - 720 - 300, p.height));
         m_paragraphs[p.index] = label;
         if (p.bullet) {
-            auto* image2 = new QLabel(this);
+            auto* image2 = new QLabel(page);
             image2->setObjectName(QStringLiteral("Image2_%1").arg(bulletNo++));
             image2->setPixmap(bullet);
             image2->setScaledContents(true);
             image2->setGeometry(twipsRect(390, p.top + 15, 200, 200));
         }
     }
-    auto* image1 = new QLabel(this);
+    auto* image1 = new QLabel(page);
     image1->setObjectName(QStringLiteral("Image1"));
     image1->setPixmap(QPixmap(QStringLiteral(":/secondary/qs_warning.png")));
     image1->setGeometry(twipsRect(150, 3720, 480, 480));
 
-    m_bottomSeparator = new QLabel(this);
+    m_bottomSeparator = new QLabel(page);
     m_bottomSeparator->setObjectName(QStringLiteral("lblBottomSeparator"));
     m_bottomSeparator->setAutoFillBackground(true);
     QPalette bar = m_bottomSeparator->palette();
     bar.setColor(QPalette::Window, QColor(128, 0, 0));
     m_bottomSeparator->setPalette(bar);
-    m_bottomSeparator->setGeometry(0, twipsToPixelsY(5400), width(), std::max(1, twipsToPixelsY(45)));
+    m_bottomSeparator->setGeometry(0, twipsToPixelsY(5400), page->width(), std::max(1, twipsToPixelsY(45)));
 
     m_doNotShowAgain =
-        new QCheckBox(QStringLiteral("Do not &show this \"Quick Start\" information automatically at startup.."), this);
+        new QCheckBox(QStringLiteral("Do not &show this \"Quick Start\" information automatically at startup.."), page);
     m_doNotShowAgain->setObjectName(QStringLiteral("chkDoNotShowAgain"));
     // The long caption needs the small dialog font to fit between 1800 and the right edge.
     QFont small = paragraphFont();
@@ -149,7 +174,7 @@ QuickStart::QuickStart(QWidget* parent)
     m_doNotShowAgain->setFont(small);
     m_doNotShowAgain->setGeometry(twipsRect(1800, 5640, 8175 - 1800 - 60, 300));
 
-    m_closeButton = new QPushButton(QStringLiteral("&Close"), this);
+    m_closeButton = new QPushButton(QStringLiteral("&Close"), page);
     m_closeButton->setObjectName(QStringLiteral("btnCloseWindow"));
     m_closeButton->setGeometry(twipsRect(200, 5600, 1215, 375));
     m_closeButton->setAutoDefault(false);

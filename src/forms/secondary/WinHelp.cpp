@@ -1,8 +1,12 @@
 #include "forms/secondary/WinHelp.h"
 
 #include "startup/StartupValues.h"
+#include "ui/Look.h"
+#include "ui/ScreenFit.h"
 
 #include <QFileInfo>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -49,13 +53,29 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window)
     setObjectName(QStringLiteral("HelpViewer"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Dravik Help"));
+    applyDesignPalette(this);
+    showFocusRing();
+    fitWindowsWhenShown();
     m_browser = new QTextBrowser(this);
     m_browser->setObjectName(QStringLiteral("helpBrowser"));
+    m_browser->setAccessibleName(QStringLiteral("Help document"));
     m_browser->setOpenExternalLinks(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);
     resize(720, 560);
+    // Closed from the keyboard as other document viewers are: Escape, and Ctrl+W (the platform's
+    // Close key).
+    // Close key).  One shortcut a key: two on the same key would both stay silent.
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Close);
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+        if (!keys.contains(key))
+            keys.append(key);
+    for (const QKeySequence& key : std::as_const(keys)) {
+        auto* shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, &QWidget::close);
+    }
 }
 
 HelpViewer* HelpViewer::current()

@@ -5,6 +5,8 @@
 #include "startup/Settings.h"
 #include "startup/StartupValues.h"
 #include "ui/Form.h"
+#include "ui/Look.h"
+#include "ui/ScreenFit.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
@@ -125,7 +127,12 @@ about::about(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindow
     initSecondaryResources();
     setObjectName(QStringLiteral("about"));
     setWindowTitle(QString());
+    // No caption to read out: the window still says what it is.
+    setAccessibleName(QStringLiteral("About Dravik"));
     setFixedSize(twipsToPixelsX(6930), twipsToPixelsY(5295));
+    applyDesignPalette(this);
+    showFocusRing();
+    fitWindowsWhenShown();
 
     const QColor yellow(255, 255, 0);
     m_title = new QLabel(QStringLiteral("Dravik"), this);

@@ -126,6 +126,31 @@ private slots:
         QVERIFY(HelpViewer::current());
     }
 
+    // Closed from the keyboard as other viewers are, with the keyboard in the document.
+    void closesFromTheKeyboard_data()
+    {
+        QTest::addColumn<QKeyCombination>("key");
+        QTest::newRow("Escape closes the help window") << QKeyCombination(Qt::Key_Escape);
+        QTest::newRow("Ctrl+W closes the help window") << QKeyCombination(Qt::ControlModifier, Qt::Key_W);
+    }
+    void closesFromTheKeyboard()
+    {
+        QFETCH(QKeyCombination, key);
+        QVERIFY(
+            QFile::copy(QStringLiteral(DRAVIK_PROGRAM_DIR "/DRAVIK.HTML"), AppFolder + QStringLiteral("DRAVIK.HTML")));
+        QWidget owner;
+        owner.show();
+        MenuHelpContents_Click(&owner);
+        QPointer<HelpViewer> viewer = HelpViewer::current();
+        QVERIFY(viewer);
+        viewer->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(viewer));
+        viewer->browser()->setFocus();
+        QTest::keyClick(viewer->browser(), key.key(), key.keyboardModifiers());
+        QTRY_VERIFY(viewer.isNull());
+        QVERIFY(owner.isVisible());
+    }
+
 private:
     QTemporaryDir m_dir;
 };

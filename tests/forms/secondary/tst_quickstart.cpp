@@ -85,7 +85,7 @@ private slots:
                               "Dravik will kick into action and securely delete the file(s) you have selected.");
         QTest::newRow("2nd, Label1(3)")
             << 3 << 1200
-            << QStringLiteral("You may delete just one file, or mark and delete multiple files using standard windows "
+            << QStringLiteral("You may delete just one file, or mark and delete multiple files using the usual desktop "
                               "conventions.  Pressing Shift and clicking the mouse or pressing Shift and one of the "
                               "arrow keys extends the selection from the previously selected item to the current "
                               "item. Pressing Ctrl and clicking the mouse selects or deselects individual items in the "
@@ -97,7 +97,7 @@ private slots:
             << 1 << 2760
             << QStringLiteral("If you would like to, you can point to a specific folder when Dravik first starts: just "
                               "include that folder as part of the command line with the parameter \"folder=\".  (for "
-                              "example, \"dravik.exe folder=c:\\secret data\").");
+                              "example, \"dravik folder=/home/me/secret data\").");
         QTest::newRow("5th, Label1(6)")
             << 6 << 3720
             << QStringLiteral("Whether you are deleting a single file, several files, or an entire folder, a "

@@ -1,0 +1,27 @@
+#pragma once
+// Keeping a window on the screen it opens on, whatever the screen's size and scale: a window that
+// does not fit goes to the top-left corner of the free area and, where it can be made smaller,
+// is shrunk to fit; a window that fits but stands partly off is moved in.
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace dravik {
+
+// The outer rectangle (frame included) that a window of outer rectangle `outer` gets on the free
+// area `available`.  `minimum` and `maximum` bound its outer size (equal for a fixed size).
+QRect fittedOuterRect(const QRect& outer, const QRect& available, const QSize& minimum, const QSize& maximum);
+
+// A window whose contents scroll (the Quick Start) may be shrunk below its fixed size; it says so
+// with this property on the window.
+inline constexpr const char* ShrinksWithScrolling = "_dravik_shrinks_with_scrolling";
+
+// Applies fittedOuterRect to a top-level window, by the frame the window manager draws around it.
+void fitToScreen(QWidget* window);
+
+// Every window of the program is fitted when it is shown.  Installed once for the application;
+// safe to call often (the forms call it in their constructor).
+void fitWindowsWhenShown();
+
+} // namespace dravik
