@@ -6,15 +6,19 @@
 #       them all, and vs dd + rm file by file;
 #   (c) a tree of 10,000 files of 1 to 64 KiB in 100 folders: dravik erase -r --yes TREE vs
 #       find TREE -type f -exec shred -n 0 -z -u {} + && rm -r TREE.
-# Each tool gets its own fresh copy of the data, written and synced before the clock starts.
+# Each tool gets its own fresh copy of the data, written and synced before the clock starts; in
+# every round the tools take turns in a rotating order, and the medians of the rounds are shown.
+# Besides its text it prints one ROW line per figure for bench/run_all.sh.
 # Usage: bench_script.sh [--dravik PATH] [--rounds N] [--big-mib N] [--files N] [--tree-files N]
 #                        [--tree-folders N] [FOLDER]
 # FOLDER (default: the build folder beside this script's source, so a disk and not a tmpfs) gets
 # one temporary folder that is removed at the end.
 set -euo pipefail
+# A tool that fails inside a measurement must end the benchmark, not give a time of nothing.
+shopt -s inherit_errexit
 here=$(cd "$(dirname "$0")/.." && pwd)
 dravik=$here/build/dravik
-rounds=1
+rounds=3
 big_mib=1024
 files=5000
 tree_files=10000
@@ -78,55 +82,75 @@ timed()
     end=$(date +%s.%N)
     [ ! -e "$target" ] || [ -z "$(ls -A "$target" 2>/dev/null)" ] || { echo "left behind in $target" >&2; exit 1; }
     rm -rf "$target"
-    awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f\n", b - a }' 
+    awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f\n", b - a }'
 }
 
-# best <make> <target> <command...>: the fastest of the rounds.
-best()
+median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { printf "%.3f\n", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# measure <make> <target> <label>=<command> ...: every round runs each command once, the order
+# turning by one each round; prints "label median" lines.
+measure()
 {
-    local r t b=""
+    local make=$1 target=$2
+    shift 2
+    local n=$# r i k label
+    local -a labels=() commands=() times=()
+    for spec in "$@"; do labels+=("${spec%%=*}"); commands+=("${spec#*=}"); times+=(""); done
     for ((r = 0; r < rounds; r++)); do
-        t=$(timed "$@")
-        if [ -z "$b" ] || awk -v t="$t" -v b="$b" 'BEGIN { exit !(t < b) }'; then b=$t; fi
+        for ((i = 0; i < n; i++)); do
+            k=$(((i + r) % n))
+            # shellcheck disable=SC2086
+            times[k]+=" $(timed "$make" "$target" ${commands[k]} "$target")"
+        done
     done
-    echo "$b"
+    for ((k = 0; k < n; k++)); do
+        # shellcheck disable=SC2086
+        echo "${labels[k]} $(median ${times[k]})"
+    done
 }
+# pick <label> <lines>: the median measured for that label.
+pick() { awk -v l="$1" '$1 == l { print $2 }' <<<"$2"; }
 
 dd_rm_one() { dd if=/dev/zero of="$1" bs=204800 count=$(($(stat -c %s "$1") / 204800 + 1)) conv=notrunc,fdatasync status=none && rm "$1"; }
 dd_rm_all() { local f; for f in "$1"/*; do dd if=/dev/zero of="$f" bs=4096 count=1 conv=notrunc,fdatasync status=none; rm "$f"; done; rmdir "$1"; }
+shred_one() { shred -n 0 -z -u "$1"; }
 shred_all() { shred -n 0 -z -u "$1"/* && rmdir "$1"; }
+dravik_one() { "$dravik" erase --yes "$1"; }
+dravik_one_unverified() { "$dravik" erase --yes --no-verify "$1"; }
 dravik_all() { "$dravik" erase --yes "$1"/* && rmdir "$1"; }
+dravik_tree() { "$dravik" erase -r --yes "$1"; }
 find_shred() { find "$1" -type f -exec shred -n 0 -z -u {} + && rm -r "$1"; }
 
-row()
-{
-    awk -v name="$1" -v t="$2" -v d="$3" 'BEGIN { printf "%-44s %9.2f s   dravik / this: %5.2f\n", name, t, d / t }' 
-}
+line() { awk -v name="$1" -v t="$2" 'BEGIN { printf "  %-44s %9.3f s\n", name, t }'; }
+# A figure that is not a time above zero was not measured: "-", never a met goal.
+measured() { awk -v t="$1" 'BEGIN { exit !(t + 0 > 0) }' && echo "$1" || echo -; }
+row() { printf 'ROW\t%s\t%s\t%s\t%s\t%s\ts\n' "$1" "$(measured "$2")" "$3" "$(measured "$4")" "$5"; }
 
+echo "$rounds round(s), medians shown, load $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
 echo "(a) one file of $big_mib MiB"
 big=$work/big.dat
-a_dravik=$(best make_big "$big" "$dravik" erase --yes "$big")
-a_shred=$(best make_big "$big" shred -n 0 -z -u "$big")
-a_dd=$(best make_big "$big" dd_rm_one "$big")
-row "dravik erase --yes" "$a_dravik" "$a_dravik"
-row "shred -n 0 -z -u" "$a_shred" "$a_dravik"
-row "dd conv=notrunc,fdatasync + rm" "$a_dd" "$a_dravik"
+a=$(measure make_big "$big" dravik=dravik_one unverified=dravik_one_unverified shred=shred_one dd=dd_rm_one)
+line "dravik erase --yes (read back)" "$(pick dravik "$a")"
+line "dravik erase --yes --no-verify" "$(pick unverified "$a")"
+line "shred -n 0 -z -u" "$(pick shred "$a")"
+line "dd conv=notrunc,fdatasync + rm" "$(pick dd "$a")"
+row "script: one $big_mib MiB file, no read-back" "$(pick unverified "$a")" "dd + rm" "$(pick dd "$a")" 1.0
+row "script: one $big_mib MiB file, read back" "$(pick dravik "$a")" "dd + rm" "$(pick dd "$a")" 1.6
 
 echo
 echo "(b) $files files of 4 KiB in one folder"
 many=$work/many
-b_dravik=$(best make_files "$many" dravik_all "$many")
-b_shred=$(best make_files "$many" shred_all "$many")
-b_dd=$(best make_files "$many" dd_rm_all "$many")
-row "dravik erase --yes FOLDER/*" "$b_dravik" "$b_dravik"
-row "shred -n 0 -z -u FOLDER/*" "$b_shred" "$b_dravik"
-row "dd + rm, file by file" "$b_dd" "$b_dravik"
+b=$(measure make_files "$many" dravik=dravik_all shred=shred_all dd=dd_rm_all)
+line "dravik erase --yes FOLDER/*" "$(pick dravik "$b")"
+line "shred -n 0 -z -u FOLDER/*" "$(pick shred "$b")"
+line "dd + rm, file by file" "$(pick dd "$b")"
+row "script: $files x 4 KiB files" "$(pick dravik "$b")" "shred -n 0 -z -u" "$(pick shred "$b")" 0.125
 
 echo
 echo "(c) a tree of $tree_files files of 1 to 64 KiB in $tree_folders folders"
 tree=$work/tree
-c_dravik=$(best make_tree "$tree" "$dravik" erase -r --yes "$tree")
-c_find=$(best make_tree "$tree" find_shred "$tree")
-row "dravik erase -r --yes TREE" "$c_dravik" "$c_dravik"
-row "find -exec shred -n 0 -z -u + && rm -r" "$c_find" "$c_dravik"
+c=$(measure make_tree "$tree" dravik=dravik_tree find=find_shred)
+line "dravik erase -r --yes TREE" "$(pick dravik "$c")"
+line "find -exec shred -n 0 -z -u + && rm -r" "$(pick find "$c")"
+row "script: tree of $tree_files files, $tree_folders folders" "$(pick dravik "$c")" "find + shred + rm -r" "$(pick find "$c")" 0.2
