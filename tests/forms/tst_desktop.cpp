@@ -12,6 +12,7 @@
 #include "forms/secondary/about.h"
 #include "platform/FileSystem.h"
 #include "platform/Services.h"
+#include "platform/SysCalls.h"
 #include "startup/StartupValues.h"
 #include "ui/Look.h"
 #include "ui/Twips.h"
@@ -32,11 +33,22 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <thread>
 
 using namespace dravik;
 using test::TempFolder;
 
 namespace {
+
+// Real writes, each a little slow, so a run lasts long enough for the window to show the
+// values between its start and its end whatever thread writes.
+struct SlowWrites : SysCalls {
+    ssize_t pwrite(int fd, const void* data, size_t count, off_t offset) override
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(15));
+        return SysCalls::pwrite(fd, data, count, offset);
+    }
+};
 
 double channel(int v)
 {
@@ -104,7 +116,7 @@ Made make(Window which, const TempFolder& folder)
         w->show();
         // The dialog unrolls at every showing; it is looked at once it has its full height again.
         QTest::qWait(800);
-        QTest::qWaitFor([&] { return w->height() == height; });
+        (void)QTest::qWaitFor([&] { return w->height() == height; });
         break;
     }
     case Window::QuickStartWindow: {
@@ -337,6 +349,8 @@ private slots:
         QtPrompts prompts;
         ServicesOverride scope;
         services().prompts = &prompts;
+        SlowWrites slow;
+        services().sys = &slow;
         StartFolder = dir.path();
         frmMain w;
         w.Load();
