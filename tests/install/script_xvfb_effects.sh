@@ -11,18 +11,7 @@ build=$3
 
 . "$src/tests/install/x11-session.sh"
 
-tmp=$(mktemp -d)
-app=""
-cleanup()
-{
-    if [ -n "$app" ]; then
-        kill -TERM "$app" 2>/dev/null
-        wait "$app" 2>/dev/null
-    fi
-    x_stop
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
+x_test_begin
 
 x_program_folder "$exe" "$build" "$tmp"
 mkdir -p "$tmp/data"

@@ -12,18 +12,7 @@ build=$3
 
 . "$src/tests/install/x11-session.sh"
 
-tmp=$(mktemp -d)
-app=""
-cleanup()
-{
-    if [ -n "$app" ]; then
-        kill -TERM "$app" 2>/dev/null
-        wait "$app" 2>/dev/null
-    fi
-    x_stop
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
+x_test_begin
 
 screen_w=1280
 screen_h=800

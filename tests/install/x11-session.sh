@@ -183,3 +183,21 @@ x_watch_frames()
     # xev itself: once it ends, the filter behind it reads the end of its input and ends too.
     X_PIDS+=($!)
 }
+
+# The frame of a whole-program test: a temporary folder of its own ($tmp) and, at exit, the
+# program ($app, once started) ended, the display stopped and the folder removed.
+x_test_begin()
+{
+    tmp=$(mktemp -d)
+    app=""
+    trap x_test_end EXIT
+}
+x_test_end()
+{
+    if [ -n "$app" ]; then
+        kill -TERM "$app" 2>/dev/null
+        wait "$app" 2>/dev/null
+    fi
+    x_stop
+    rm -rf "$tmp"
+}
