@@ -115,6 +115,7 @@ void DeletionEngine::MenuFileDelete_Click()
         }
     }
 
+    eraser.FinishNames();
     FinishProgress(m_progress, [this] { m_main.MenuFileRefresh_Click(); });
     reportLeft();
     emptyFolderRemoval(folder);

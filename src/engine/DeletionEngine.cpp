@@ -11,6 +11,8 @@ DeletionEngine::DeletionEngine(MainWindowPort& main, ProgressView& progress)
 {
     // The progress window's Cancel asks the run to stop; the loops see it between files.
     m_progress.setCancelHandler([this] { run.requestCancel(); });
+    // A folder's names go together, after its files' data (see FileEraser::namesFinished).
+    eraser.setHoldNames(true);
 }
 
 bool DeletionEngine::Confirm(const QString& question, const QString& warning)
@@ -85,6 +87,8 @@ void DeletionEngine::cancelSeenBetweenFiles()
 
 void DeletionEngine::endAfterCancel()
 {
+    // What was overwritten before the cancel loses its name before the window shows the folder.
+    eraser.FinishNames();
     m_progress.unload();
     m_main.MenuFileRefresh_Click();
 }

@@ -99,28 +99,79 @@ void Eraser::eraseFile(const FolderHandle* folder, const NativePath& path)
         }
         if (outcome.gone && outcome.kind == EntryKind::SharedData)
             m_run.left.append({path, outcome.reason()});
-        if (outcome.gone) {
-            qCDebug(lcErase).noquote() << "erased" << shown << "-" << outcome.bytesWritten << "bytes overwritten";
+        // A held name counts as erased now: its data is gone; should the name stay, the count is
+        // taken back when it is finished.
+        if (outcome.gone || outcome.namePending) {
+            qCDebug(lcErase).noquote() << "erased" << shown << "-" << outcome.bytesWritten << "bytes overwritten"
+                                       << (outcome.namePending ? "(name held)" : "");
             addCapped(c.FilesErased, 1);
             m_view.setText(ProgressLine::lblFilesErased,
                            QStringLiteral("Files Erased: ") + GroupedNumber(c.FilesErased));
             return;
         }
+        if (!askAfterFailure(path, outcome, added))
+            return;
+    }
+}
 
-        // Only bytes of files that are gone count.
-        c.BytesErased -= added;
-        UpdateProgress();
-        const QString reason = outcome.reason();
-        qCWarning(lcErase).noquote() << "erase:" << shown << "is still there:" << reason;
-        const MsgAnswer answer = MsgBox(UnableToDeleteQuestion(shown, reason), MsgButtons::YesNoCancel, MsgIcon::None,
-                                        QStringLiteral("Unable to Delete File"));
-        if (answer == MsgAnswer::Yes)
+bool Eraser::askAfterFailure(const NativePath& path, const EraseOutcome& outcome, qint64 added)
+{
+    // Only bytes of files that are gone count.
+    m_run.counters.BytesErased -= added;
+    UpdateProgress();
+    const QString shown = path.displayText();
+    const QString reason = outcome.reason();
+    qCWarning(lcErase).noquote() << "erase:" << shown << "is still there:" << reason;
+    const MsgAnswer answer = MsgBox(UnableToDeleteQuestion(shown, reason), MsgButtons::YesNoCancel, MsgIcon::None,
+                                    QStringLiteral("Unable to Delete File"));
+    if (answer == MsgAnswer::Yes)
+        return true;
+    m_run.left.append({path, reason});
+    if (answer == MsgAnswer::Cancel) {
+        m_run.requestCancel();
+        m_view.hideCancel();
+    }
+    return false;
+}
+
+void Eraser::setHoldNames(bool on)
+{
+    m_holdNames = on;
+    if (on)
+        m_files.namesFinished = [this](const NativePath& path, const EraseOutcome& outcome) {
+            m_finished.append({path, outcome});
+        };
+    else
+        FinishNames();
+}
+
+void Eraser::RemoveFolderLater(const FolderHandle& parent, const QByteArray& name)
+{
+    m_files.removeFolderLater(parent, name);
+    m_unsyncedFolders.unite(m_files.takeChangedFolders());
+}
+
+void Eraser::FinishNames(const FolderHandle* folder)
+{
+    if (folder)
+        m_files.finishNames(folder->id());
+    else
+        m_files.finishNames();
+    m_unsyncedFolders.unite(m_files.takeChangedFolders());
+    const auto finished = std::exchange(m_finished, {});
+    DeletionCounters& c = m_run.counters;
+    for (const auto& [path, outcome] : finished) {
+        if (outcome.gone)
             continue;
-        if (answer == MsgAnswer::Cancel) {
-            m_run.requestCancel();
-            m_view.hideCancel();
-        }
-        return;
+        // Counted as erased when its data was overwritten: taken back, and asked about now.
+        c.FilesErased -= 1;
+        m_view.setText(ProgressLine::lblFilesErased, QStringLiteral("Files Erased: ") + GroupedNumber(c.FilesErased));
+        if (!askAfterFailure(path, outcome, outcome.bytesWritten))
+            continue;
+        // Tried again at once, name and all.
+        auto hold = std::exchange(m_files.namesFinished, {});
+        eraseFile(nullptr, path);
+        m_files.namesFinished = std::move(hold);
     }
 }
 
@@ -128,6 +179,7 @@ void Eraser::SyncFolders()
 {
     // The contents were flushed file by file; the folders' entries (renames, removals) are made
     // durable once per folder at the end of a run rather than once per file.
+    FinishNames();
     syncFolders(m_unsyncedFolders);
     m_unsyncedFolders.clear();
 }

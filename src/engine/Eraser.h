@@ -26,8 +26,17 @@ public:
     void EraseFileIn(const FolderHandle& folder, const QByteArray& name);
     // Bytes erased, percentage and bar (when they change), and the barrel's flare once a second.
     void UpdateProgress();
-    // Makes the folder entries changed since the last call durable (one sync per folder).
+    // Finishes the held names (of one folder, or all) and makes the folder entries changed since
+    // the last call durable (one sync per folder).
     void SyncFolders();
+    // While on, files keep their names after their data reached the disk until FinishNames (or
+    // SyncFolders): a folder's names then go together (see FileEraser::namesFinished).
+    void setHoldNames(bool on);
+    // Renames and deletes the held files (of one folder, or all); a file still there gets the
+    // retry question now.
+    void FinishNames(const FolderHandle* folder = nullptr);
+    // Removes an emptied subfolder together with its parent's held names.
+    void RemoveFolderLater(const FolderHandle& parent, const QByteArray& name);
 
     // Kept from one call to the next for the life of the main window.
     double LastPercent = 0;
@@ -45,12 +54,16 @@ public:
 
 private:
     void eraseFile(const FolderHandle* folder, const NativePath& path);
+    // After an attempt that left the file: bytes taken off, the question; true to try again.
+    bool askAfterFailure(const NativePath& path, const EraseOutcome& outcome, qint64 added);
 
     DeletionRun& m_run;
     ProgressView& m_view;
     FileEraser m_files;
     std::function<void()> m_events;
     QSet<NativePath> m_unsyncedFolders;
+    bool m_holdNames = false;
+    QList<std::pair<NativePath, EraseOutcome>> m_finished; // names finished, not yet looked at
 };
 
 } // namespace dravik

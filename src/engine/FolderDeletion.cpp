@@ -115,9 +115,11 @@ void DeletionEngine::RemoveFolderTree(const NativePath& folder)
         return true;
     };
     // A folder goes once its subtrees and files have; one that still holds something stays.
+    // Its files' names go together, then it goes with its parent's names.
     removing.leave = [this](const FolderHandle* parent, const FolderHandle& dir) {
+        eraser.FinishNames(&dir);
         if (parent && !isVolumeRoot(dir.path()))
-            removeFolderIn(*parent, dir.path().fileName().bytes());
+            eraser.RemoveFolderLater(*parent, dir.path().fileName().bytes());
         m_main.RefreshFolderList();
     };
     const NativePath top = folder.withSlash();
@@ -131,6 +133,7 @@ void DeletionEngine::RemoveFolderTree(const NativePath& folder)
                                                                "replaced by a link) and was not entered.")});
     };
     walkFolder(folder, WalkOrder::SubfoldersFirst, removing, listedIdentity(folder));
+    eraser.FinishNames();
 }
 
 } // namespace dravik

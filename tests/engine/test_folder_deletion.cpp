@@ -268,8 +268,10 @@ INSTANTIATE_TEST_SUITE_P(FolderDeletion, TreeOrder,
                                                       t.write("top/sub/a.txt", "aa");
                                                       t.write("top/sub/b.txt", "bbb");
                                                   },
-                                                  {"erase top/sub/a.txt", "erase top/sub/b.txt", "rmdir top/sub",
-                                                   "erase top/one.txt", "rmdir top"},
+                                                  // A subfolder goes with its parent's names, after
+                                                  // the parent's files.
+                                                  {"erase top/sub/a.txt", "erase top/sub/b.txt", "erase top/one.txt",
+                                                   "rmdir top/sub", "rmdir top"},
                                                   3},
                                          TreeCase{"FoldersOnly",
                                                   [](const TempFolder& t) {
@@ -327,7 +329,8 @@ TEST_P(CancelBetweenFiles, ReportsTheFilesDeletedAndStops)
 {
     const int after = GetParam();
     int erased = 0;
-    ops.onUnlink = [&](const NativePath&) {
+    // A file's data is done at its flush; its name goes with the folder's others, after the cancel.
+    ops.onFlush = [&] {
         if (++erased == after)
             pressCancelWithNextEvents();
         return true;
