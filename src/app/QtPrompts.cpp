@@ -1,5 +1,6 @@
 #include "app/QtPrompts.h"
 
+#include "forms/deletion/LeftListWindow.h"
 #include "forms/deletion/frmConfirmDelete.h"
 
 #include <QApplication>
@@ -64,6 +65,11 @@ MsgAnswer QtPrompts::message(const MessageRequest& request)
     default:
         return safeAnswer(request.buttons);
     }
+}
+
+void QtPrompts::showLeft(const LeftListRequest& request)
+{
+    LeftListWindow::showList(request, QApplication::activeWindow());
 }
 
 bool QtPrompts::confirm(const ConfirmRequest& request)

@@ -105,11 +105,13 @@ void DeletionEngine::MenuFileDelete_Click()
             continue;
         DoEvents();
         if (!m_progress.cancelVisible()) {
+            leaveUnreached(dir, i);
             cancelSeenBetweenFiles();
             return;
         }
         eraser.EraseFileIn(dir, m_main.EntryName(i).bytes());
         if (run.cancelRequested()) {
+            leaveUnreached(dir, i + 1);
             endAfterCancel();
             return;
         }
@@ -117,8 +119,8 @@ void DeletionEngine::MenuFileDelete_Click()
 
     eraser.FinishNames();
     FinishProgress(m_progress, [this] { m_main.MenuFileRefresh_Click(); });
-    reportLeft();
     emptyFolderRemoval(folder);
+    reportLeft();
 }
 
 void DeletionEngine::emptyFolderRemoval(NativePath folder)

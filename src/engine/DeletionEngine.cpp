@@ -2,6 +2,7 @@
 
 #include "engine/FolderWalker.h"
 #include "engine/Numbers.h"
+#include "platform/Log.h"
 #include "platform/Prompts.h"
 
 namespace dravik {
@@ -70,12 +71,25 @@ bool DeletionEngine::removeFolderChecked(const NativePath& folder, FolderId expe
 
 void DeletionEngine::reportLeft()
 {
-    if (run.left.isEmpty())
+    if (run.left.isEmpty() || run.leftShown)
         return;
-    QString text = QStringLiteral("These were chosen but left as they were:");
-    for (const LeftItem& item : std::as_const(run.left))
-        text += QStringLiteral("\r\r") + item.path.displayText() + QStringLiteral("\r") + item.reason;
-    MsgBox(text, MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Not Everything Was Erased"));
+    run.leftShown = true;
+    LeftListRequest request{QStringLiteral("Not Everything Was Erased"),
+                            QStringLiteral("These were chosen but left as they were:"),
+                            {}};
+    for (const LeftItem& item : std::as_const(run.left)) {
+        qCWarning(lcErase).noquote() << "left:" << item.path.displayText() << "-" << item.reason;
+        request.items.append({item.path.displayText(), item.reason});
+    }
+    prompts().showLeft(request);
+}
+
+void DeletionEngine::leaveUnreached(const FolderHandle& dir, int from)
+{
+    for (int i = from; i < m_main.EntryCount(); ++i)
+        if (m_main.IsMarked(i))
+            run.left.append({dir.path() / m_main.EntryName(i).bytes(),
+                             QStringLiteral("Not erased: the run was cancelled before it was reached.")});
 }
 
 void DeletionEngine::cancelSeenBetweenFiles()

@@ -101,14 +101,21 @@ void DeletionEngine::RemoveFolderTree(const NativePath& folder)
 {
     FolderVisitor removing;
     removing.stopped = [this] { return run.cancelRequested(); };
-    removing.file = [this](const FolderHandle& dir, const NativePath& file) {
+    const NativePath top = folder.withSlash();
+    const auto cancelled = [this, top] {
+        run.left.append({top, QStringLiteral("The run was cancelled before everything in this folder was erased; "
+                                             "the rest of it is as it was.")});
+    };
+    removing.file = [this, cancelled](const FolderHandle& dir, const NativePath& file) {
         DoEvents();
         if (!m_progress.cancelVisible()) {
+            cancelled();
             cancelSeenBetweenFiles();
             return false;
         }
         eraser.EraseFileIn(dir, file.fileName().bytes());
         if (run.cancelRequested()) {
+            cancelled();
             endAfterCancel();
             return false;
         }
@@ -122,7 +129,6 @@ void DeletionEngine::RemoveFolderTree(const NativePath& folder)
             eraser.RemoveFolderLater(*parent, dir.path().fileName().bytes());
         m_main.RefreshFolderList();
     };
-    const NativePath top = folder.withSlash();
     m_treeNotEntered = false;
     removing.notEntered = [this, top](const NativePath& path, int error) {
         if (path == top)

@@ -644,11 +644,13 @@ TEST_P(WalkSafety, MountedFileSystemInsideIsNotEntered)
         EXPECT_TRUE(folderExists(top + "sub"));
         EXPECT_TRUE(folderExists(top));
         // The run ends by saying what it left and why.
-        ASSERT_EQ(prompts.messages.size(), 1);
-        EXPECT_EQ(prompts.messages[0].title, QStringLiteral("Not Everything Was Erased"));
-        EXPECT_TRUE(prompts.messages[0].text.contains(mountPoint.withSlash().displayText() +
-                                                      "\rIt is another mounted file system"))
-            << prompts.messages[0].text.toStdString();
+        EXPECT_TRUE(prompts.messages.isEmpty());
+        ASSERT_EQ(prompts.leftLists.size(), 1);
+        EXPECT_EQ(prompts.leftLists[0].title, QStringLiteral("Not Everything Was Erased"));
+        ASSERT_EQ(prompts.leftLists[0].items.size(), 1);
+        EXPECT_EQ(prompts.leftLists[0].items[0].path, mountPoint.withSlash().displayText());
+        EXPECT_TRUE(prompts.leftLists[0].items[0].reason.startsWith("It is another mounted file system"))
+            << prompts.leftLists[0].items[0].reason.toStdString();
         break;
     }
 }

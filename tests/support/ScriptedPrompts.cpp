@@ -46,4 +46,9 @@ bool ScriptedPrompts::confirm(const ConfirmRequest& request)
     return !m_confirmAnswers.isEmpty() && m_confirmAnswers.dequeue();
 }
 
+void ScriptedPrompts::showLeft(const LeftListRequest& request)
+{
+    leftLists.append(request);
+}
+
 } // namespace dravik::test

@@ -24,9 +24,11 @@ public:
 
     MsgAnswer message(const MessageRequest& request) override;
     bool confirm(const ConfirmRequest& request) override;
+    void showLeft(const LeftListRequest& request) override;
 
     QList<MessageRequest> messages;
     QList<ConfirmRequest> confirms;
+    QList<LeftListRequest> leftLists;
 
 private:
     QQueue<MsgAnswer> m_messageAnswers;
