@@ -74,9 +74,8 @@ void DeletionEngine::reportLeft()
     if (run.left.isEmpty() || run.leftShown)
         return;
     run.leftShown = true;
-    LeftListRequest request{QStringLiteral("Not Everything Was Erased"),
-                            QStringLiteral("These were chosen but left as they were:"),
-                            {}};
+    LeftListRequest request{
+        QStringLiteral("Not Everything Was Erased"), QStringLiteral("These were chosen but left as they were:"), {}};
     for (const LeftItem& item : std::as_const(run.left)) {
         qCWarning(lcErase).noquote() << "left:" << item.path.displayText() << "-" << item.reason;
         request.items.append({item.path.displayText(), item.reason});

@@ -173,7 +173,8 @@ TEST_F(Hostile, FileWithAnotherNameIsRemovedAsANameOnly)
     ASSERT_EQ(prompts.leftLists.size(), 1);
     ASSERT_EQ(prompts.leftLists[0].items.size(), 1);
     EXPECT_TRUE(prompts.leftLists[0].items[0].path.endsWith("shared"));
-    EXPECT_EQ(prompts.leftLists[0].items[0].reason, QStringLiteral("Not overwritten: its data is shared with other names."));
+    EXPECT_EQ(prompts.leftLists[0].items[0].reason,
+              QStringLiteral("Not overwritten: its data is shared with other names."));
 }
 
 TEST_F(Hostile, FileSwappedForAHardLinkAfterTheLookIsNotWritten)

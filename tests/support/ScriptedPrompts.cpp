@@ -49,6 +49,7 @@ bool ScriptedPrompts::confirm(const ConfirmRequest& request)
 void ScriptedPrompts::showLeft(const LeftListRequest& request)
 {
     leftLists.append(request);
+    messagesBeforeLeft.append(static_cast<int>(messages.size()));
 }
 
 } // namespace dravik::test

@@ -29,6 +29,7 @@ public:
     QList<MessageRequest> messages;
     QList<ConfirmRequest> confirms;
     QList<LeftListRequest> leftLists;
+    QList<int> messagesBeforeLeft; // how many messages had been asked when each list came
 
 private:
     QQueue<MsgAnswer> m_messageAnswers;
