@@ -59,7 +59,8 @@ struct LeftCase {
     // Makes the files, marks them (or not), scripts the answers and the faults.  False: skip.
     std::function<bool(Fixture&, FakeMainWindow&)> prepare;
     QList<Expected> left;
-    QStringList gone; // relative paths that must be gone afterwards
+    QStringList gone;                                     // relative paths that must be gone afterwards
+    QList<std::pair<const char*, const char*>> kept = {}; // relative paths and what they still hold
 };
 
 class LeftList : public testing::TestWithParam<LeftCase> {
@@ -92,6 +93,8 @@ TEST_P(LeftList, EndsWithEveryItemAndItsReasonInTheListAndTheLog)
 
     for (const QString& g : c.gone)
         EXPECT_FALSE(entryExists(f.dir.file(g.toUtf8()))) << g.toStdString();
+    for (const auto& [path, contents] : c.kept)
+        EXPECT_EQ(TempFolder::read(f.dir.file(path)), QByteArray(contents)) << path;
     if (c.left.isEmpty()) {
         EXPECT_TRUE(f.prompts.leftLists.isEmpty());
         return;
@@ -172,6 +175,39 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  {{"a", "The data read back from the disk is not what was written."}},
                  {}},
+        LeftCase{"ARenameRefusedWhenTheFolderIsDoneIsAskedAboutThen",
+                 [](Fixture& f, FakeMainWindow& main) {
+                     f.dir.write("a", "aaa");
+                     f.dir.write("b", "bbb");
+                     f.ops.failError = EACCES;
+                     f.ops.onRename = [](const NativePath& from, const NativePath&) {
+                         return !from.bytes().endsWith("/a");
+                     };
+                     f.prompts.answerConfirms({true});
+                     f.prompts.answerMessages({MsgAnswer::No});
+                     return markAll(main, f, {"a", "b"});
+                 },
+                 {{"a", "Permission denied"}},
+                 {"b"}},
+        LeftCase{"ANameGivenToAnotherFileAfterTheOverwriteIsNotTakenFromIt",
+                 [](Fixture& f, FakeMainWindow& main) {
+                     f.dir.write("a", "aaa");
+                     f.dir.write("b", "bbb");
+                     // After a's data is written and before the folder is done, a new file takes its name.
+                     f.ops.onFlush = [&f, n = 0]() mutable {
+                         if (++n == 2) {
+                             ::rename(f.dir.file("a").constData(), f.outside.file("old-a").constData());
+                             f.dir.write("a", "NEW FILE");
+                         }
+                         return true;
+                     };
+                     f.prompts.answerConfirms({true});
+                     f.prompts.answerMessages({MsgAnswer::No});
+                     return markAll(main, f, {"a", "b"});
+                 },
+                 {{"a", "After it was overwritten, its name was given to another file"}},
+                 {"b"},
+                 {{"a", "NEW FILE"}}},
         LeftCase{"CancelBetweenFilesOfMarkedFilesLeavesThoseNotReached",
                  [](Fixture& f, FakeMainWindow& main) {
                      f.dir.write("a", "aaa");
