@@ -126,4 +126,53 @@ TEST(NameTraces, AnErasedTreeLeavesNoMoreNameTracesThanRmRAndNoContent)
     }
 }
 
+TEST(NameTraces, ErasedMarkedFilesLeaveNoMoreNameTracesThanRm)
+{
+    ensureCoreApplication();
+    TempFolder temp;
+    ASSERT_TRUE(temp.ok());
+    const NativePath dravikImage = temp.file("dravik.img"), rmImage = temp.file("rm.img");
+    const NativePath mnt = temp.mkdir("mnt");
+    std::string why;
+    if (!makeImageWithTree(dravikImage, mnt, why) || !makeImageWithTree(rmImage, mnt, why))
+        GTEST_SKIP() << why;
+    const QByteArray before = TempFolder::read(dravikImage);
+    {
+        LoopMount mount(rmImage, mnt);
+        ASSERT_TRUE(mount.mounted());
+        std::string command = "rm";
+        for (const QByteArray& n : fileNames())
+            command += " " + quoted(mnt + "tree/" + n);
+        ASSERT_EQ(run(command), 0);
+        ASSERT_TRUE(mount.unmount());
+    }
+    {
+        ScriptedPrompts prompts;
+        prompts.answerMessages({MsgAnswer::Yes}); // the special-files warning (a hidden file is marked)
+        prompts.answerConfirms({true});
+        services().sound = {};
+        services().clock = [t = 0.0]() mutable { return t += 0.2; };
+        FakeProgressView view;
+        FakeMainWindow main(mnt + "tree/");
+        DeletionEngine engine(main, view);
+        LoopMount mount(dravikImage, mnt);
+        ASSERT_TRUE(mount.mounted());
+        main.open(mnt + "tree/");
+        for (const QByteArray& n : fileNames())
+            main.mark(n);
+        engine.MenuFileDelete_Click();
+        EXPECT_EQ(engine.run.counters.FilesErased, fileNames().size());
+        for (const QByteArray& n : fileNames())
+            EXPECT_FALSE(entryExists(mnt + "tree/" + n));
+        ASSERT_TRUE(mount.unmount());
+    }
+    const QByteArray erased = TempFolder::read(dravikImage), removed = TempFolder::read(rmImage);
+    for (const QByteArray& n : fileNames()) {
+        const qint64 dravik = occurrences(erased, n), rm = occurrences(removed, n);
+        std::cout << "marked " << n.toPercentEncoding().constData() << ": before " << occurrences(before, n)
+                  << ", after Dravik " << dravik << ", after rm " << rm << "\n";
+        EXPECT_LE(dravik, rm) << "more traces of " << n.toPercentEncoding().constData() << " than rm leaves";
+    }
+}
+
 } // namespace
