@@ -256,6 +256,7 @@ EraseOutcome FileEraser::eraseIn(const FolderHandle& dir, const QByteArray& name
             else if (sys.fchmod(ro, (now.st_mode & 07777) | S_IWUSR) != 0)
                 fail(out, EraseStep::MakeWritable, errno, path);
         }
+        struct stat written {}; // the file actually overwritten: its name may only go with it
         // O_NONBLOCK: should the entry have become a FIFO since it was inspected, the open must
         // not wait for a reader; the fstat below then refuses it.
         const int fd = sys.openat(dirfd, name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -275,6 +276,7 @@ EraseOutcome FileEraser::eraseIn(const FolderHandle& dir, const QByteArray& name
                 out.note = QStringLiteral("Its data is shared with other names and was not overwritten.");
             } else {
                 // The descriptor's length is the file that is actually overwritten.
+                written = opened;
                 overwrite(fd, static_cast<qint64>(opened.st_size), path, out);
                 if (out.overwritten && flushData(sys, fd) != 0) {
                     out.overwritten = false;
@@ -291,7 +293,7 @@ EraseOutcome FileEraser::eraseIn(const FolderHandle& dir, const QByteArray& name
         // Only a file whose every byte reached the disk is renamed and deleted.
         if (out.overwritten && namesFinished) {
             if (PendingFolder* pending = pendingFolder(dir)) {
-                pending->entries.push_back({name, false, st.st_dev, st.st_ino, out.bytesWritten});
+                pending->entries.push_back({name, false, written.st_dev, written.st_ino, out.bytesWritten});
                 out.namePending = true;
                 return out;
             }
