@@ -125,6 +125,7 @@ void ScriptErase::say(const QString& text, bool toError)
 
 void ScriptErase::reportLeft(const NativePath& path, const QString& reason)
 {
+    qCWarning(lcErase).noquote() << "left:" << path.displayText() << "-" << reason;
     say(QStringLiteral("dravik: ") + path.displayText() + QStringLiteral(": ") + reason + QLatin1Char('\n'), true);
 }
 
@@ -458,9 +459,24 @@ int ScriptErase::finish()
                    byteSize(m_erased.bytes) + QStringLiteral(")");
     if (m_erased.folders > 0)
         done += QStringLiteral(", removed ") + plural(m_erased.folders, "folder", "folders");
+    // What the erase reached on each volume it worked on, once per volume, after the summary.
+    QStringList verdicts;
+    if (volumeVerdict) {
+        for (const Target& t : std::as_const(m_targets)) {
+            const QString line = volumeVerdict(t.kind == TargetKind::Folder ? t.path : folderOf(t.path));
+            if (!line.isEmpty() && !verdicts.contains(line))
+                verdicts.append(line);
+        }
+    }
+    const auto sayVerdicts = [&](bool toError) {
+        for (const QString& line : std::as_const(verdicts))
+            say(QStringLiteral("dravik: ") + line + QLatin1Char('\n'), toError);
+    };
     if (clean) {
-        if (m_options.verbose)
+        if (m_options.verbose) {
             say(done.left(1).toUpper() + done.mid(1) + QStringLiteral(".\n"), false);
+            sayVerdicts(false);
+        }
         return ExitAllErased;
     }
     QStringList left;
@@ -478,6 +494,7 @@ int ScriptErase::finish()
     say(QStringLiteral("dravik: ") + done + QStringLiteral("; left: ") + left.join(QStringLiteral(", ")) +
             QStringLiteral("\n"),
         true);
+    sayVerdicts(true);
     return ExitSomethingLeft;
 }
 

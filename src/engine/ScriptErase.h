@@ -40,6 +40,9 @@ public:
     std::function<bool()> interrupted;
     // Seconds on a steady clock, for the rate and the time left.  Empty: the system's.
     std::function<double()> clock;
+    // What the erase reaches on the volume of a folder, as one line naming the volume; the summary
+    // gives it for each volume erased on.  Empty: no such lines.
+    std::function<QString(const NativePath& folder)> volumeVerdict;
 
     // Inspects the paths, asks when it must, erases, and returns the exit status.
     int run();
