@@ -44,7 +44,9 @@ QString UnableToDeleteQuestion(const QString& path, const QString& reason)
 
 Eraser::Eraser(DeletionRun& run, ProgressView& view, int filesInFlight)
     : m_run(run), m_view(view), m_events(EventPacer(EventIntervalMs)), m_width(std::max(1, filesInFlight))
-{}
+{
+    m_files.flushGate = &m_flushGate;
+}
 
 // The pool lets each worker finish the file it holds; nothing is asked any more, but a name
 // a worker left is finished with the other held names rather than left behind.
@@ -56,6 +58,7 @@ Eraser::~Eraser()
         if (job->outcome.namePending && job->folder)
             m_files.holdName(*job->folder, job->path.fileName().bytes(), job->outcome.heldDevice,
                              job->outcome.heldInode, job->outcome.bytesWritten);
+    m_files.flushGate = nullptr; // no flush is left, and the gate goes before m_files
 }
 
 void Eraser::setFilesInFlight(int count)
@@ -121,6 +124,7 @@ bool Eraser::StartFileIn(const FolderHandle& folder, const QByteArray& name)
     job->path = folder.path() / name;
     job->verify = m_files.verify;
     job->holdName = m_holdNames;
+    job->flushGate = &m_flushGate;
     job->beforeDelete = m_files.beforeDelete;
     m_flying.append(job);
     launch(job);

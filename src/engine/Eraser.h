@@ -101,6 +101,7 @@ private:
     FileEraser m_files;
     std::function<void()> m_events;
     QSet<NativePath> m_unsyncedFolders;
+    std::shared_mutex m_flushGate; // see FileEraser::flushGate
     int m_width = 1;
     std::unique_ptr<EraserPool> m_pool;
     QList<std::shared_ptr<EraseJob>> m_flying;        // handed to the pool, not yet settled

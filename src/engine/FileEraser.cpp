@@ -6,6 +6,7 @@
 #include "platform/SysCalls.h"
 
 #include <algorithm>
+#include <mutex>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -282,6 +283,9 @@ EraseOutcome FileEraser::eraseIn(const FolderHandle& dir, const QByteArray& name
                 // The descriptor's length is the file that is actually overwritten.
                 written = opened;
                 overwrite(fd, static_cast<qint64>(opened.st_size), path, out);
+                std::shared_lock<std::shared_mutex> gate;
+                if (flushGate)
+                    gate = std::shared_lock(*flushGate);
                 if (out.overwritten && flushData(sys, fd) != 0) {
                     out.overwritten = false;
                     fail(out, EraseStep::Flush, errno, path);
@@ -385,11 +389,16 @@ bool FileEraser::removeFolderLater(const FolderHandle& parent, const QByteArray&
         }
     }
     if (sysCalls().unlinkat(parent.fd(), name.constData(), AT_REMOVEDIR) != 0) {
+        const int error = errno;
         qCWarning(lcWalk).noquote() << "remove folder:" << (parent.path() / name).displayText()
-                                    << "failed:" << systemReason(errno);
+                                    << "failed:" << systemReason(error);
+        if (folderRemoved)
+            folderRemoved(parent.path() / name, error);
         return false;
     }
     m_changedFolders.insert(parent.path());
+    if (folderRemoved)
+        folderRemoved(parent.path() / name, 0);
     return true;
 }
 
@@ -416,6 +425,9 @@ void FileEraser::finishNames()
 
 void FileEraser::finishFolder(PendingFolder folder)
 {
+    std::unique_lock<std::shared_mutex> gate;
+    if (flushGate)
+        gate = std::unique_lock(*flushGate);
     // Files first, then the subfolders they may have emptied; no flush in between, so the folder's
     // block reaches the journal with the names already wiped.
     for (const PendingEntry& e : folder.entries)
@@ -430,14 +442,21 @@ void FileEraser::finishFolder(PendingFolder folder)
             st.st_ino != e.inode) {
             qCWarning(lcWalk).noquote() << "remove folder:" << path.displayText()
                                         << "failed: it changed after it was emptied";
+            if (folderRemoved)
+                folderRemoved(path, ESTALE);
             continue;
         }
         if (sysCalls().unlinkat(folder.fd, e.name.constData(), AT_REMOVEDIR) != 0) {
-            qCWarning(lcWalk).noquote() << "remove folder:" << path.displayText() << "failed:" << systemReason(errno);
+            const int error = errno;
+            qCWarning(lcWalk).noquote() << "remove folder:" << path.displayText() << "failed:" << systemReason(error);
+            if (folderRemoved)
+                folderRemoved(path, error);
             continue;
         }
         qCDebug(lcWalk).noquote() << "removed folder" << path.displayText();
         m_changedFolders.insert(folder.path);
+        if (folderRemoved)
+            folderRemoved(path, 0);
     }
     ::close(folder.fd);
 }

@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <shared_mutex>
 #include <vector>
 
 namespace dravik {
@@ -135,6 +136,10 @@ public:
     // files are renamed and unlinked, and its pending subfolders removed, in one go, and each
     // file's final outcome is handed over here.
     std::function<void(const NativePath& path, const EraseOutcome& outcome)> namesFinished;
+    // Shared by the erasers of one run: each flush holds it shared, and a folder's names are
+    // finished holding it alone, so that no flush of another file commits the folder's block
+    // half way through its names.  Null: no other eraser flushes meanwhile.
+    std::shared_mutex* flushGate = nullptr;
     // Set on a worker's eraser (EraserPool): a file whose every byte reached the disk keeps its
     // name, and the outcome (namePending, with the identity of the file overwritten) hands it to
     // the eraser that holds the folder's names, through holdName.
@@ -143,6 +148,9 @@ public:
     // other pending names; should the folder not be held, the name is finished at once.
     void holdName(const FolderHandle& folder, const QByteArray& name, quint64 device, quint64 inode,
                   qint64 bytesWritten);
+    // Told of each subfolder removeFolderLater was given, once it is removed (0) or could not be
+    // (its errno; ESTALE when it was replaced after it was emptied).
+    std::function<void(const NativePath& folder, int error)> folderRemoved;
     // Removes an empty subfolder together with the pending names of its parent (at once when
     // names are not held).  False when an immediate removal failed.
     bool removeFolderLater(const FolderHandle& parent, const QByteArray& name);

@@ -72,6 +72,8 @@ private:
     void finishFiles();
     void removeNameOnly(const NativePath& path);
     void removeTreeFolder(const NativePath& folder);
+    // A subfolder removed with its parent's names, or not (its errno).
+    void folderRemoved(const NativePath& folder, int error);
     int finish();
 
     bool stopRequested() const;
@@ -101,6 +103,7 @@ private:
     double m_lastShown = -1;
     QSet<NativePath> m_holdingFolders;
     QSet<NativePath> m_changedFolders;
+    std::shared_mutex m_flushGate; // see FileEraser::flushGate
     int m_width = DefaultFilesInFlight;
     std::unique_ptr<EraserPool> m_pool;
     QList<std::shared_ptr<EraseJob>> m_flying; // begun and not yet settled, in the order begun
