@@ -3,10 +3,12 @@
 // erases it on one, `rm -r` removes it on the other, and each raw image is searched for every name.
 // The file contents must be gone from Dravik's image as well.
 #include "engine/DeletionEngine.h"
+#include "engine/ScriptErase.h"
 #include "platform/Services.h"
 
 #include "CoreApplication.h"
 #include "FakeViews.h"
+#include "RecordingConsole.h"
 #include "ScriptedPrompts.h"
 #include "TempFolder.h"
 #include "loop_image_kit.h"
@@ -121,6 +123,47 @@ TEST(NameTraces, AnErasedTreeLeavesNoMoreNameTracesThanRmRAndNoContent)
     for (const QByteArray& n : allNames()) {
         const qint64 dravik = occurrences(erased, n), rm = occurrences(removed, n);
         std::cout << "name " << n.toPercentEncoding().constData() << ": before " << occurrences(before, n)
+                  << ", after Dravik " << dravik << ", after rm -r " << rm << "\n";
+        EXPECT_LE(dravik, rm) << "more traces of " << n.toPercentEncoding().constData() << " than rm -r leaves";
+    }
+}
+
+// The same for `dravik erase -r`: the script mode holds a folder's names in the same way.
+TEST(NameTraces, ATreeErasedByTheScriptModeLeavesNoMoreNameTracesThanRmR)
+{
+    ensureCoreApplication();
+    TempFolder temp;
+    ASSERT_TRUE(temp.ok());
+    const NativePath dravikImage = temp.file("dravik.img"), rmImage = temp.file("rm.img");
+    const NativePath mnt = temp.mkdir("mnt");
+    std::string why;
+    if (!makeImageWithTree(dravikImage, mnt, why) || !makeImageWithTree(rmImage, mnt, why))
+        GTEST_SKIP() << why;
+    const QByteArray before = TempFolder::read(dravikImage);
+    {
+        LoopMount mount(rmImage, mnt);
+        ASSERT_TRUE(mount.mounted());
+        ASSERT_EQ(run("rm -r " + quoted(mnt + "tree")), 0);
+        ASSERT_TRUE(mount.unmount());
+    }
+    {
+        LoopMount mount(dravikImage, mnt);
+        ASSERT_TRUE(mount.mounted());
+        EraseOptions options;
+        options.recursive = true;
+        options.yes = true;
+        options.paths = {mnt + "tree"};
+        RecordingConsole rec;
+        ScriptErase erase(options, rec.console);
+        EXPECT_EQ(erase.run(), ExitAllErased) << rec.err.toStdString();
+        EXPECT_FALSE(entryExists(mnt + "tree")) << "the tree is still there";
+        ASSERT_TRUE(mount.unmount());
+    }
+    const QByteArray erased = TempFolder::read(dravikImage), removed = TempFolder::read(rmImage);
+    EXPECT_EQ(countMarkers(erased), 0) << "file contents are still on the disk";
+    for (const QByteArray& n : allNames()) {
+        const qint64 dravik = occurrences(erased, n), rm = occurrences(removed, n);
+        std::cout << "script " << n.toPercentEncoding().constData() << ": before " << occurrences(before, n)
                   << ", after Dravik " << dravik << ", after rm -r " << rm << "\n";
         EXPECT_LE(dravik, rm) << "more traces of " << n.toPercentEncoding().constData() << " than rm -r leaves";
     }
