@@ -1,8 +1,16 @@
 #include "app/CommandLineTool.h"
 
 #include "engine/ScriptErase.h"
+#include "platform/VolumeVerdict.h"
+#include "platform/Volumes.h"
 
 namespace dravik {
+
+QString volumeSummaryLine(const NativePath& folder)
+{
+    return QStringLiteral("volume ") + volumeRootOf(folder).displayText() + QStringLiteral(": ") +
+           volumeVerdictOf(folder).line;
+}
 
 std::optional<int> runWithoutWindow(const CommandRequest& request, Console& console, std::function<bool()> interrupted)
 {
@@ -19,6 +27,7 @@ std::optional<int> runWithoutWindow(const CommandRequest& request, Console& cons
     case CommandKind::Erase: {
         ScriptErase erase(request.erase, console);
         erase.interrupted = std::move(interrupted);
+        erase.volumeVerdict = volumeSummaryLine;
         return erase.run();
     }
     case CommandKind::OpenWindow:

@@ -11,6 +11,9 @@ namespace dravik {
 
 // Runs the request and returns the exit status; nothing when the request wants the window.
 // `interrupted` turning true ends an erase after the file it is on.
+// The summary's line for the volume of a folder: "volume /home/: ext4 on a spinning disk: ...".
+QString volumeSummaryLine(const NativePath& folder);
+
 std::optional<int> runWithoutWindow(const CommandRequest& request, Console& console,
                                     std::function<bool()> interrupted = {});
 

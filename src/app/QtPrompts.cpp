@@ -1,5 +1,6 @@
 #include "app/QtPrompts.h"
 
+#include "forms/deletion/LeftListWindow.h"
 #include "forms/deletion/frmConfirmDelete.h"
 #include "ui/Look.h"
 
@@ -66,6 +67,11 @@ MsgAnswer QtPrompts::message(const MessageRequest& request)
     default:
         return safeAnswer(request.buttons);
     }
+}
+
+void QtPrompts::showLeft(const LeftListRequest& request)
+{
+    LeftListWindow::showList(request, QApplication::activeWindow());
 }
 
 bool QtPrompts::confirm(const ConfirmRequest& request)

@@ -9,6 +9,7 @@ class QtPrompts final : public Prompts {
 public:
     MsgAnswer message(const MessageRequest& request) override;
     bool confirm(const ConfirmRequest& request) override;
+    void showLeft(const LeftListRequest& request) override;
 };
 
 // The text as a message box shows it: each carriage return (alone or before a line feed) breaks a line.

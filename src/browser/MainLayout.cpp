@@ -37,10 +37,11 @@ MainLayout designLayout()
     l.Image4 = {0, 0, 8610, 6345};
     l.D = 2870;
     l.Drv_DriveListWidth = 2870;
-    l.Dir1 = {DesignLeftColumn, DesignListTop, 2870, 4405};
-    l.LstDisplay = {3090, DesignListTop, 5320, 4405};
+    l.Dir1 = {DesignLeftColumn, DesignListTop, 2870, 4405 - VerdictLineSpace};
+    l.LstDisplay = {3090, DesignListTop, 5320, 4405 - VerdictLineSpace};
     l.lblFilesLeft = 3090;
-    l.lblAttrLegend = {3090, 5295, 5320, 195};
+    l.lblAttrLegend = {3090, 5295 - VerdictLineSpace, 5320, 195};
+    l.lblVolume = {3090, 5295 - VerdictLineSpace + VerdictLineBelowLegend, 5320, VerdictLineHeight};
     l.lblSortedByLeft = 3090;
     l.lblSortedByWidth = 5320;
     return l;
@@ -64,9 +65,13 @@ MainLayout computeMainLayout(double outerWidthTwips, double outerHeightTwips, co
     l.LstDisplay.left = l.Dir1.left + l.Dir1.width + 100;
     l.lblFilesLeft = l.LstDisplay.left;
     setSize(l.LstDisplay.width, static_cast<float>(W) - l.LstDisplay.left - 200);
-    // 6, 7.
-    setSize(l.LstDisplay.height, static_cast<float>(H) - l.LstDisplay.top - 1100);
+    // 6, 7.  The list leaves room below the legend for the volume's verdict line.
+    setSize(l.LstDisplay.height, static_cast<float>(H) - l.LstDisplay.top - 1100 - VerdictLineSpace);
     l.lblAttrLegend.top = l.LstDisplay.top + l.LstDisplay.height + 50;
+    l.lblVolume.top = l.lblAttrLegend.top + VerdictLineBelowLegend;
+    l.lblVolume.left = l.LstDisplay.left;
+    l.lblVolume.width = l.LstDisplay.width;
+    l.lblVolume.height = VerdictLineHeight;
     // 8, 9.
     l.lblAttrLegend.left = l.LstDisplay.left;
     l.lblAttrLegend.width = l.LstDisplay.width;

@@ -16,6 +16,11 @@ struct TwipsRect {
 // Fixed parts of the design that the resize never changes.
 inline constexpr float DesignListTop = 840; // Dir1 and LstDisplay
 inline constexpr float DesignLeftColumn = 120;
+// The line under the file list that says what the erase reaches on the open folder's volume: the
+// list gives up this much height to it, and it stands this far below the legend's top.
+inline constexpr float VerdictLineSpace = 240;
+inline constexpr float VerdictLineBelowLegend = 210;
+inline constexpr float VerdictLineHeight = 210;
 
 struct MainLayout {
     TwipsRect Image4;
@@ -25,6 +30,7 @@ struct MainLayout {
     TwipsRect LstDisplay;
     float lblFilesLeft = 0;
     TwipsRect lblAttrLegend; // height left as it is
+    TwipsRect lblVolume;     // the volume's verdict, under the legend
     float lblSortedByLeft = 0;
     float lblSortedByWidth = 0;
 };

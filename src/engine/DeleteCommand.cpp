@@ -121,12 +121,15 @@ void DeletionEngine::MenuFileDelete_Click()
         if (!m_progress.cancelVisible()) {
             // The files already in flight are finished and counted before the count is shown.
             eraser.FinishFiles();
+            leaveUnreached(dir, i);
             cancelSeenBetweenFiles();
             return;
         }
-        eraser.StartFileIn(dir, m_main.EntryName(i).bytes());
+        // Not begun when the run was cancelled meanwhile (at the question for a file back).
+        const bool begun = eraser.StartFileIn(dir, m_main.EntryName(i).bytes());
         if (run.cancelRequested()) {
             eraser.FinishFiles();
+            leaveUnreached(dir, begun ? i + 1 : i);
             endAfterCancel();
             return;
         }
@@ -138,9 +141,10 @@ void DeletionEngine::MenuFileDelete_Click()
         return;
     }
 
+    eraser.FinishNames();
     FinishProgress(m_progress, [this] { m_main.MenuFileRefresh_Click(); });
-    reportLeft();
     emptyFolderRemoval(folder);
+    reportLeft();
 }
 
 void DeletionEngine::emptyFolderRemoval(NativePath folder)

@@ -2,6 +2,7 @@
 
 #include "engine/FolderWalker.h"
 #include "engine/Numbers.h"
+#include "platform/Log.h"
 #include "platform/Prompts.h"
 
 namespace dravik {
@@ -11,6 +12,8 @@ DeletionEngine::DeletionEngine(MainWindowPort& main, ProgressView& progress)
 {
     // The progress window's Cancel asks the run to stop; the loops see it between files.
     m_progress.setCancelHandler([this] { run.requestCancel(); });
+    // A folder's names go together, after its files' data (see FileEraser::namesFinished).
+    eraser.setHoldNames(true);
 }
 
 bool DeletionEngine::Confirm(const QString& question, const QString& warning)
@@ -68,12 +71,24 @@ bool DeletionEngine::removeFolderChecked(const NativePath& folder, FolderId expe
 
 void DeletionEngine::reportLeft()
 {
-    if (run.left.isEmpty())
+    if (run.left.isEmpty() || run.leftShown)
         return;
-    QString text = QStringLiteral("These were chosen but left as they were:");
-    for (const LeftItem& item : std::as_const(run.left))
-        text += QStringLiteral("\r\r") + item.path.displayText() + QStringLiteral("\r") + item.reason;
-    MsgBox(text, MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Not Everything Was Erased"));
+    run.leftShown = true;
+    LeftListRequest request{
+        QStringLiteral("Not Everything Was Erased"), QStringLiteral("These were chosen but left as they were:"), {}};
+    for (const LeftItem& item : std::as_const(run.left)) {
+        qCWarning(lcErase).noquote() << "left:" << item.path.displayText() << "-" << item.reason;
+        request.items.append({item.path.displayText(), item.reason});
+    }
+    prompts().showLeft(request);
+}
+
+void DeletionEngine::leaveUnreached(const FolderHandle& dir, int from)
+{
+    for (int i = from; i < m_main.EntryCount(); ++i)
+        if (m_main.IsMarked(i))
+            run.left.append({dir.path() / m_main.EntryName(i).bytes(),
+                             QStringLiteral("Not erased: the run was cancelled before it was reached.")});
 }
 
 void DeletionEngine::cancelSeenBetweenFiles()
@@ -85,6 +100,8 @@ void DeletionEngine::cancelSeenBetweenFiles()
 
 void DeletionEngine::endAfterCancel()
 {
+    // What was overwritten before the cancel loses its name before the window shows the folder.
+    eraser.FinishNames();
     m_progress.unload();
     m_main.MenuFileRefresh_Click();
 }

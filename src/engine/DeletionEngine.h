@@ -58,8 +58,11 @@ private:
     void folderChangedMessage(const NativePath& folder);
     // Removes a folder through its parent, only while it is still the folder of that identity.
     bool removeFolderChecked(const NativePath& folder, FolderId expected);
-    // What the run chose but left as it was, and why: one message at the end.
+    // What the run chose but left as it was, and why: one closable list at the end of the run
+    // (once), and the same in the log.
     void reportLeft();
+    // The marked entries from index on were not reached: a cancel ended the run.
+    void leaveUnreached(const FolderHandle& dir, int from);
 
     MainWindowPort& m_main;
     ProgressView& m_progress;
@@ -74,8 +77,10 @@ public:
     explicit RunningGuard(DeletionEngine& engine) : m_engine(engine) { ++m_engine.m_running; }
     ~RunningGuard()
     {
-        if (--m_engine.m_running == 0)
+        if (--m_engine.m_running == 0) {
             m_engine.eraser.SyncFolders();
+            m_engine.reportLeft();
+        }
     }
     RunningGuard(const RunningGuard&) = delete;
     RunningGuard& operator=(const RunningGuard&) = delete;

@@ -31,6 +31,7 @@ class DeletionRun {
 public:
     DeletionCounters counters;
     QList<LeftItem> left;
+    bool leftShown = false; // the list of what was left has been shown for this run
 
     bool cancelRequested() const { return m_cancel; }
     void requestCancel() { m_cancel = true; }

@@ -44,10 +44,22 @@ QString UnableToDeleteQuestion(const QString& path, const QString& reason)
 
 Eraser::Eraser(DeletionRun& run, ProgressView& view, int filesInFlight)
     : m_run(run), m_view(view), m_events(EventPacer(EventIntervalMs)), m_width(std::max(1, filesInFlight))
-{}
+{
+    m_files.flushGate = &m_flushGate;
+}
 
-// The pool lets each worker finish the file it holds; nothing is asked any more.
-Eraser::~Eraser() = default;
+// The pool lets each worker finish the file it holds; nothing is asked any more, but a name
+// a worker left is finished with the other held names rather than left behind.
+Eraser::~Eraser()
+{
+    m_pool.reset();
+    m_files.namesFinished = {};
+    for (const std::shared_ptr<EraseJob>& job : std::as_const(m_flying))
+        if (job->outcome.namePending && job->folder)
+            m_files.holdName(*job->folder, job->path.fileName().bytes(), job->outcome.heldDevice,
+                             job->outcome.heldInode, job->outcome.bytesWritten);
+    m_files.flushGate = nullptr; // no flush is left, and the gate goes before m_files
+}
 
 void Eraser::setFilesInFlight(int count)
 {
@@ -111,6 +123,8 @@ bool Eraser::StartFileIn(const FolderHandle& folder, const QByteArray& name)
     job->folder = sharedFolder(folder);
     job->path = folder.path() / name;
     job->verify = m_files.verify;
+    job->holdName = m_holdNames;
+    job->flushGate = &m_flushGate;
     job->beforeDelete = m_files.beforeDelete;
     m_flying.append(job);
     launch(job);
@@ -219,30 +233,27 @@ void Eraser::settle(const std::shared_ptr<EraseJob>& job)
     }
     if (outcome.gone && outcome.kind == EntryKind::SharedData)
         m_run.left.append({path, outcome.reason()});
-    if (outcome.gone) {
-        qCDebug(lcErase).noquote() << "erased" << shown << "-" << outcome.bytesWritten << "bytes overwritten";
+    if (outcome.namePending) {
+        // The data is gone; the name joins its folder's held names (see eraseFile).
+        m_files.holdName(*job->folder, path.fileName().bytes(), outcome.heldDevice, outcome.heldInode,
+                         outcome.bytesWritten);
+        m_unsyncedFolders.unite(m_files.takeChangedFolders());
+    }
+    if (outcome.gone || outcome.namePending) {
+        qCDebug(lcErase).noquote() << "erased" << shown << "-" << outcome.bytesWritten << "bytes overwritten"
+                                   << (outcome.namePending ? "(name held)" : "");
         addCapped(c.FilesErased, 1);
         m_filesChanged = true;
         return done();
     }
 
     // Only bytes of files that are gone count; the window is up to date under the question.
-    c.BytesErased -= job->counted;
-    job->counted = 0;
-    m_bytesChanged = true;
+    const qint64 counted = std::exchange(job->counted, 0);
     showLines(true);
-    const QString reason = outcome.reason();
-    qCWarning(lcErase).noquote() << "erase:" << shown << "is still there:" << reason;
-    const MsgAnswer answer = MsgBox(UnableToDeleteQuestion(shown, reason), MsgButtons::YesNoCancel, MsgIcon::None,
-                                    QStringLiteral("Unable to Delete File"));
-    if (answer == MsgAnswer::Yes) {
+    if (askAfterFailure(path, outcome, counted)) {
         // Another attempt, behind the files already in flight; what waits for it still does.
         launch(job);
         return;
-    }
-    if (answer == MsgAnswer::Cancel) {
-        m_run.requestCancel();
-        m_view.hideCancel();
     }
     done();
 }
@@ -274,28 +285,92 @@ void Eraser::eraseFile(const FolderHandle* folder, const NativePath& path)
         }
         if (outcome.gone && outcome.kind == EntryKind::SharedData)
             m_run.left.append({path, outcome.reason()});
-        if (outcome.gone) {
-            qCDebug(lcErase).noquote() << "erased" << shown << "-" << outcome.bytesWritten << "bytes overwritten";
+        // A held name counts as erased now: its data is gone; should the name stay, the count is
+        // taken back when it is finished.
+        if (outcome.gone || outcome.namePending) {
+            qCDebug(lcErase).noquote() << "erased" << shown << "-" << outcome.bytesWritten << "bytes overwritten"
+                                       << (outcome.namePending ? "(name held)" : "");
             addCapped(c.FilesErased, 1);
             m_view.setText(ProgressLine::lblFilesErased,
                            QStringLiteral("Files Erased: ") + GroupedNumber(c.FilesErased));
             return;
         }
+        if (!askAfterFailure(path, outcome, added))
+            return;
+    }
+}
 
-        // Only bytes of files that are gone count.
-        c.BytesErased -= added;
-        UpdateProgress();
-        const QString reason = outcome.reason();
-        qCWarning(lcErase).noquote() << "erase:" << shown << "is still there:" << reason;
-        const MsgAnswer answer = MsgBox(UnableToDeleteQuestion(shown, reason), MsgButtons::YesNoCancel, MsgIcon::None,
-                                        QStringLiteral("Unable to Delete File"));
-        if (answer == MsgAnswer::Yes)
+bool Eraser::askAfterFailure(const NativePath& path, const EraseOutcome& outcome, qint64 added)
+{
+    // Only bytes of files that are gone count.
+    m_run.counters.BytesErased -= added;
+    UpdateProgress();
+    const QString shown = path.displayText();
+    const QString reason = outcome.reason();
+    qCWarning(lcErase).noquote() << "erase:" << shown << "is still there:" << reason;
+    const MsgAnswer answer = MsgBox(UnableToDeleteQuestion(shown, reason), MsgButtons::YesNoCancel, MsgIcon::None,
+                                    QStringLiteral("Unable to Delete File"));
+    if (answer == MsgAnswer::Yes)
+        return true;
+    m_run.left.append({path, reason});
+    if (answer == MsgAnswer::Cancel) {
+        m_run.requestCancel();
+        m_view.hideCancel();
+    }
+    return false;
+}
+
+void Eraser::setHoldNames(bool on)
+{
+    FinishFiles();
+    m_holdNames = on;
+    if (on) {
+        m_files.namesFinished = [this](const NativePath& path, const EraseOutcome& outcome) {
+            m_finished.append({path, outcome});
+        };
+    } else {
+        FinishNames();
+        m_files.namesFinished = {};
+    }
+}
+
+void Eraser::RemoveFolderLater(const FolderHandle& parent, const QByteArray& name)
+{
+    m_files.removeFolderLater(parent, name);
+    m_unsyncedFolders.unite(m_files.takeChangedFolders());
+}
+
+void Eraser::FinishNames(const FolderHandle* folder)
+{
+    if (folder)
+        FinishNames(folder->id());
+    else
+        finishNames([this] { m_files.finishNames(); });
+}
+
+void Eraser::FinishNames(const FolderId& folder)
+{
+    finishNames([this, folder] { m_files.finishNames(folder); });
+}
+
+void Eraser::finishNames(const std::function<void()>& finish)
+{
+    finish();
+    m_unsyncedFolders.unite(m_files.takeChangedFolders());
+    const auto finished = std::exchange(m_finished, {});
+    DeletionCounters& c = m_run.counters;
+    for (const auto& [path, outcome] : finished) {
+        if (outcome.gone)
             continue;
-        if (answer == MsgAnswer::Cancel) {
-            m_run.requestCancel();
-            m_view.hideCancel();
-        }
-        return;
+        // Counted as erased when its data was overwritten: taken back, and asked about now.
+        c.FilesErased -= 1;
+        m_view.setText(ProgressLine::lblFilesErased, QStringLiteral("Files Erased: ") + GroupedNumber(c.FilesErased));
+        if (!askAfterFailure(path, outcome, outcome.bytesWritten))
+            continue;
+        // Tried again at once, name and all.
+        auto hold = std::exchange(m_files.namesFinished, {});
+        eraseFile(nullptr, path);
+        m_files.namesFinished = std::move(hold);
     }
 }
 
@@ -304,6 +379,7 @@ void Eraser::SyncFolders()
     // The contents were flushed file by file; the folders' entries (renames, removals) are made
     // durable once per folder at the end of a run rather than once per file.
     FinishFiles();
+    FinishNames();
     syncFolders(m_unsyncedFolders);
     m_unsyncedFolders.clear();
 }

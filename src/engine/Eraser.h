@@ -6,7 +6,9 @@
 // Several files may be in flight at once (EraserPool): StartFile hands a file to a worker and
 // returns, and the files come back to this thread, which counts them and asks the question for
 // each one that is still there, one at a time.  With one file in flight everything runs on the
-// calling thread, block by block, as a single EraseFile does.
+// calling thread, block by block, as a single EraseFile does.  With names held (setHoldNames)
+// the workers run only the data part of the chain (open, overwrite, lengthen, flush, read back);
+// the names they leave are renamed and unlinked here, a folder's together.
 #include "engine/DeletionRun.h"
 #include "engine/EraserPool.h"
 #include "engine/FileEraser.h"
@@ -49,8 +51,19 @@ public:
     void AfterFiles(std::function<void()> step);
     // Bytes erased, percentage and bar (when they change), and the barrel's flare once a second.
     void UpdateProgress();
-    // Makes the folder entries changed since the last call durable (one sync per folder).
+    // Finishes the held names (of one folder, or all) and makes the folder entries changed since
+    // the last call durable (one sync per folder).
     void SyncFolders();
+    // While on, files keep their names after their data reached the disk until FinishNames (or
+    // SyncFolders): a folder's names then go together (see FileEraser::namesFinished).
+    void setHoldNames(bool on);
+    // Renames and deletes the held files (of one folder, or all); a file still there gets the
+    // retry question now.  Files in flight keep their names until they are settled: a folder's
+    // names are finished once its files are (see AfterFiles).
+    void FinishNames(const FolderHandle* folder = nullptr);
+    void FinishNames(const FolderId& folder);
+    // Removes an emptied subfolder together with its parent's held names.
+    void RemoveFolderLater(const FolderHandle& parent, const QByteArray& name);
 
     // Kept from one call to the next for the life of the main window.
     double LastPercent = 0;
@@ -79,12 +92,16 @@ private:
     // The window's lines while files are in flight: redrawn at most every LineIntervalMs, and
     // always once all are settled.
     void showLines(bool now);
+    void finishNames(const std::function<void()>& finish);
+    // After an attempt that left the file: bytes taken off, the question; true to try again.
+    bool askAfterFailure(const NativePath& path, const EraseOutcome& outcome, qint64 added);
 
     DeletionRun& m_run;
     ProgressView& m_view;
     FileEraser m_files;
     std::function<void()> m_events;
     QSet<NativePath> m_unsyncedFolders;
+    std::shared_mutex m_flushGate; // see FileEraser::flushGate
     int m_width = 1;
     std::unique_ptr<EraserPool> m_pool;
     QList<std::shared_ptr<EraseJob>> m_flying;        // handed to the pool, not yet settled
@@ -92,6 +109,8 @@ private:
     std::shared_ptr<EraseJob> m_shown;                // the file the "Erasing Data in:" line names
     bool m_bytesChanged = false, m_filesChanged = false;
     qint64 m_linesShownAt = -1; // milliseconds on the monotonic clock
+    bool m_holdNames = false;
+    QList<std::pair<NativePath, EraseOutcome>> m_finished; // names finished, not yet looked at
 };
 
 } // namespace dravik

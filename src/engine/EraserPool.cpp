@@ -68,6 +68,8 @@ void EraserPool::work()
         eraser.beforeBlock = nullptr;
         eraser.afterBlock = [&job](qint64 length) { job->written.fetch_add(length, std::memory_order_relaxed); };
         eraser.beforeDelete = job->beforeDelete;
+        eraser.handOverNames = job->holdName && job->folder;
+        eraser.flushGate = job->flushGate;
         holdLogLines(&job->log);
         job->outcome =
             job->folder ? eraser.eraseIn(*job->folder, job->path.fileName().bytes()) : eraser.erase(job->path);

@@ -36,6 +36,10 @@ struct EraseJob {
     std::shared_ptr<const FolderHandle> folder;
     NativePath path;
     bool verify = true;
+    // The worker runs the data part of the chain only and leaves the name to the starting
+    // thread, which finishes it with the other names of its folder (FileEraser::handOverNames).
+    bool holdName = false;
+    std::shared_mutex* flushGate = nullptr; // see FileEraser::flushGate
     // Runs on the worker after the rename, just before the unlink (tests look at the file there).
     std::function<void(const NativePath& randomPath)> beforeDelete;
 

@@ -6,6 +6,7 @@
 #include "platform/SysCalls.h"
 
 #include <algorithm>
+#include <mutex>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -22,6 +23,10 @@ constexpr qint64 LengtheningRange = 999;     // r is 1..999
 constexpr qint64 RandomNameRange = 99999999; // names 1..99999999
 constexpr int MaxGrowthRounds = 3;           // overwrites of data appended during the erase
 constexpr size_t DirectAlignment = 4096;     // buffer, offset and length alignment of direct reads
+// Names held back at most: a folder of a million files is finished in parts, and a tree's pending
+// folders (one per level being erased) stay well below the limit of open descriptors.
+constexpr qsizetype MaxPendingNames = 4096;
+constexpr size_t MaxPendingFolders = 64;
 static_assert(EraseBlockSize % DirectAlignment == 0);
 // Direct reads of 1 MiB: on a virtual disk 1 GiB reads back in about half the time it takes in
 // 200 KB reads (0.74 s against 1.43 s), each request paying its own round trip.
@@ -256,6 +261,7 @@ EraseOutcome FileEraser::eraseIn(const FolderHandle& dir, const QByteArray& name
             else if (sys.fchmod(ro, (now.st_mode & 07777) | S_IWUSR) != 0)
                 fail(out, EraseStep::MakeWritable, errno, path);
         }
+        struct stat written {}; // the file actually overwritten: its name may only go with it
         // O_NONBLOCK: should the entry have become a FIFO since it was inspected, the open must
         // not wait for a reader; the fstat below then refuses it.
         const int fd = sys.openat(dirfd, name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -275,7 +281,11 @@ EraseOutcome FileEraser::eraseIn(const FolderHandle& dir, const QByteArray& name
                 out.note = QStringLiteral("Its data is shared with other names and was not overwritten.");
             } else {
                 // The descriptor's length is the file that is actually overwritten.
+                written = opened;
                 overwrite(fd, static_cast<qint64>(opened.st_size), path, out);
+                std::shared_lock<std::shared_mutex> gate;
+                if (flushGate)
+                    gate = std::shared_lock(*flushGate);
                 if (out.overwritten && flushData(sys, fd) != 0) {
                     out.overwritten = false;
                     fail(out, EraseStep::Flush, errno, path);
@@ -289,6 +299,19 @@ EraseOutcome FileEraser::eraseIn(const FolderHandle& dir, const QByteArray& name
             }
         }
         // Only a file whose every byte reached the disk is renamed and deleted.
+        if (out.overwritten && handOverNames) {
+            out.namePending = true;
+            out.heldDevice = static_cast<quint64>(written.st_dev);
+            out.heldInode = static_cast<quint64>(written.st_ino);
+            return out;
+        }
+        if (out.overwritten && namesFinished) {
+            if (PendingFolder* pending = pendingFolder(dir)) {
+                pending->entries.push_back({name, false, written.st_dev, written.st_ino, out.bytesWritten});
+                out.namePending = true;
+                return out;
+            }
+        }
         if (out.overwritten)
             renameAndUnlink(dirfd, folder, name, out);
     }
@@ -306,6 +329,170 @@ EraseOutcome FileEraser::eraseIn(const FolderHandle& dir, const QByteArray& name
         out.gone = true;
     }
     return out;
+}
+
+FileEraser::~FileEraser()
+{
+    namesFinished = {};
+    finishNames();
+}
+
+qsizetype FileEraser::pendingNames() const
+{
+    qsizetype n = 0;
+    for (const PendingFolder& f : m_pending)
+        n += static_cast<qsizetype>(f.entries.size());
+    return n;
+}
+
+FileEraser::PendingFolder* FileEraser::pendingFolder(const FolderHandle& folder)
+{
+    if (pendingNames() >= MaxPendingNames)
+        finishNames();
+    for (PendingFolder& f : m_pending)
+        if (f.id == folder.id())
+            return &f;
+    if (m_pending.size() >= MaxPendingFolders)
+        finishNames(m_pending.front().id);
+    const int fd = ::fcntl(folder.fd(), F_DUPFD_CLOEXEC, 0);
+    if (fd < 0) {
+        qCWarning(lcErase).noquote() << "hold folder:" << folder.path().displayText()
+                                     << "failed:" << systemReason(errno);
+        return nullptr; // its names go at once instead
+    }
+    m_pending.push_back({fd, folder.id(), folder.path(), {}});
+    return &m_pending.back();
+}
+
+void FileEraser::holdName(const FolderHandle& folder, const QByteArray& name, quint64 device, quint64 inode,
+                          qint64 bytesWritten)
+{
+    const PendingEntry entry{name, false, device, inode, bytesWritten};
+    if (PendingFolder* pending = pendingFolder(folder)) {
+        pending->entries.push_back(entry);
+        return;
+    }
+    // No descriptor of its own for the folder: the name goes now, through the caller's.
+    const PendingFolder now{folder.fd(), folder.id(), folder.path(), {}};
+    finishFile(now, entry);
+}
+
+bool FileEraser::removeFolderLater(const FolderHandle& parent, const QByteArray& name)
+{
+    if (namesFinished) {
+        struct stat st {};
+        if (sysCalls().fstatat(parent.fd(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode)) {
+            if (PendingFolder* pending = pendingFolder(parent)) {
+                pending->entries.push_back({name, true, st.st_dev, st.st_ino, 0});
+                return true;
+            }
+        }
+    }
+    if (sysCalls().unlinkat(parent.fd(), name.constData(), AT_REMOVEDIR) != 0) {
+        const int error = errno;
+        qCWarning(lcWalk).noquote() << "remove folder:" << (parent.path() / name).displayText()
+                                    << "failed:" << systemReason(error);
+        if (folderRemoved)
+            folderRemoved(parent.path() / name, error);
+        return false;
+    }
+    m_changedFolders.insert(parent.path());
+    if (folderRemoved)
+        folderRemoved(parent.path() / name, 0);
+    return true;
+}
+
+void FileEraser::finishNames(const FolderId& folder)
+{
+    for (auto it = m_pending.begin(); it != m_pending.end(); ++it) {
+        if (it->id == folder) {
+            PendingFolder taken = std::move(*it);
+            m_pending.erase(it);
+            finishFolder(std::move(taken));
+            return;
+        }
+    }
+}
+
+void FileEraser::finishNames()
+{
+    while (!m_pending.empty()) {
+        PendingFolder taken = std::move(m_pending.front());
+        m_pending.erase(m_pending.begin());
+        finishFolder(std::move(taken));
+    }
+}
+
+void FileEraser::finishFolder(PendingFolder folder)
+{
+    std::unique_lock<std::shared_mutex> gate;
+    if (flushGate)
+        gate = std::unique_lock(*flushGate);
+    // Files first, then the subfolders they may have emptied; no flush in between, so the folder's
+    // block reaches the journal with the names already wiped.
+    for (const PendingEntry& e : folder.entries)
+        if (!e.isFolder)
+            finishFile(folder, e);
+    for (const PendingEntry& e : folder.entries) {
+        if (!e.isFolder)
+            continue;
+        struct stat st {};
+        const NativePath path = folder.path / e.name;
+        if (sysCalls().fstatat(folder.fd, e.name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || st.st_dev != e.device ||
+            st.st_ino != e.inode) {
+            qCWarning(lcWalk).noquote() << "remove folder:" << path.displayText()
+                                        << "failed: it changed after it was emptied";
+            if (folderRemoved)
+                folderRemoved(path, ESTALE);
+            continue;
+        }
+        if (sysCalls().unlinkat(folder.fd, e.name.constData(), AT_REMOVEDIR) != 0) {
+            const int error = errno;
+            qCWarning(lcWalk).noquote() << "remove folder:" << path.displayText() << "failed:" << systemReason(error);
+            if (folderRemoved)
+                folderRemoved(path, error);
+            continue;
+        }
+        qCDebug(lcWalk).noquote() << "removed folder" << path.displayText();
+        m_changedFolders.insert(folder.path);
+        if (folderRemoved)
+            folderRemoved(path, 0);
+    }
+    ::close(folder.fd);
+}
+
+void FileEraser::finishFile(const PendingFolder& folder, const PendingEntry& e)
+{
+    SysCalls& sys = sysCalls();
+    const NativePath path = folder.path / e.name;
+    EraseOutcome out;
+    out.kind = EntryKind::Regular;
+    out.overwritten = true;
+    out.bytesWritten = e.bytesWritten;
+    struct stat now {};
+    if (sys.fstatat(folder.fd, e.name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno != ENOENT)
+            fail(out, EraseStep::Check, errno, path);
+    } else if (now.st_dev != e.device || now.st_ino != e.inode || !S_ISREG(now.st_mode) || now.st_nlink > 1) {
+        // The name now stands for another file (or shares its data): that file is not ours to delete.
+        fail(out, EraseStep::Rename, ESTALE, path);
+        out.note = QStringLiteral("After it was overwritten, its name was given to another file, which was left as "
+                                  "it is.");
+    } else {
+        renameAndUnlink(folder.fd, folder.path, e.name, out);
+    }
+    struct stat left {};
+    if (sys.fstatat(folder.fd, e.name.constData(), &left, AT_SYMLINK_NOFOLLOW) == 0) {
+        out.gone = false;
+        if (!out.failedStep) {
+            out.failedStep = EraseStep::Check;
+            qCWarning(lcErase).noquote() << "erase: check" << path.displayText() << "failed: the file is still there";
+        }
+    } else {
+        out.gone = true;
+    }
+    if (namesFinished)
+        namesFinished(path, out);
 }
 
 void FileEraser::removeName(int dirfd, const NativePath& folder, const QByteArray& name, EraseOutcome& out)

@@ -6,6 +6,7 @@
 // (folder descriptor, name) through the system-call seam.  It never touches a window: it reports
 // each block written through a hook and returns what happened, with the step that failed and the
 // system's reason.
+#include "platform/FileSystem.h"
 #include "platform/NativePath.h"
 
 #include <QSet>
@@ -18,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <shared_mutex>
 #include <vector>
 
 namespace dravik {
@@ -78,7 +80,14 @@ struct EraseOutcome {
     int error = 0;                       // its errno
     qint64 bytesWritten = 0;             // of the file's own blocks (the lengthening not counted)
     NativePath randomPath;               // where the file was renamed to; empty when it was not
-    QString note;                        // what the user is told besides the system's reason
+    // Overwritten, flushed and read back, but its name is still there: it goes later, together
+    // with the other pending names of its folder (FileEraser::finishNames).
+    bool namePending = false;
+    // With the name handed over (FileEraser::handOverNames): the identity of the file that was
+    // overwritten, which the name may only go with.
+    quint64 heldDevice = 0;
+    quint64 heldInode = 0;
+    QString note; // what the user is told besides the system's reason
 
     // What the user is told: the note, else the system's reason ("Permission denied"), else
     // what the check found.
@@ -99,6 +108,12 @@ void syncFolders(const QSet<NativePath>& folders);
 
 class FileEraser {
 public:
+    FileEraser() = default;
+    // Pending names are finished (without hand-over) rather than left behind.
+    ~FileEraser();
+    FileEraser(const FileEraser&) = delete;
+    FileEraser& operator=(const FileEraser&) = delete;
+
     // Runs before each block is written (letting window events run).
     std::function<void()> beforeBlock;
     // Runs after each block has been written, with its length.
@@ -112,6 +127,37 @@ public:
     EraseOutcome erase(const NativePath& path);
     // The entry name of an open folder: the folder cannot be swapped under the erase.
     EraseOutcome eraseIn(const FolderHandle& folder, const QByteArray& name);
+
+    // While set, names are finished a folder at a time.  A folder's entries are written to the
+    // journal at every commit while the block is dirty, and every flush of the next file commits;
+    // renaming each file right after its own flush would put the names of the files still waiting
+    // into one journal copy of the folder after another.  So a file whose every byte reached the
+    // disk keeps its name (outcome.namePending) until finishNames(): then all the folder's pending
+    // files are renamed and unlinked, and its pending subfolders removed, in one go, and each
+    // file's final outcome is handed over here.
+    std::function<void(const NativePath& path, const EraseOutcome& outcome)> namesFinished;
+    // Shared by the erasers of one run: each flush holds it shared, and a folder's names are
+    // finished holding it alone, so that no flush of another file commits the folder's block
+    // half way through its names.  Null: no other eraser flushes meanwhile.
+    std::shared_mutex* flushGate = nullptr;
+    // Set on a worker's eraser (EraserPool): a file whose every byte reached the disk keeps its
+    // name, and the outcome (namePending, with the identity of the file overwritten) hands it to
+    // the eraser that holds the folder's names, through holdName.
+    bool handOverNames = false;
+    // Holds the name of a file that another eraser overwrote (see handOverNames) with the folder's
+    // other pending names; should the folder not be held, the name is finished at once.
+    void holdName(const FolderHandle& folder, const QByteArray& name, quint64 device, quint64 inode,
+                  qint64 bytesWritten);
+    // Told of each subfolder removeFolderLater was given, once it is removed (0) or could not be
+    // (its errno; ESTALE when it was replaced after it was emptied).
+    std::function<void(const NativePath& folder, int error)> folderRemoved;
+    // Removes an empty subfolder together with the pending names of its parent (at once when
+    // names are not held).  False when an immediate removal failed.
+    bool removeFolderLater(const FolderHandle& parent, const QByteArray& name);
+    // Finishes the pending names of one folder, or of all.
+    void finishNames(const FolderId& folder);
+    void finishNames();
+    qsizetype pendingNames() const;
 
     // The folders whose entries changed since the last call (renames, removals).
     QSet<NativePath> takeChangedFolders() { return std::exchange(m_changedFolders, {}); }
@@ -127,6 +173,24 @@ private:
     void removeName(int dirfd, const NativePath& folder, const QByteArray& name, EraseOutcome& out);
     void renameAndUnlink(int dirfd, const NativePath& folder, const QByteArray& name, EraseOutcome& out);
     qint64 draw(qint64 range);
+    struct PendingEntry {
+        QByteArray name;
+        bool isFolder = false;
+        quint64 device = 0;
+        quint64 inode = 0;
+        qint64 bytesWritten = 0;
+    };
+    struct PendingFolder {
+        int fd = -1; // a descriptor of its own, so the folder cannot be swapped meanwhile
+        FolderId id;
+        NativePath path;
+        std::vector<PendingEntry> entries;
+    };
+    PendingFolder* pendingFolder(const FolderHandle& folder);
+    void finishFolder(PendingFolder folder);
+    void finishFile(const PendingFolder& folder, const PendingEntry& entry);
+
+    std::vector<PendingFolder> m_pending;
 
     std::vector<char> m_fill; // the one fill buffer, at most one block
     // The read-back buffer: 1 MiB, aligned as direct I/O needs it.

@@ -104,9 +104,14 @@ void DeletionEngine::RemoveFolderTree(const NativePath& folder)
     bool ended = false; // the cancel has been answered (message, window closed)
     FolderVisitor removing;
     removing.stopped = [this] { return run.cancelRequested(); };
+    const NativePath top = folder.withSlash();
+    const auto cancelled = [this, top] {
+        run.left.append({top, QStringLiteral("The run was cancelled before everything in this folder was erased; "
+                                             "the rest of it is as it was.")});
+    };
     // With files in flight, events between files are paced (see the delete command).
     EventPacer paced(10);
-    removing.file = [this, &ended, &paced](const FolderHandle& dir, const NativePath& file) {
+    removing.file = [this, &ended, &paced, cancelled](const FolderHandle& dir, const NativePath& file) {
         if (eraser.filesInFlight() > 1)
             paced();
         else
@@ -114,6 +119,7 @@ void DeletionEngine::RemoveFolderTree(const NativePath& folder)
         if (!m_progress.cancelVisible()) {
             // The files already in flight are finished and counted before the count is shown.
             eraser.FinishFiles();
+            cancelled();
             cancelSeenBetweenFiles();
             ended = true;
             return false;
@@ -121,6 +127,7 @@ void DeletionEngine::RemoveFolderTree(const NativePath& folder)
         eraser.StartFileIn(dir, file.fileName().bytes());
         if (run.cancelRequested()) {
             eraser.FinishFiles();
+            cancelled();
             endAfterCancel();
             ended = true;
             return false;
@@ -128,18 +135,19 @@ void DeletionEngine::RemoveFolderTree(const NativePath& folder)
         return true;
     };
     // A folder goes once its subtrees and files have; one that still holds something stays.
-    // Its files may still be in flight when the walk leaves it: the removal waits for them.
+    // Its files may still be in flight when the walk leaves it: once they are settled its names
+    // go together, then it goes with its parent's names.
     removing.leave = [this](const FolderHandle* parent, const FolderHandle& dir) {
         std::shared_ptr<const FolderHandle> up;
         if (parent && !isVolumeRoot(dir.path()))
             up = shareFolder(*parent);
-        eraser.AfterFiles([this, up, name = dir.path().fileName().bytes()] {
+        eraser.AfterFiles([this, up, id = dir.id(), name = dir.path().fileName().bytes()] {
+            eraser.FinishNames(id);
             if (up)
-                removeFolderIn(*up, name);
+                eraser.RemoveFolderLater(*up, name);
             m_main.RefreshFolderList();
         });
     };
-    const NativePath top = folder.withSlash();
     m_treeNotEntered = false;
     removing.notEntered = [this, top](const NativePath& path, int error) {
         if (path == top)
@@ -153,8 +161,10 @@ void DeletionEngine::RemoveFolderTree(const NativePath& folder)
     eraser.FinishFiles();
     if (!cancelledBefore && run.cancelRequested() && !ended) {
         // Cancel at the question for one of the last files, or pressed while they were finishing.
+        cancelled();
         endAfterCancel();
     }
+    eraser.FinishNames();
 }
 
 } // namespace dravik

@@ -98,7 +98,11 @@ ScriptErase::ScriptErase(const EraseOptions& options, Console& console) : m_opti
     m_eraser.verify = options.verify;
 }
 
-ScriptErase::~ScriptErase() = default;
+ScriptErase::~ScriptErase()
+{
+    m_pool.reset();               // the workers finish the files they hold
+    m_eraser.flushGate = nullptr; // the gate goes before m_eraser, which may still finish names
+}
 
 bool ScriptErase::stopRequested() const
 {
@@ -125,6 +129,7 @@ void ScriptErase::say(const QString& text, bool toError)
 
 void ScriptErase::reportLeft(const NativePath& path, const QString& reason)
 {
+    qCWarning(lcErase).noquote() << "left:" << path.displayText() << "-" << reason;
     say(QStringLiteral("dravik: ") + path.displayText() + QStringLiteral(": ") + reason + QLatin1Char('\n'), true);
 }
 
@@ -250,6 +255,11 @@ bool ScriptErase::ask()
 void ScriptErase::erase()
 {
     m_started = now();
+    // A folder's names go together once its files' data is on the disk (see
+    // FileEraser::namesFinished); each file is told of when its name has gone.
+    m_eraser.namesFinished = [this](const NativePath& path, const EraseOutcome& outcome) { settle(path, outcome); };
+    m_eraser.folderRemoved = [this](const NativePath& folder, int error) { folderRemoved(folder, error); };
+    m_eraser.flushGate = &m_flushGate;
     m_eraser.afterBlock = [this](qint64 length) {
         m_bytesDone += length;
         showProgress(false);
@@ -259,12 +269,17 @@ void ScriptErase::erase()
             m_stopped = true;
             break;
         }
-        if (t.kind == TargetKind::File)
+        if (t.kind == TargetKind::File) {
             eraseFile(t.path);
-        else
+        } else {
+            // The named files before it say their lines first: their names go before the tree's.
+            finishFiles();
+            m_eraser.finishNames();
             eraseTree(t.path);
+        }
     }
     finishFiles();
+    m_eraser.finishNames();
     m_changedFolders.unite(m_eraser.takeChangedFolders());
     syncFolders(m_changedFolders);
     if (m_statusShown) {
@@ -294,12 +309,23 @@ void ScriptErase::eraseTree(const NativePath& folder)
         ++m_foldersLeft;
         holdsSomethingLeft(folder);
     };
-    // The folder's files may still be in flight when the walk leaves it: its removal waits.
-    removing.leave = [this](const FolderHandle*, const FolderHandle& dir) {
+    // The folder's files may still be in flight when the walk leaves it: its names, and then its
+    // removal together with its parent's names, wait for them.
+    removing.leave = [this](const FolderHandle* parent, const FolderHandle& dir) {
+        std::shared_ptr<const FolderHandle> up;
+        if (parent && parent->isOpen())
+            up = shareFolder(*parent);
+        auto step = [this, up, id = dir.id(), path = dir.path()] {
+            m_eraser.finishNames(id);
+            if (up && !isVolumeRoot(path.withoutSlash()))
+                m_eraser.removeFolderLater(*up, path.withoutSlash().fileName().bytes());
+            else
+                removeTreeFolder(path);
+        };
         if (m_pool && (!m_flying.isEmpty() || m_pool->hasSteps()))
-            m_pool->after([this, path = dir.path()] { removeTreeFolder(path); });
+            m_pool->after(std::move(step));
         else
-            removeTreeFolder(dir.path());
+            step();
     };
     if (!walkFolder(folder, WalkOrder::SubfoldersFirst, removing))
         m_stopped = true;
@@ -320,7 +346,9 @@ void ScriptErase::eraseFile(const NativePath& path, const FolderHandle* folder)
         return;
     }
     if (m_width <= 1) {
-        settle(path, folder ? m_eraser.eraseIn(*folder, path.fileName().bytes()) : m_eraser.erase(path));
+        const EraseOutcome outcome = folder ? m_eraser.eraseIn(*folder, path.fileName().bytes()) : m_eraser.erase(path);
+        if (!outcome.namePending) // else settled when its folder's names go
+            settle(path, outcome);
         return;
     }
     if (!m_pool)
@@ -349,6 +377,8 @@ void ScriptErase::eraseFile(const NativePath& path, const FolderHandle* folder)
     }
     job->path = path;
     job->verify = m_options.verify;
+    job->holdName = true;
+    job->flushGate = &m_flushGate;
     m_flying.append(job);
     m_pool->start(job);
 }
@@ -370,7 +400,11 @@ void ScriptErase::pump(int waitMs)
         m_back.remove(job.get());
         m_changedFolders.unite(job->changedFolders);
         writeHeldLines(job->log);
-        settle(job->path, job->outcome);
+        if (job->outcome.namePending) // settled when its folder's names go
+            m_eraser.holdName(*job->folder, job->path.fileName().bytes(), job->outcome.heldDevice,
+                              job->outcome.heldInode, job->outcome.bytesWritten);
+        else
+            settle(job->path, job->outcome);
         m_pool->settled(*job);
     }
     m_pool->runReadySteps();
@@ -451,6 +485,22 @@ void ScriptErase::removeTreeFolder(const NativePath& folder)
         reportLeft(folder, systemReason(error));
 }
 
+void ScriptErase::folderRemoved(const NativePath& path, int error)
+{
+    const NativePath folder = path.withSlash();
+    if (error == 0) {
+        ++m_erased.folders;
+        if (m_options.verbose)
+            say(QStringLiteral("removed folder ") + folder.displayText() + QLatin1Char('\n'), false);
+        return;
+    }
+    ++m_foldersLeft;
+    holdsSomethingLeft(path.withoutSlash());
+    // What it still holds has had its line already.
+    if (!(error == ENOTEMPTY && m_holdingFolders.contains(folder)))
+        reportLeft(folder, systemReason(error));
+}
+
 int ScriptErase::finish()
 {
     const bool clean = m_filesLeft == 0 && m_foldersLeft == 0 && m_pathsRefused == 0 && m_namesOnly == 0 && !m_stopped;
@@ -458,9 +508,24 @@ int ScriptErase::finish()
                    byteSize(m_erased.bytes) + QStringLiteral(")");
     if (m_erased.folders > 0)
         done += QStringLiteral(", removed ") + plural(m_erased.folders, "folder", "folders");
+    // What the erase reached on each volume it worked on, once per volume, after the summary.
+    QStringList verdicts;
+    if (volumeVerdict) {
+        for (const Target& t : std::as_const(m_targets)) {
+            const QString line = volumeVerdict(t.kind == TargetKind::Folder ? t.path : folderOf(t.path));
+            if (!line.isEmpty() && !verdicts.contains(line))
+                verdicts.append(line);
+        }
+    }
+    const auto sayVerdicts = [&](bool toError) {
+        for (const QString& line : std::as_const(verdicts))
+            say(QStringLiteral("dravik: ") + line + QLatin1Char('\n'), toError);
+    };
     if (clean) {
-        if (m_options.verbose)
+        if (m_options.verbose) {
             say(done.left(1).toUpper() + done.mid(1) + QStringLiteral(".\n"), false);
+            sayVerdicts(false);
+        }
         return ExitAllErased;
     }
     QStringList left;
@@ -478,6 +543,7 @@ int ScriptErase::finish()
     say(QStringLiteral("dravik: ") + done + QStringLiteral("; left: ") + left.join(QStringLiteral(", ")) +
             QStringLiteral("\n"),
         true);
+    sayVerdicts(true);
     return ExitSomethingLeft;
 }
 

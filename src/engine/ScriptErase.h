@@ -40,6 +40,9 @@ public:
     std::function<bool()> interrupted;
     // Seconds on a steady clock, for the rate and the time left.  Empty: the system's.
     std::function<double()> clock;
+    // What the erase reaches on the volume of a folder, as one line naming the volume; the summary
+    // gives it for each volume erased on.  Empty: no such lines.
+    std::function<QString(const NativePath& folder)> volumeVerdict;
 
     // Inspects the paths, asks when it must, erases, and returns the exit status.
     int run();
@@ -69,6 +72,8 @@ private:
     void finishFiles();
     void removeNameOnly(const NativePath& path);
     void removeTreeFolder(const NativePath& folder);
+    // A subfolder removed with its parent's names, or not (its errno).
+    void folderRemoved(const NativePath& folder, int error);
     int finish();
 
     bool stopRequested() const;
@@ -98,6 +103,7 @@ private:
     double m_lastShown = -1;
     QSet<NativePath> m_holdingFolders;
     QSet<NativePath> m_changedFolders;
+    std::shared_mutex m_flushGate; // see FileEraser::flushGate
     int m_width = DefaultFilesInFlight;
     std::unique_ptr<EraserPool> m_pool;
     QList<std::shared_ptr<EraseJob>> m_flying; // begun and not yet settled, in the order begun

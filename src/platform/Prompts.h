@@ -2,6 +2,7 @@
 // The one seam every message box and every confirmation passes through.  The program puts the
 // Qt implementation into the services object; tests put a scripted one that answers and records
 // what was asked.
+#include <QList>
 #include <QString>
 
 namespace dravik {
@@ -22,12 +23,26 @@ struct ConfirmRequest {
     QString label2; // the warning
 };
 
+// What a run left and why, shown at its end.
+struct LeftEntry {
+    QString path;
+    QString reason;
+};
+struct LeftListRequest {
+    QString title;
+    QString intro;
+    QList<LeftEntry> items;
+};
+
 class Prompts {
 public:
     virtual ~Prompts() = default;
     virtual MsgAnswer message(const MessageRequest& request) = 0;
     // The program's own confirmation dialog; true means Yes.
     virtual bool confirm(const ConfirmRequest& request) = 0;
+    // A closable list of what was left; it does not wait for an answer.  Where no list can be
+    // shown, one message box with the items stands in for it.
+    virtual void showLeft(const LeftListRequest& request);
 };
 
 // The prompts of the services object (declining ones until the program installs its own).

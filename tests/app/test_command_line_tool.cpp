@@ -38,9 +38,12 @@ std::ostream& operator<<(std::ostream& os, const ToolCase& c)
     return os << c.name;
 }
 
+// "{verdict}" is the summary's line for the volume of the row's folder.
 QString expand(const char* text, const TempFolder& temp)
 {
-    return QString::fromUtf8(text).replace(QStringLiteral("{tmp}"), temp.path().displayText());
+    return QString::fromUtf8(text)
+        .replace(QStringLiteral("{verdict}"), QStringLiteral("dravik: ") + volumeSummaryLine(temp.path()))
+        .replace(QStringLiteral("{tmp}"), temp.path().displayText());
 }
 
 class CommandLineTool : public ::testing::TestWithParam<ToolCase> {};
@@ -133,14 +136,14 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  "",
                  "dravik: {tmp}nothing: No such file or directory\n"
-                 "dravik: erased 1 file (3 B); left: 1 path named that could not be erased\n",
+                 "dravik: erased 1 file (3 B); left: 1 path named that could not be erased\n{verdict}\n",
                  makeFiles,
                  [](const TempFolder& temp) { EXPECT_FALSE(entryExists(temp.file("a"))); }},
         ToolCase{"ALinkIsRemovedAsANameAndWhatItLeadsToStays",
                  {"erase", "--yes", "--verbose", "{tmp}link/"},
                  0,
                  "removed {tmp}link (a link or special file: removed as a name, not opened)\n"
-                 "Erased 1 file (0 B).\n",
+                 "Erased 1 file (0 B).\n{verdict}\n",
                  "",
                  [](const TempFolder& temp, WatchedOps&) {
                      temp.write("d/e", "ee");
@@ -168,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  "",
                  "dravik: {tmp}a: Input/output error\n"
-                 "dravik: erased 1 file (4 B); left: 1 file\n",
+                 "dravik: erased 1 file (4 B); left: 1 file\n{verdict}\n",
                  [](const TempFolder& temp, WatchedOps& ops) {
                      makeFiles(temp, ops);
                      ops.failError = EIO;
@@ -185,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"erase", "-rv", "--yes", "{tmp}b", "{tmp}a", "{tmp}d"},
                  0,
                  "erased {tmp}b\nerased {tmp}a\nerased {tmp}d/e\nremoved folder {tmp}d/\n"
-                 "Erased 3 files (9 B), removed 1 folder.\n",
+                 "Erased 3 files (9 B), removed 1 folder.\n{verdict}\n",
                  "",
                  makeFiles,
                  [](const TempFolder& temp) { EXPECT_EQ(listFileNames(temp.path()), QList<NativePath>{}); }},
@@ -194,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  "",
                  "dravik: {tmp}a: The data read back from the disk is not what was written.\n"
-                 "dravik: erased 1 file (4 B); left: 1 file\n",
+                 "dravik: erased 1 file (4 B); left: 1 file\n{verdict}\n",
                  [](const TempFolder& temp, WatchedOps& ops) {
                      makeFiles(temp, ops);
                      // The first block of a reads back wrong (a and b may be in flight at once).
@@ -244,6 +247,23 @@ INSTANTIATE_TEST_SUITE_P(
                  true,
                  ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLineTool, TheSummaryGivesTheVolumeVerdictOncePerVolume)
+{
+    TempFolder temp;
+    ASSERT_TRUE(temp.ok());
+    temp.write("a", "aaa");
+    temp.write("d/e", "eee");
+    RecordingConsole rec;
+    const std::optional<int> status = runWithoutWindow(
+        parseCommand({"dravik", "erase", "-rvy", temp.file("a").bytes(), temp.file("d").bytes()}), rec.console);
+    ASSERT_EQ(status, 0);
+    const QString line = volumeSummaryLine(temp.path());
+    EXPECT_TRUE(line.startsWith(QStringLiteral("volume /")));
+    EXPECT_GT(line.indexOf(QStringLiteral(": ")), 0);
+    EXPECT_TRUE(rec.out.endsWith(QStringLiteral("dravik: ") + line + QLatin1Char('\n'))) << rec.out.toStdString();
+    EXPECT_EQ(rec.out.count(QStringLiteral("dravik: volume ")), 1) << "one line per volume";
+}
 
 TEST(CommandLineTool, TheWindowsCommandLinesAreLeftToTheWindow)
 {

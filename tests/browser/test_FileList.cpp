@@ -522,8 +522,14 @@ TEST(MainLayoutTest, DesignSizeWorkedExample)
     EXPECT_FLOAT_EQ(l.Drv_DriveListWidth, 2870);
     EXPECT_FLOAT_EQ(l.LstDisplay.left, 3090);
     EXPECT_FLOAT_EQ(l.LstDisplay.width, 5320);
-    EXPECT_FLOAT_EQ(l.LstDisplay.height, 4405);
-    EXPECT_FLOAT_EQ(l.lblAttrLegend.top, 5295);
+    // The list gives 240 twips of its height to the volume's line under the legend.
+    EXPECT_FLOAT_EQ(l.LstDisplay.height, 4405 - 240);
+    EXPECT_FLOAT_EQ(l.lblAttrLegend.top, 5295 - 240);
+    EXPECT_FLOAT_EQ(l.lblVolume.top, 5295 - 240 + 210);
+    EXPECT_FLOAT_EQ(l.lblVolume.left, 3090);
+    EXPECT_FLOAT_EQ(l.lblVolume.width, 5320);
+    // It ends where the legend of the unchanged layout ended, inside the window's client area.
+    EXPECT_LE(l.lblVolume.top + l.lblVolume.height, 5295 + 195);
     EXPECT_FLOAT_EQ(l.Dir1.height, l.LstDisplay.height);
     EXPECT_FLOAT_EQ(l.lblFilesLeft, 3090);
     EXPECT_FLOAT_EQ(l.lblSortedByWidth, 5320);
@@ -536,9 +542,11 @@ TEST(MainLayoutTest, NegativeSizeKeepsThePreviousValueAndLaterStepsRun)
     const MainLayout l = computeMainLayout(600.4, 1500, before);
     EXPECT_FLOAT_EQ(l.D, 200);
     EXPECT_FLOAT_EQ(l.LstDisplay.left, 420);
-    EXPECT_FLOAT_EQ(l.LstDisplay.width, 5320);  // refused, kept
-    EXPECT_FLOAT_EQ(l.LstDisplay.height, 4405); // refused, kept
+    EXPECT_FLOAT_EQ(l.LstDisplay.width, 5320);        // refused, kept
+    EXPECT_FLOAT_EQ(l.LstDisplay.height, 4405 - 240); // refused, kept
     EXPECT_FLOAT_EQ(l.lblAttrLegend.left, 420);
-    EXPECT_FLOAT_EQ(l.lblAttrLegend.top, 840 + 4405 + 50);
+    EXPECT_FLOAT_EQ(l.lblAttrLegend.top, 840 + 4405 - 240 + 50);
+    EXPECT_FLOAT_EQ(l.lblVolume.top, 840 + 4405 - 240 + 50 + 210);
+    EXPECT_FLOAT_EQ(l.lblVolume.left, 420);
     EXPECT_FLOAT_EQ(l.Image4.width, 600);
 }

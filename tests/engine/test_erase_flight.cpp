@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <algorithm>
@@ -207,6 +208,92 @@ TEST_F(Flight, YesAtTheQuestionTriesThatFileAgainWhileTheOthersGoOn)
     ASSERT_GT(lengthAtRetry, content(3).size());
     EXPECT_EQ(engine->run.counters.BytesErased, total - content(3).size() + lengthAtRetry)
         << "the failed attempt's bytes were taken off, the retry's counted";
+}
+
+// ---- names held per folder while files are in flight -----------------------------------------
+
+// The workers write, flush and read back; the names go afterwards on the window's thread, all of
+// the folder's together, so no commit of the folder's block carries a name whose file is done.
+TEST_F(Flight, AFoldersNamesGoTogetherOnTheWindowsThreadAfterEveryFileIsWritten)
+{
+    markFiles(9);
+    QStringList steps;
+    bool offThread = false; // a rename or unlink made by a worker
+    const auto onWindowsThread = [&] {
+        offThread |= QThread::currentThread() != QCoreApplication::instance()->thread();
+    };
+    ops.onFileCall = [&](const NativePath& file, const char* call) {
+        if (QByteArray(call) == "flush")
+            steps << "flush " + file.fileName().displayText();
+        return true;
+    };
+    ops.onRename = [&](const NativePath& from, const NativePath&) {
+        onWindowsThread();
+        steps << "rename " + from.fileName().displayText();
+        return true;
+    };
+    ops.onUnlink = [&](const NativePath&) {
+        onWindowsThread();
+        steps << "unlink";
+        return true;
+    };
+    prompts.answerConfirms({true});
+
+    engine->MenuFileDelete_Click();
+
+    EXPECT_GE(ops.mostOpenForWriting, 2) << "the files were not in flight together";
+    EXPECT_TRUE(survivors().isEmpty());
+    EXPECT_EQ(engine->run.counters.FilesErased, 9);
+    EXPECT_TRUE(prompts.messages.isEmpty());
+    EXPECT_FALSE(offThread) << "a name was taken off on a worker";
+    qsizetype lastFlush = -1, firstName = steps.size();
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        if (steps[i].startsWith("flush "))
+            lastFlush = i;
+        else
+            firstName = std::min(firstName, i);
+    }
+    EXPECT_EQ(steps.filter(QRegularExpression("^flush ")).size(), 9);
+    EXPECT_EQ(steps.filter(QRegularExpression("^rename ")).size(), 9);
+    EXPECT_LT(lastFlush, firstName) << steps.join('\n').toStdString();
+}
+
+// A name handed back by a worker goes only with the very file the worker overwrote: a file that
+// took the name meanwhile is left as it is, asked about, and not counted.
+TEST_F(Flight, AHeldNameGivenToAnotherFileIsNotTakenFromIt)
+{
+    TempFolder outside;
+    ASSERT_TRUE(outside.ok());
+    markFiles(6);
+    QByteArray victim;
+    ops.onRename = [&](const NativePath& from, const NativePath&) {
+        // At the first of the folder's renames every file is written: another file takes the name
+        // of one still waiting.
+        if (victim.isEmpty()) {
+            victim = from.fileName().bytes() == "f05" ? "f06" : "f05";
+            ::rename(dir.file(victim).constData(), outside.file("old").constData());
+            dir.write(victim, "NEW FILE");
+        }
+        return true;
+    };
+    prompts.answerConfirms({true});
+    prompts.answerMessages({MsgAnswer::No});
+
+    engine->MenuFileDelete_Click();
+
+    EXPECT_GE(ops.mostOpenForWriting, 2) << "the files were not in flight together";
+    ASSERT_FALSE(victim.isEmpty());
+    EXPECT_EQ(TempFolder::read(dir.file(victim)), QByteArray("NEW FILE"));
+    const QByteArray old = TempFolder::read(outside.file("old"));
+    EXPECT_GT(old.size(), content(victim.mid(1).toInt()).size()) << "the overwritten file was not lengthened";
+    EXPECT_EQ(old.count(' '), old.size()) << "the overwritten file still holds its data";
+    EXPECT_EQ(listFileNames(dir.path()).size(), 1);
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages.first().text.contains("its name was given to another file"))
+        << prompts.messages.first().text.toStdString();
+    EXPECT_EQ(engine->run.counters.FilesErased, 5);
+    ASSERT_EQ(engine->run.left.size(), 1);
+    EXPECT_EQ(engine->run.left.first().path, dir.file(victim));
 }
 
 // ---- Cancel while files are in flight --------------------------------------------------------

@@ -270,8 +270,10 @@ INSTANTIATE_TEST_SUITE_P(FolderDeletion, TreeOrder,
                                                       t.write("top/sub/a.txt", "aa");
                                                       t.write("top/sub/b.txt", "bbb");
                                                   },
-                                                  {"erase top/sub/a.txt", "erase top/sub/b.txt", "rmdir top/sub",
-                                                   "erase top/one.txt", "rmdir top"},
+                                                  // A subfolder goes with its parent's names, after
+                                                  // the parent's files.
+                                                  {"erase top/sub/a.txt", "erase top/sub/b.txt", "erase top/one.txt",
+                                                   "rmdir top/sub", "rmdir top"},
                                                   3},
                                          TreeCase{"FoldersOnly",
                                                   [](const TempFolder& t) {
@@ -332,7 +334,8 @@ TEST_P(CancelBetweenFiles, ReportsTheFilesDeletedAndStops)
 {
     const int after = GetParam();
     int erased = 0;
-    ops.onUnlink = [&](const NativePath&) {
+    // A file's data is done at its flush; its name goes with the folder's others, after the cancel.
+    ops.onFlush = [&] {
         if (++erased == after)
             pressCancelWithNextEvents();
         return true;
@@ -646,11 +649,13 @@ TEST_P(WalkSafety, MountedFileSystemInsideIsNotEntered)
         EXPECT_TRUE(folderExists(top + "sub"));
         EXPECT_TRUE(folderExists(top));
         // The run ends by saying what it left and why.
-        ASSERT_EQ(prompts.messages.size(), 1);
-        EXPECT_EQ(prompts.messages[0].title, QStringLiteral("Not Everything Was Erased"));
-        EXPECT_TRUE(prompts.messages[0].text.contains(mountPoint.withSlash().displayText() +
-                                                      "\rIt is another mounted file system"))
-            << prompts.messages[0].text.toStdString();
+        EXPECT_TRUE(prompts.messages.isEmpty());
+        ASSERT_EQ(prompts.leftLists.size(), 1);
+        EXPECT_EQ(prompts.leftLists[0].title, QStringLiteral("Not Everything Was Erased"));
+        ASSERT_EQ(prompts.leftLists[0].items.size(), 1);
+        EXPECT_EQ(prompts.leftLists[0].items[0].path, mountPoint.withSlash().displayText());
+        EXPECT_TRUE(prompts.leftLists[0].items[0].reason.startsWith("It is another mounted file system"))
+            << prompts.leftLists[0].items[0].reason.toStdString();
         break;
     }
 }

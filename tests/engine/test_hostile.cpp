@@ -120,9 +120,10 @@ TEST_F(Hostile, SubfolderSwappedForALinkDuringATreeEraseIsNotEntered)
     ASSERT_TRUE(swapped);
     EXPECT_FALSE(entryExists(temp.file("top/a_sub/x")));
     EXPECT_EQ(TempFolder::read(temp.file("b_moved/y")), "y") << "the moved folder was not the one chosen any more";
-    ASSERT_FALSE(prompts.messages.isEmpty());
-    EXPECT_EQ(prompts.messages.last().title, QStringLiteral("Not Everything Was Erased"));
-    EXPECT_TRUE(prompts.messages.last().text.contains(temp.file("top/b_sub/").displayText()));
+    ASSERT_EQ(prompts.leftLists.size(), 1);
+    EXPECT_EQ(prompts.leftLists.last().title, QStringLiteral("Not Everything Was Erased"));
+    ASSERT_FALSE(prompts.leftLists.last().items.isEmpty());
+    EXPECT_EQ(prompts.leftLists.last().items.last().path, temp.file("top/b_sub/").displayText());
 }
 
 TEST_F(Hostile, FileBindMountedIntoTheSelectionIsNeverWritten)
@@ -146,10 +147,13 @@ TEST_F(Hostile, FileBindMountedIntoTheSelectionIsNeverWritten)
     EXPECT_FALSE(entryExists(temp.file("sel/other.txt")));
     EXPECT_EQ(TempFolder::read(precious), "PRECIOUS");
     EXPECT_EQ(engine.run.counters.FilesErased, 1);
-    ASSERT_EQ(prompts.messages.size(), 2);
+    ASSERT_EQ(prompts.messages.size(), 1);
     EXPECT_EQ(prompts.messages[0].title, QStringLiteral("SPECIAL FILES HAVE BEEN MARKED"));
-    EXPECT_EQ(prompts.messages[1].title, QStringLiteral("Not Everything Was Erased"));
-    EXPECT_TRUE(prompts.messages[1].text.contains("report.txt\rIt is a mount point"));
+    ASSERT_EQ(prompts.leftLists.size(), 1);
+    EXPECT_EQ(prompts.leftLists[0].title, QStringLiteral("Not Everything Was Erased"));
+    ASSERT_EQ(prompts.leftLists[0].items.size(), 1);
+    EXPECT_TRUE(prompts.leftLists[0].items[0].path.endsWith("report.txt"));
+    EXPECT_TRUE(prompts.leftLists[0].items[0].reason.startsWith("It is a mount point"));
 }
 
 TEST_F(Hostile, FileWithAnotherNameIsRemovedAsANameOnly)
@@ -167,8 +171,12 @@ TEST_F(Hostile, FileWithAnotherNameIsRemovedAsANameOnly)
 
     EXPECT_FALSE(entryExists(temp.file("shared")));
     EXPECT_EQ(ops.writes, 0);
-    ASSERT_EQ(prompts.messages.size(), 2);
-    EXPECT_TRUE(prompts.messages[1].text.contains("shared\rNot overwritten: its data is shared with other names."));
+    ASSERT_EQ(prompts.messages.size(), 1);
+    ASSERT_EQ(prompts.leftLists.size(), 1);
+    ASSERT_EQ(prompts.leftLists[0].items.size(), 1);
+    EXPECT_TRUE(prompts.leftLists[0].items[0].path.endsWith("shared"));
+    EXPECT_EQ(prompts.leftLists[0].items[0].reason,
+              QStringLiteral("Not overwritten: its data is shared with other names."));
 }
 
 TEST_F(Hostile, FileSwappedForAHardLinkAfterTheLookIsNotWritten)

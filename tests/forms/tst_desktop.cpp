@@ -3,6 +3,7 @@
 // a focus ring that shows on every background, and the designed colours under a dark palette.
 #include "TempFolder.h"
 #include "app/QtPrompts.h"
+#include "engine/DeletionEngine.h"
 #include "forms/deletion/StatusForm.h"
 #include "forms/deletion/frmConfirmDelete.h"
 #include "forms/mainwindow/FileListPanel.h"
@@ -181,7 +182,11 @@ QString ringShows(QWidget* window, QWidget* w)
         if (QApplication::activeWindow() != window)
             window->activateWindow();
         w->setFocus(Qt::TabFocusReason);
-        return focusRing() && focusRing()->isVisible() && QApplication::focusWidget() == w;
+        // The ring follows the focus a moment later: until then it may still be around the
+        // control that had the focus first.
+        QWidget* ring = focusRing();
+        return ring && ring->isVisible() && QApplication::focusWidget() == w &&
+               ring->parentWidget() == w->parentWidget() && ring->geometry().contains(w->geometry());
     };
     if (!QTest::qWaitFor(focused, 5000))
         return QStringLiteral("no ring around the control with the focus");
@@ -357,6 +362,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QTRY_COMPARE(w.fileList().entryCount(), 2);
         w.fileList().markEntry(0, true); // big.bin, first by name
+        // Block by block on this thread: a worker writes 3 MB into the page cache between two
+        // looks of the waiting thread, so no value between the start and the end could be seen.
+        w.engine().eraser.setFilesInFlight(1);
 
         struct Seen {
             int value;

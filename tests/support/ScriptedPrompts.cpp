@@ -46,4 +46,10 @@ bool ScriptedPrompts::confirm(const ConfirmRequest& request)
     return !m_confirmAnswers.isEmpty() && m_confirmAnswers.dequeue();
 }
 
+void ScriptedPrompts::showLeft(const LeftListRequest& request)
+{
+    leftLists.append(request);
+    messagesBeforeLeft.append(static_cast<int>(messages.size()));
+}
+
 } // namespace dravik::test

@@ -24,9 +24,12 @@ public:
 
     MsgAnswer message(const MessageRequest& request) override;
     bool confirm(const ConfirmRequest& request) override;
+    void showLeft(const LeftListRequest& request) override;
 
     QList<MessageRequest> messages;
     QList<ConfirmRequest> confirms;
+    QList<LeftListRequest> leftLists;
+    QList<int> messagesBeforeLeft; // how many messages had been asked when each list came
 
 private:
     QQueue<MsgAnswer> m_messageAnswers;

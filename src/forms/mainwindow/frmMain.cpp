@@ -10,6 +10,7 @@
 #include "platform/Pause.h"
 #include "platform/Profile.h"
 #include "platform/Prompts.h"
+#include "platform/VolumeVerdict.h"
 #include "platform/Volumes.h"
 #include "startup/Settings.h"
 #include "startup/StartupValues.h"
@@ -269,6 +270,12 @@ void frmMain::createControls()
     m_attributeLegend->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_attributeLegend->hide();
 
+    // One plain line, never a dialog: the whole text stays in the tooltip when it is cut short.
+    m_volumeVerdict = whiteLabel(client, "lblVolume", QString());
+    m_volumeVerdict->setFont(regular);
+    m_volumeVerdict->setTextFormat(Qt::PlainText);
+    m_volumeVerdict->setWordWrap(false);
+
     m_backgroundPicture->lower();
     applyLayout();
 }
@@ -463,6 +470,23 @@ void frmMain::applyLayout()
     m_attributeLegend->adjustSize();
     m_attributeLegend->setGeometry(twipsToPixelsX(l.lblAttrLegend.left), twipsToPixelsY(l.lblAttrLegend.top),
                                    std::max(0, twipsToPixelsX(l.lblAttrLegend.width)), m_attributeLegend->height());
+    placeTwips(m_volumeVerdict, l.lblVolume.left, l.lblVolume.top, l.lblVolume.width, l.lblVolume.height);
+    elideVolumeVerdict();
+}
+
+void frmMain::showVolumeVerdict()
+{
+    const VolumeVerdict verdict = volumeVerdictOf(m_folderList->path());
+    m_volumeVerdict->setToolTip(verdict.line);
+    m_volumeVerdict->setAccessibleName(verdict.line);
+    elideVolumeVerdict();
+}
+
+void frmMain::elideVolumeVerdict()
+{
+    const QString full = m_volumeVerdict->toolTip();
+    m_volumeVerdict->setText(
+        m_volumeVerdict->fontMetrics().elidedText(full, Qt::ElideRight, std::max(0, m_volumeVerdict->width())));
 }
 
 // ---------------------------------------------------------------- drives and folders
@@ -485,6 +509,7 @@ void frmMain::Dir1_Change()
     setCurrentFolder(m_folderList->path());
     m_fileList->setNamesFolder(m_folderList->path());
     showFileCount();
+    showVolumeVerdict();
     if (!m_loading)
         FillFileList();
 }
@@ -578,6 +603,7 @@ void frmMain::MenuFileRefresh_Click()
     m_folderList->refresh();
     m_fileList->refreshNames();
     showFileCount();
+    showVolumeVerdict();
     FillFileList();
 }
 

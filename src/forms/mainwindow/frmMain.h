@@ -95,6 +95,9 @@ private:
     void createControls();
     void createMenus();
     void showFileCount();
+    // The volume's verdict for the open folder, in the line under the file list.
+    void showVolumeVerdict();
+    void elideVolumeVerdict();
     void applyLayout();
     static void setDefaultPointer();
     // While a deletion runs nothing else may start: the lists, the drive list and the File
@@ -115,6 +118,7 @@ private:
     QLabel* m_fileCountLabel = nullptr;    // lblFiles
     FileListPanel* m_fileList = nullptr;   // LstDisplay, with File1's names
     QLabel* m_attributeLegend = nullptr;   // lblAttrLegend
+    QLabel* m_volumeVerdict = nullptr;     // lblVolume: what the erase reaches on the folder's volume
 
     QAction* m_deleteAction = nullptr;    // MenuFileDelete
     QAction* m_deleteAllAction = nullptr; // MenuFileDeleteAll

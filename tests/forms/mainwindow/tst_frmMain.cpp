@@ -9,6 +9,7 @@
 #include "forms/mainwindow/frmMain.h"
 #include "platform/FileSystem.h"
 #include "platform/Services.h"
+#include "platform/VolumeVerdict.h"
 #include "platform/Volumes.h"
 #include "startup/StartupValues.h"
 #include "ui/Twips.h"
@@ -273,15 +274,43 @@ private slots:
         QCOMPARE(l.Dir1.width, 2870.0f);
         QCOMPARE(l.LstDisplay.left, 3090.0f);
         QCOMPARE(l.LstDisplay.width, 5320.0f);
-        QCOMPARE(l.LstDisplay.height, 4405.0f);
-        QCOMPARE(l.lblAttrLegend.top, 5295.0f);
+        // 240 twips of the list's height go to the volume's line under the legend.
+        QCOMPARE(l.LstDisplay.height, 4165.0f);
+        QCOMPARE(l.lblAttrLegend.top, 5055.0f);
+        QCOMPARE(l.lblVolume.top, 5265.0f);
         QCOMPARE(l.Dir1.height, l.LstDisplay.height);
         // Pixels only at the widgets.
         QCOMPARE(w->fileList().geometry(),
-                 QRect(twipsToPixelsX(3090), twipsToPixelsY(840), twipsToPixelsX(5320), twipsToPixelsY(4405)));
-        QCOMPARE(label(*w, "lblAttrLegend")->y(), twipsToPixelsY(5295));
+                 QRect(twipsToPixelsX(3090), twipsToPixelsY(840), twipsToPixelsX(5320), twipsToPixelsY(4165)));
+        QCOMPARE(label(*w, "lblAttrLegend")->y(), twipsToPixelsY(5055));
+        QCOMPARE(label(*w, "lblVolume")->geometry(),
+                 QRect(twipsToPixelsX(3090), twipsToPixelsY(5265), twipsToPixelsX(5320), twipsToPixelsY(210)));
+        // The line fits inside the window under the list.
+        QVERIFY(label(*w, "lblVolume")->geometry().bottom() < w->centralWidget()->height());
         QCOMPARE(label(*w, "lblFiles")->x(), twipsToPixelsX(3090));
         QCOMPARE(w->folderList().height(), w->fileList().height());
+    }
+
+    void volumeLineFollowsTheOpenFolderWithoutAnyMessage()
+    {
+        ScriptedPrompts prompts;
+        const NativePath memory = files->mkdir("memory");
+        auto w = loadOn(files->path());
+        QLabel* line = label(*w, "lblVolume");
+        const QString here = volumeVerdictOf(files->path()).line;
+        QVERIFY(!here.isEmpty());
+        QCOMPARE(line->toolTip(), here);
+        QVERIFY(line->isVisibleTo(w.get()));
+        QVERIFY(!line->text().isEmpty());
+        QVERIFY(here.startsWith(line->text().chopped(1)) || line->text() == here);
+        if (::mount("dravik-test", memory.constData(), "tmpfs", 0, "size=1m") != 0)
+            QSKIP("cannot mount a tmpfs here (needs root): the line's change of folder is not tried");
+        w->folderList().setPath(memory);
+        QCOMPARE(w->folderList().path(), memory);
+        const QString inMemory = line->toolTip();
+        ::umount2(memory.constData(), MNT_DETACH);
+        QVERIFY2(inMemory.startsWith(QStringLiteral("tmpfs (memory only)")), qPrintable(inMemory));
+        QVERIFY(prompts.messages.isEmpty());
     }
 
     void fileCountIncludesHiddenAndSystem()
