@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/SysCalls.h"
+#include "platform/VolumeVerdict.h"
 
 #include <cerrno>
 
@@ -216,7 +217,28 @@ FolderHandle openSubfolder(const FolderHandle& parent, const QByteArray& name, F
     return h;
 }
 
-QString pseudoFileSystemOf(const FolderHandle& folder)
+namespace {
+constexpr unsigned long TmpfsMagic = 0x01021994;
+
+// The type the mount table gives for the mount an open folder lies on; empty when unknown.
+QByteArray mountTypeOf(int fd)
+{
+    struct statx st {};
+    if (::statx(fd, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW, STATX_MNT_ID, &st) != 0 || !(st.stx_mask & STATX_MNT_ID)) {
+        qCWarning(lcWalk).noquote() << "mount of an open folder: statx failed:" << systemReason(errno);
+        return {};
+    }
+    QFile table(QStringLiteral("/proc/self/mountinfo"));
+    if (!table.open(QIODevice::ReadOnly))
+        return {};
+    for (const MountRow& row : parseMountInfo(table.readAll()))
+        if (row.mountId == static_cast<int>(st.stx_mnt_id))
+            return row.fsType;
+    return {};
+}
+} // namespace
+
+QString pseudoFileSystemNamed(unsigned long magic, const QByteArray& mountType)
 {
     static const struct {
         unsigned long magic;
@@ -241,13 +263,21 @@ QString pseudoFileSystemOf(const FolderHandle& folder)
         {0x6e736673, "nsfs"},
         {0x67596969, "rpc_pipefs"},
     };
+    for (const auto& p : pseudo)
+        if (magic == p.magic)
+            return QString::fromLatin1(p.name);
+    if (magic == TmpfsMagic && mountType == "devtmpfs")
+        return QStringLiteral("devtmpfs");
+    return QString();
+}
+
+QString pseudoFileSystemOf(const FolderHandle& folder)
+{
     struct statfs st {};
     if (!folder.isOpen() || sysCalls().fstatfs(folder.fd(), &st) != 0)
         return QString();
-    for (const auto& p : pseudo)
-        if (static_cast<unsigned long>(st.f_type) == p.magic)
-            return QString::fromLatin1(p.name);
-    return QString();
+    const auto magic = static_cast<unsigned long>(st.f_type);
+    return pseudoFileSystemNamed(magic, magic == TmpfsMagic ? mountTypeOf(folder.fd()) : QByteArray());
 }
 
 EntryInfo statEntryAt(int dirfd, const QByteArray& name)

@@ -155,6 +155,10 @@ bool folderHasVisibleSubfolder(const NativePath& folder);
 // efivarfs ...), told by its statfs magic; empty for a file system that holds data.  Their
 // files are the kernel's settings and information: writing spaces into them is never an erase.
 QString pseudoFileSystemOf(const FolderHandle& folder);
+// The same told from a statfs magic and the mount table's type for the folder's mount, which
+// is needed where a pseudo file system shares its magic with one that holds data (devtmpfs
+// answers statfs as a tmpfs).
+QString pseudoFileSystemNamed(unsigned long magic, const QByteArray& mountType);
 
 // The folder a path names, as the file system knows it: absolute (relative to the working
 // folder), with symbolic links, "." and ".." resolved, ending with "/".  A path that does not

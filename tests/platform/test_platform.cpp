@@ -1,6 +1,7 @@
 #include "TempFolder.h"
 #include "platform/FileSystem.h"
 #include "platform/Profile.h"
+#include "platform/VolumeVerdict.h"
 #include "platform/Volumes.h"
 
 #include <QFile>
@@ -242,4 +243,46 @@ TEST(Volumes, RootsAndCurrentFolders)
     EXPECT_FALSE(volumeReadable(dir.path(), &err)) << "a folder that is not a mount root is no volume";
     EXPECT_TRUE(isDriveNotReady(err));
     ::chdir("/");
+}
+
+// Pseudo file systems are told by their statfs magic, and devtmpfs, which answers as a tmpfs, by
+// the mount table's type; tmpfs itself holds files a user may erase.
+struct PseudoName {
+    const char* row;
+    unsigned long magic;
+    const char* mountType;
+    const char* name; // empty: holds data
+};
+
+class PseudoFileSystems : public testing::TestWithParam<PseudoName> {};
+
+TEST_P(PseudoFileSystems, AreNamedByMagicAndMountType)
+{
+    const PseudoName& c = GetParam();
+    EXPECT_EQ(pseudoFileSystemNamed(c.magic, c.mountType), QString::fromLatin1(c.name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PseudoFileSystems,
+                         testing::Values(PseudoName{"devtmpfs_answers_as_tmpfs", 0x01021994, "devtmpfs", "devtmpfs"},
+                                         PseudoName{"tmpfs_holds_data", 0x01021994, "tmpfs", ""},
+                                         PseudoName{"tmpfs_of_unknown_mount_holds_data", 0x01021994, "", ""},
+                                         PseudoName{"proc_by_magic_alone", 0x9fa0, "", "proc"},
+                                         PseudoName{"sysfs_by_magic_alone", 0x62656572, "sysfs", "sysfs"},
+                                         PseudoName{"ext4_holds_data", 0xef53, "ext4", ""},
+                                         PseudoName{"devtmpfs_name_on_another_magic_is_not_trusted", 0xef53, "devtmpfs",
+                                                    ""}),
+                         [](const testing::TestParamInfo<PseudoName>& info) { return std::string(info.param.row); });
+
+// The real /dev, only looked at: where the mount table says devtmpfs, the open folder is told so.
+TEST(DevFolder, IsToldAsADevtmpfsWhereTheMountTableSaysSo)
+{
+    QFile table(QStringLiteral("/proc/self/mountinfo"));
+    ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+    const QList<MountRow> rows = parseMountInfo(table.readAll());
+    const MountRow* dev = mountHolding(rows, NativePath("/dev"));
+    if (!dev || dev->mountPoint != NativePath("/dev") || dev->fsType != "devtmpfs")
+        GTEST_SKIP() << "/dev is not a devtmpfs mount here";
+    const FolderHandle folder = openFolderNoFollow(NativePath("/dev/"));
+    ASSERT_TRUE(folder.isOpen());
+    EXPECT_EQ(pseudoFileSystemOf(folder), QStringLiteral("devtmpfs"));
 }
