@@ -362,9 +362,6 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QTRY_COMPARE(w.fileList().entryCount(), 2);
         w.fileList().markEntry(0, true); // big.bin, first by name
-        // Block by block on this thread: a worker writes 3 MB into the page cache between two
-        // looks of the waiting thread, so no value between the start and the end could be seen.
-        w.engine().eraser.setFilesInFlight(1);
 
         struct Seen {
             int value;
