@@ -80,6 +80,18 @@ qint64 occurrences(const QByteArray& image, const QByteArray& name)
     return n;
 }
 
+// Each name turns up in the erased image no more often than in the image rm worked on.
+void expectNoMoreTracesThanRm(const char* run, const QList<QByteArray>& names, const QByteArray& before,
+                              const QByteArray& erased, const QByteArray& removed)
+{
+    for (const QByteArray& n : names) {
+        const qint64 dravik = occurrences(erased, n), rm = occurrences(removed, n);
+        std::cout << run << " " << n.toPercentEncoding().constData() << ": before " << occurrences(before, n)
+                  << ", after Dravik " << dravik << ", after rm " << rm << "\n";
+        EXPECT_LE(dravik, rm) << "more traces of " << n.toPercentEncoding().constData() << " than rm leaves";
+    }
+}
+
 TEST(NameTraces, AnErasedTreeLeavesNoMoreNameTracesThanRmRAndNoContent)
 {
     ensureCoreApplication();
@@ -120,12 +132,7 @@ TEST(NameTraces, AnErasedTreeLeavesNoMoreNameTracesThanRmRAndNoContent)
 
     const QByteArray erased = TempFolder::read(dravikImage), removed = TempFolder::read(rmImage);
     EXPECT_EQ(countMarkers(erased), 0) << "file contents are still on the disk";
-    for (const QByteArray& n : allNames()) {
-        const qint64 dravik = occurrences(erased, n), rm = occurrences(removed, n);
-        std::cout << "name " << n.toPercentEncoding().constData() << ": before " << occurrences(before, n)
-                  << ", after Dravik " << dravik << ", after rm -r " << rm << "\n";
-        EXPECT_LE(dravik, rm) << "more traces of " << n.toPercentEncoding().constData() << " than rm -r leaves";
-    }
+    expectNoMoreTracesThanRm("name", allNames(), before, erased, removed);
 }
 
 // The same for `dravik erase -r`: the script mode holds a folder's names in the same way.
@@ -161,12 +168,7 @@ TEST(NameTraces, ATreeErasedByTheScriptModeLeavesNoMoreNameTracesThanRmR)
     }
     const QByteArray erased = TempFolder::read(dravikImage), removed = TempFolder::read(rmImage);
     EXPECT_EQ(countMarkers(erased), 0) << "file contents are still on the disk";
-    for (const QByteArray& n : allNames()) {
-        const qint64 dravik = occurrences(erased, n), rm = occurrences(removed, n);
-        std::cout << "script " << n.toPercentEncoding().constData() << ": before " << occurrences(before, n)
-                  << ", after Dravik " << dravik << ", after rm -r " << rm << "\n";
-        EXPECT_LE(dravik, rm) << "more traces of " << n.toPercentEncoding().constData() << " than rm -r leaves";
-    }
+    expectNoMoreTracesThanRm("script", allNames(), before, erased, removed);
 }
 
 TEST(NameTraces, ErasedMarkedFilesLeaveNoMoreNameTracesThanRm)
@@ -210,12 +212,7 @@ TEST(NameTraces, ErasedMarkedFilesLeaveNoMoreNameTracesThanRm)
         ASSERT_TRUE(mount.unmount());
     }
     const QByteArray erased = TempFolder::read(dravikImage), removed = TempFolder::read(rmImage);
-    for (const QByteArray& n : fileNames()) {
-        const qint64 dravik = occurrences(erased, n), rm = occurrences(removed, n);
-        std::cout << "marked " << n.toPercentEncoding().constData() << ": before " << occurrences(before, n)
-                  << ", after Dravik " << dravik << ", after rm " << rm << "\n";
-        EXPECT_LE(dravik, rm) << "more traces of " << n.toPercentEncoding().constData() << " than rm leaves";
-    }
+    expectNoMoreTracesThanRm("marked", fileNames(), before, erased, removed);
 }
 
 } // namespace
