@@ -38,4 +38,24 @@ inline int refuse(const char* usage, const char* format, const char* what)
     return 2;
 }
 
+// The listing benchmarks' words without a dash, in order: a file count, then a writable parent
+// folder.  0 when taken; otherwise refuse()'s status.
+inline int takeCountOrFolder(const char* usage, const char* word, int& taken, int& count, QString& parent)
+{
+    if (taken == 0) {
+        const auto n = wholeNumber(word, 1, 10000000);
+        if (!n)
+            return refuse(usage, "not a file count from 1 to 10000000: \"%s\"", word);
+        count = static_cast<int>(*n);
+    } else if (taken == 1) {
+        parent = QString::fromLocal8Bit(word);
+        if (!isFolder(parent))
+            return refuse(usage, "not a writable folder: \"%s\"", word);
+    } else {
+        return refuse(usage, "too many arguments (%s ...)", word);
+    }
+    ++taken;
+    return 0;
+}
+
 } // namespace bench

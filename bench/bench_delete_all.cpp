@@ -87,19 +87,8 @@ int main(int argc, char** argv)
             rounds = static_cast<int>(*n);
         } else if (a[0] == '-' && a[1] == '-') {
             return bench::refuse(Usage, "unknown option \"%s\"", a);
-        } else if (positional == 0) {
-            const auto n = bench::wholeNumber(a, 1, 10000000);
-            if (!n)
-                return bench::refuse(Usage, "not a file count from 1 to 10000000: \"%s\"", a);
-            count = static_cast<int>(*n);
-            ++positional;
-        } else if (positional == 1) {
-            parent = QString::fromLocal8Bit(a);
-            if (!bench::isFolder(parent))
-                return bench::refuse(Usage, "not a writable folder: \"%s\"", a);
-            ++positional;
-        } else {
-            return bench::refuse(Usage, "too many arguments (%s ...)", a);
+        } else if (const int refused = bench::takeCountOrFolder(Usage, a, positional, count, parent)) {
+            return refused;
         }
     }
     if (parent.isEmpty())
