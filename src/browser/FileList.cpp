@@ -398,6 +398,18 @@ private:
             // Oldest minute first; within a minute the size texts compare as text (a shorter one
             // before a longer one it begins), then the names without regard to case, then the
             // bytes: the order of the key "date, size text, name" compared without regard to case.
+            // Files made together share a minute, so the size texts are made once, not per compare.
+            struct SizeKey {
+                char text[32];
+                quint8 size;
+            };
+            std::vector<SizeKey> sizes(n);
+            for (size_t i = 0; i < n; ++i) {
+                SizeKey& k = sizes[i];
+                k.size = quint8(putSize(k.text, rows[i].length) - k.text);
+                for (size_t j = 0; j < k.size; ++j)
+                    k.text[j] = (k.text[j] >= 'A' && k.text[j] <= 'Z') ? char(k.text[j] + 32) : k.text[j];
+            }
             std::sort(order.begin(), order.end(), [&](quint32 a, quint32 b) {
                 const FileListing::Row& ra = rows[a];
                 const FileListing::Row& rb = rows[b];
@@ -407,14 +419,7 @@ private:
                     return ma < mb;
                 int c;
                 if (ra.ascii && rb.ascii) {
-                    char sa[32], sb[32];
-                    const size_t la = size_t(putSize(sa, ra.length) - sa);
-                    const size_t lb = size_t(putSize(sb, rb.length) - sb);
-                    for (size_t k = 0; k < la; ++k)
-                        sa[k] = (sa[k] >= 'A' && sa[k] <= 'Z') ? char(sa[k] + 32) : sa[k];
-                    for (size_t k = 0; k < lb; ++k)
-                        sb[k] = (sb[k] >= 'A' && sb[k] <= 'Z') ? char(sb[k] + 32) : sb[k];
-                    c = compareBytes({sa, la}, {sb, lb});
+                    c = compareBytes({sizes[a].text, sizes[a].size}, {sizes[b].text, sizes[b].size});
                     if (c == 0)
                         c = m_allAscii ? compareBytes(lower[a], lower[b])
                                        : QLatin1StringView(nameOf(ra).data, qsizetype(ra.nameSize))
