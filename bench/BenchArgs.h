@@ -1,6 +1,6 @@
 #pragma once
 // Reading a benchmark's command line strictly: a benchmark that guesses at what it was given
-// measures something else and still prints its goals.
+// measures something else and still prints its goals.  And the few helpers the benchmarks share.
 #include <QFileInfo>
 #include <QString>
 
@@ -36,6 +36,15 @@ inline int refuse(const char* usage, const char* format, const char* what)
     std::fprintf(stderr, format, what);
     std::fprintf(stderr, "\nusage: %s\n", usage);
     return 2;
+}
+
+// A count as the figures show it: 100,000.
+inline QString grouped(long long n)
+{
+    QString s = QString::number(n);
+    for (qsizetype i = s.size() - 3; i > 0; i -= 3)
+        s.insert(i, QLatin1Char(','));
+    return s;
 }
 
 // The listing benchmarks' words without a dash, in order: a file count, then a writable parent

@@ -58,14 +58,6 @@ double median(std::vector<double> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-QString grouped(long long n)
-{
-    QString s = QString::number(n);
-    for (qsizetype i = s.size() - 3; i > 0; i -= 3)
-        s.insert(i, QLatin1Char(','));
-    return s;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -94,7 +86,7 @@ int main(int argc, char** argv)
     if (parent.isEmpty())
         parent = QDir::tempPath();
     QApplication app(argc, argv);
-    const QString work = QStringLiteral("Delete All Files Shown, %1 files: to the question").arg(grouped(count));
+    const QString work = QStringLiteral("Delete All Files Shown, %1 files: to the question").arg(bench::grouped(count));
 
     QTemporaryDir settings(parent + QStringLiteral("/dravik-bench-ini-XXXXXX"));
     QTemporaryDir dir(parent + QStringLiteral("/dravik-bench-XXXXXX"));

@@ -117,14 +117,6 @@ double timeLs(const char* flag, const QByteArray& folder)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? s : -1;
 }
 
-QString grouped(long long n)
-{
-    QString s = QString::number(n);
-    for (qsizetype i = s.size() - 3; i > 0; i -= 3)
-        s.insert(i, QLatin1Char(','));
-    return s;
-}
-
 void row(const QString& work, double value, const char* reference, double referenceValue, double goal, const char* unit)
 {
     std::printf("ROW\t%s\t%.4g\t%s\t%.4g\t%g\t%s\n", qPrintable(work), value, reference, referenceValue, goal, unit);
@@ -198,9 +190,9 @@ int main(int argc, char** argv)
     AppFolder = settings.path() + QLatin1Char('/');
     IniPath = AppFolder + QStringLiteral("DRAVIK.INI");
     const QByteArray folder = QFile::encodeName(dir.path());
-    const QString nameWork = QStringLiteral("list %1 files, name order").arg(grouped(count));
-    const QString dateWork = QStringLiteral("list %1 files, date order").arg(grouped(count));
-    const QString memoryWork = QStringLiteral("list %1 files, peak memory").arg(grouped(count));
+    const QString nameWork = QStringLiteral("list %1 files, name order").arg(bench::grouped(count));
+    const QString dateWork = QStringLiteral("list %1 files, date order").arg(bench::grouped(count));
+    const QString memoryWork = QStringLiteral("list %1 files, peak memory").arg(bench::grouped(count));
 
     QElapsedTimer make;
     make.start();
@@ -273,8 +265,8 @@ int main(int argc, char** argv)
 
     // The large folder: a window that answers throughout, in bounded memory.
     const QString gapWork =
-        QStringLiteral("list %1 files, longest time the window does not answer").arg(grouped(bigCount));
-    const QString bigMemoryWork = QStringLiteral("list %1 files, peak memory").arg(grouped(bigCount));
+        QStringLiteral("list %1 files, longest time the window does not answer").arg(bench::grouped(bigCount));
+    const QString bigMemoryWork = QStringLiteral("list %1 files, peak memory").arg(bench::grouped(bigCount));
     w.reset();
     dir.remove();
     QTemporaryDir bigDir(parent + QStringLiteral("/dravik-bench-big-XXXXXX"));

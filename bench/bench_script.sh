@@ -95,7 +95,7 @@ measure()
     shift 2
     local n=$# r i k label
     local -a labels=() commands=() times=()
-    for spec in "$@"; do labels+=("${spec%%=*}"); commands+=("${spec#*=}"); times+=(""); done
+    for pair in "$@"; do labels+=("${pair%%=*}"); commands+=("${pair#*=}"); times+=(""); done
     for ((r = 0; r < rounds; r++)); do
         for ((i = 0; i < n; i++)); do
             k=$(((i + r) % n))

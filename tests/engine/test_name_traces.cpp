@@ -80,40 +80,60 @@ qint64 occurrences(const QByteArray& image, const QByteArray& name)
     return n;
 }
 
-// Each name turns up in the erased image no more often than in the image rm worked on.
-void expectNoMoreTracesThanRm(const char* run, const QList<QByteArray>& names, const QByteArray& before,
-                              const QByteArray& erased, const QByteArray& removed)
-{
-    for (const QByteArray& n : names) {
-        const qint64 dravik = occurrences(erased, n), rm = occurrences(removed, n);
-        std::cout << run << " " << n.toPercentEncoding().constData() << ": before " << occurrences(before, n)
-                  << ", after Dravik " << dravik << ", after rm " << rm << "\n";
-        EXPECT_LE(dravik, rm) << "more traces of " << n.toPercentEncoding().constData() << " than rm leaves";
+// Two identical fresh images holding the same tree: Dravik works on one, rm on the other.
+class NameTraces : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ensureCoreApplication();
+        ASSERT_TRUE(temp.ok());
+        dravikImage = temp.file("dravik.img");
+        rmImage = temp.file("rm.img");
+        mnt = temp.mkdir("mnt");
+        std::string why;
+        if (!makeImageWithTree(dravikImage, mnt, why) || !makeImageWithTree(rmImage, mnt, why))
+            GTEST_SKIP() << why;
+        before = TempFolder::read(dravikImage);
     }
-}
 
-TEST(NameTraces, AnErasedTreeLeavesNoMoreNameTracesThanRmRAndNoContent)
-{
-    ensureCoreApplication();
+    // Runs the command with the rm image mounted at mnt.
+    void removeOnRmImage(const std::string& command)
+    {
+        LoopMount mount(rmImage, mnt);
+        ASSERT_TRUE(mount.mounted());
+        ASSERT_EQ(run(command), 0);
+        ASSERT_TRUE(mount.unmount());
+    }
+
+    void expectNoContentLeft()
+    {
+        EXPECT_EQ(countMarkers(TempFolder::read(dravikImage)), 0) << "file contents are still on the disk";
+    }
+
+    // Each name turns up in the erased image no more often than in the image rm worked on.
+    void expectNoMoreTracesThanRm(const char* label, const QList<QByteArray>& names)
+    {
+        const QByteArray erased = TempFolder::read(dravikImage), removed = TempFolder::read(rmImage);
+        for (const QByteArray& n : names) {
+            const qint64 dravik = occurrences(erased, n), rm = occurrences(removed, n);
+            std::cout << label << " " << n.toPercentEncoding().constData() << ": before " << occurrences(before, n)
+                      << ", after Dravik " << dravik << ", after rm " << rm << "\n";
+            EXPECT_LE(dravik, rm) << "more traces of " << n.toPercentEncoding().constData() << " than rm leaves";
+        }
+    }
+
     TempFolder temp;
-    ASSERT_TRUE(temp.ok());
-    const NativePath dravikImage = temp.file("dravik.img"), rmImage = temp.file("rm.img");
-    const NativePath mnt = temp.mkdir("mnt");
-    std::string why;
-    if (!makeImageWithTree(dravikImage, mnt, why) || !makeImageWithTree(rmImage, mnt, why))
-        GTEST_SKIP() << why;
+    NativePath dravikImage, rmImage, mnt;
+    QByteArray before;
+};
 
-    const QByteArray before = TempFolder::read(dravikImage);
+TEST_F(NameTraces, AnErasedTreeLeavesNoMoreNameTracesThanRmRAndNoContent)
+{
     for (const QByteArray& n : allNames())
         ASSERT_GE(occurrences(before, n), 1) << "the search does not find " << n.constData();
     ASSERT_GT(countMarkers(before), 0);
 
-    {
-        LoopMount mount(rmImage, mnt);
-        ASSERT_TRUE(mount.mounted());
-        ASSERT_EQ(run("rm -r " + quoted(mnt + "tree")), 0);
-        ASSERT_TRUE(mount.unmount());
-    }
+    ASSERT_NO_FATAL_FAILURE(removeOnRmImage("rm -r " + quoted(mnt + "tree")));
     {
         ScriptedPrompts prompts;
         services().sound = {};
@@ -129,30 +149,14 @@ TEST(NameTraces, AnErasedTreeLeavesNoMoreNameTracesThanRmRAndNoContent)
         EXPECT_TRUE(prompts.messages.isEmpty());
         ASSERT_TRUE(mount.unmount());
     }
-
-    const QByteArray erased = TempFolder::read(dravikImage), removed = TempFolder::read(rmImage);
-    EXPECT_EQ(countMarkers(erased), 0) << "file contents are still on the disk";
-    expectNoMoreTracesThanRm("name", allNames(), before, erased, removed);
+    expectNoContentLeft();
+    expectNoMoreTracesThanRm("name", allNames());
 }
 
 // The same for `dravik erase -r`: the script mode holds a folder's names in the same way.
-TEST(NameTraces, ATreeErasedByTheScriptModeLeavesNoMoreNameTracesThanRmR)
+TEST_F(NameTraces, ATreeErasedByTheScriptModeLeavesNoMoreNameTracesThanRmR)
 {
-    ensureCoreApplication();
-    TempFolder temp;
-    ASSERT_TRUE(temp.ok());
-    const NativePath dravikImage = temp.file("dravik.img"), rmImage = temp.file("rm.img");
-    const NativePath mnt = temp.mkdir("mnt");
-    std::string why;
-    if (!makeImageWithTree(dravikImage, mnt, why) || !makeImageWithTree(rmImage, mnt, why))
-        GTEST_SKIP() << why;
-    const QByteArray before = TempFolder::read(dravikImage);
-    {
-        LoopMount mount(rmImage, mnt);
-        ASSERT_TRUE(mount.mounted());
-        ASSERT_EQ(run("rm -r " + quoted(mnt + "tree")), 0);
-        ASSERT_TRUE(mount.unmount());
-    }
+    ASSERT_NO_FATAL_FAILURE(removeOnRmImage("rm -r " + quoted(mnt + "tree")));
     {
         LoopMount mount(dravikImage, mnt);
         ASSERT_TRUE(mount.mounted());
@@ -166,31 +170,16 @@ TEST(NameTraces, ATreeErasedByTheScriptModeLeavesNoMoreNameTracesThanRmR)
         EXPECT_FALSE(entryExists(mnt + "tree")) << "the tree is still there";
         ASSERT_TRUE(mount.unmount());
     }
-    const QByteArray erased = TempFolder::read(dravikImage), removed = TempFolder::read(rmImage);
-    EXPECT_EQ(countMarkers(erased), 0) << "file contents are still on the disk";
-    expectNoMoreTracesThanRm("script", allNames(), before, erased, removed);
+    expectNoContentLeft();
+    expectNoMoreTracesThanRm("script", allNames());
 }
 
-TEST(NameTraces, ErasedMarkedFilesLeaveNoMoreNameTracesThanRm)
+TEST_F(NameTraces, ErasedMarkedFilesLeaveNoMoreNameTracesThanRm)
 {
-    ensureCoreApplication();
-    TempFolder temp;
-    ASSERT_TRUE(temp.ok());
-    const NativePath dravikImage = temp.file("dravik.img"), rmImage = temp.file("rm.img");
-    const NativePath mnt = temp.mkdir("mnt");
-    std::string why;
-    if (!makeImageWithTree(dravikImage, mnt, why) || !makeImageWithTree(rmImage, mnt, why))
-        GTEST_SKIP() << why;
-    const QByteArray before = TempFolder::read(dravikImage);
-    {
-        LoopMount mount(rmImage, mnt);
-        ASSERT_TRUE(mount.mounted());
-        std::string command = "rm";
-        for (const QByteArray& n : fileNames())
-            command += " " + quoted(mnt + "tree/" + n);
-        ASSERT_EQ(run(command), 0);
-        ASSERT_TRUE(mount.unmount());
-    }
+    std::string command = "rm";
+    for (const QByteArray& n : fileNames())
+        command += " " + quoted(mnt + "tree/" + n);
+    ASSERT_NO_FATAL_FAILURE(removeOnRmImage(command));
     {
         ScriptedPrompts prompts;
         prompts.answerMessages({MsgAnswer::Yes}); // the special-files warning (a hidden file is marked)
@@ -211,8 +200,7 @@ TEST(NameTraces, ErasedMarkedFilesLeaveNoMoreNameTracesThanRm)
             EXPECT_FALSE(entryExists(mnt + "tree/" + n));
         ASSERT_TRUE(mount.unmount());
     }
-    const QByteArray erased = TempFolder::read(dravikImage), removed = TempFolder::read(rmImage);
-    expectNoMoreTracesThanRm("marked", fileNames(), before, erased, removed);
+    expectNoMoreTracesThanRm("marked", fileNames());
 }
 
 } // namespace

@@ -10,20 +10,7 @@ build=$3
 
 . "$src/tests/install/x11-session.sh"
 
-tmp=$(mktemp -d)
-first=""
-second=""
-cleanup()
-{
-    local p
-    for p in $second $first; do
-        kill -TERM "$p" 2>/dev/null
-        wait "$p" 2>/dev/null
-    done
-    x_stop
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
+x_test_begin
 
 # A program folder of its own, so the settings file written here is the test's.
 x_program_folder "$exe" "$build" "$tmp"
@@ -40,6 +27,7 @@ fi
 
 "$prog/dravik" "folder=$tmp/data" >"$tmp/first.log" 2>&1 &
 first=$!
+x_pids+=("$first")
 main=$(x_wait_window Dravik 30 "$first") || fail "the main window titled \"Dravik\" did not appear"
 echo "main window $main"
 
@@ -49,6 +37,7 @@ x_wait_state "$main" Iconic 10 || fail "the main window did not become minimised
 # A second start asks; No (Escape, the box's escape button) hands over to the running one.
 "$prog/dravik" >"$tmp/second.log" 2>&1 &
 second=$!
+x_pids+=("$second")
 question=$(x_wait_window "ALREADY RUNNING" 30 "$second") || fail "the second start did not ask \"ALREADY RUNNING\""
 xdotool windowactivate --sync "$question" 2>/dev/null || xdotool windowfocus --sync "$question"
 x_wait_active "$question" 10 || fail "the question did not get the keyboard"

@@ -11,20 +11,7 @@ build=$3
 
 . "$src/tests/install/x11-session.sh"
 
-tmp=$(mktemp -d)
-first=""
-second=""
-cleanup()
-{
-    local p
-    for p in $second $first; do
-        kill -TERM "$p" 2>/dev/null
-        wait "$p" 2>/dev/null
-    done
-    x_stop
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
+x_test_begin
 
 x_program_folder "$exe" "$build" "$tmp"
 mkdir -p "$tmp/data" "$tmp/elsewhere/sub"
@@ -89,6 +76,7 @@ wait_marked()
 # --- dravik --mark A B: exactly A and B marked
 "$prog/dravik" --mark "$tmp/data/A file.txt" "$tmp/data/B.txt" >"$tmp/first.log" 2>&1 &
 first=$!
+x_pids+=("$first")
 main=$(x_wait_window Dravik 30 "$first") || fail "the main window titled \"Dravik\" did not appear"
 wait_marked "$tmp/first.log" "$tmp/data" "A file.txt" "B.txt"
 erase_marked "$main"
@@ -103,6 +91,7 @@ second_start_answered_no()
     shift
     (cd "$tmp/elsewhere" && exec "$prog/dravik" "$@") >"$log" 2>&1 &
     second=$!
+    x_pids+=("$second")
     question=$(x_wait_window "ALREADY RUNNING" 30 "$second") || fail "the second start did not ask \"ALREADY RUNNING\""
     xdotool windowactivate --sync "$question" 2>/dev/null || xdotool windowfocus --sync "$question"
     x_wait_active "$question" 10 || fail "the question did not get the keyboard"

@@ -10,19 +10,7 @@ build=$3
 
 . "$src/tests/install/x11-session.sh"
 
-tmp=$(mktemp -d)
-pids=()
-cleanup()
-{
-    local p
-    for p in "${pids[@]}"; do
-        kill -TERM "$p" 2>/dev/null
-        wait "$p" 2>/dev/null
-    done
-    x_stop
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
+x_test_begin
 
 x_program_folder "$exe" "$build" "$tmp"
 mkdir -p "$tmp/data"
@@ -37,7 +25,7 @@ fi
 start()
 {
     "$prog/dravik" "folder=$tmp/data" >"$tmp/$1.log" 2>&1 &
-    pids+=($!)
+    x_pids+=($!)
 }
 
 # Answers the question of process $1 with key $2 (Return: Yes, the default; Escape: No).
@@ -51,11 +39,11 @@ answer()
 }
 
 start a
-a=${pids[-1]}
+a=${x_pids[-1]}
 main_a=$(x_wait_window Dravik 30 "$a") || fail "A's main window did not appear"
 
 start b
-b=${pids[-1]}
+b=${x_pids[-1]}
 answer "$b" Return B
 main_b=$(x_wait_window Dravik 30 "$b") || fail "B's main window did not appear after Yes"
 
@@ -67,7 +55,7 @@ xdotool windowminimize --sync "$main_b" || fail "could not minimise B's window"
 x_wait_state "$main_b" Iconic 10 || fail "B's window did not become minimised"
 
 start d
-d=${pids[-1]}
+d=${x_pids[-1]}
 answer "$d" Escape "D (B still running after A ended)"
 wait_gone "$d" 15 || fail "D did not end after No"
 wait "$d"

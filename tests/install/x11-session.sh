@@ -184,20 +184,26 @@ x_watch_frames()
     X_PIDS+=($!)
 }
 
-# The frame of a whole-program test: a temporary folder of its own ($tmp) and, at exit, the
-# program ($app, once started) ended, the display stopped and the folder removed.
+# The frame of a whole-program test: a temporary folder of its own ($tmp) and, at exit, every
+# program it started ($app, and each process id added to x_pids) ended, the display stopped and
+# the folder removed.
 x_test_begin()
 {
     tmp=$(mktemp -d)
     app=""
+    x_pids=()
     trap x_test_end EXIT
 }
 x_test_end()
 {
-    if [ -n "$app" ]; then
-        kill -TERM "$app" 2>/dev/null
-        wait "$app" 2>/dev/null
-    fi
+    # Only programs still among this shell's jobs: one already waited for may have left its
+    # process id to another process.
+    local p live=" $(jobs -p | tr '\n' ' ') "
+    for p in $app "${x_pids[@]}"; do
+        [[ $live == *" $p "* ]] || continue
+        kill -TERM "$p" 2>/dev/null
+        wait "$p" 2>/dev/null
+    done
     x_stop
     rm -rf "$tmp"
 }
