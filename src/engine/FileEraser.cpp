@@ -32,6 +32,12 @@ static_assert(EraseBlockSize % DirectAlignment == 0);
 // 200 KB reads (0.74 s against 1.43 s), each request paying its own round trip.
 constexpr qint64 ReadBackBlockSize = 1048576;
 static_assert(ReadBackBlockSize % DirectAlignment == 0);
+// Write-behind: each 8 MB written is handed to the disk at once, and the writes wait for the
+// range two steps back.  A big file's data then streams out while it is written instead of all
+// at the final flush (1 GiB in about 0.8 of the time dd takes), and little of it sits dirty in
+// memory.  The final flush still comes before the read-back and the rename.
+constexpr qint64 WriteBehindChunk = 40 * EraseBlockSize;
+constexpr qint64 WriteBehindLag = 2;
 
 // True when the entry is the root of a mount (a file or folder bind-mounted here).
 bool isMountPoint(int dirfd, const QByteArray& name)
@@ -76,6 +82,36 @@ void fail(EraseOutcome& out, EraseStep step, int error, const NativePath& path)
     }
     LogLine(QtWarningMsg, lcErase()) << "erase:" << stepName(step) << path.displayText()
                                      << "failed:" << systemReason(error);
+}
+
+enum class WriteBehind { Going, NotOffered, Failed };
+
+// Hands chunk number `chunk` (just written) to the disk and waits for the one WriteBehindLag
+// chunks back.  An error of the wait is a failed flush: the kernel reports a write-back error
+// to a descriptor once, so the final flush would no longer see it.
+WriteBehind writeBehind(SysCalls& sys, int fd, qint64 chunk, const NativePath& path, EraseOutcome& out)
+{
+    const auto call = [&](qint64 index, unsigned flags) {
+        int rc;
+        while ((rc = sys.sync_file_range(fd, static_cast<off_t>(index * WriteBehindChunk),
+                                         static_cast<off_t>(WriteBehindChunk), flags)) != 0 &&
+               errno == EINTR) {
+        }
+        return rc;
+    };
+    int rc = call(chunk, SYNC_FILE_RANGE_WRITE);
+    if (rc == 0 && chunk >= WriteBehindLag)
+        rc = call(chunk - WriteBehindLag,
+                  SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+    if (rc == 0)
+        return WriteBehind::Going;
+    if (errno == ENOSYS || errno == EINVAL || errno == ESPIPE || errno == EOPNOTSUPP) {
+        LogLine(QtDebugMsg, lcErase()) << "write-behind" << path.displayText()
+                                       << "not offered:" << systemReason(errno) << "- the final flush writes it all";
+        return WriteBehind::NotOffered;
+    }
+    fail(out, EraseStep::Flush, errno, path);
+    return WriteBehind::Failed;
 }
 
 } // namespace
@@ -515,6 +551,7 @@ void FileEraser::overwrite(int fd, qint64 length, const NativePath& path, EraseO
 
     const BlockPlan plan{length};
     const qint64 blocks = plan.count();
+    bool behind = true;
     for (qint64 i = 0; i < blocks; ++i) {
         const EraseBlock block = plan.at(i);
         if (beforeBlock)
@@ -524,6 +561,13 @@ void FileEraser::overwrite(int fd, qint64 length, const NativePath& path, EraseO
             return;
         }
         out.bytesWritten += block.length;
+        const qint64 done = block.offset + block.length;
+        if (behind && done % WriteBehindChunk == 0) {
+            const WriteBehind step = writeBehind(sys, fd, done / WriteBehindChunk - 1, path, out);
+            if (step == WriteBehind::Failed)
+                return;
+            behind = step == WriteBehind::Going;
+        }
         if (afterBlock)
             afterBlock(block.length);
     }

@@ -55,6 +55,11 @@ int SysCalls::fsync(int fd)
     return ::fsync(fd);
 }
 
+int SysCalls::sync_file_range(int fd, off_t offset, off_t count, unsigned flags)
+{
+    return ::sync_file_range(fd, offset, count, flags);
+}
+
 int SysCalls::renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned flags)
 {
     return ::renameat2(fromDir, from, toDir, to, flags);

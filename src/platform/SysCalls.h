@@ -23,6 +23,9 @@ public:
     virtual int posix_fadvise(int fd, off_t offset, off_t length, int advice);
     virtual int fdatasync(int fd);
     virtual int fsync(int fd);
+    // Starts or waits for the write-back of a range of a file's pages; it flushes neither the
+    // disk's cache nor the file's metadata.
+    virtual int sync_file_range(int fd, off_t offset, off_t count, unsigned flags);
     virtual int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned flags);
     virtual int linkat(int fromDir, const char* from, int toDir, const char* to, int flags);
     virtual int unlinkat(int dirfd, const char* name, int flags);

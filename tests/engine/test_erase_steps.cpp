@@ -202,6 +202,90 @@ TEST_F(EraseSteps, RenameRefusedLeavesTheFileWithTheReason)
     EXPECT_TRUE(entryExists(file));
 }
 
+// ---- write-behind of big files --------------------------------------------------------------
+
+// 40 erase blocks: the range a big file's writes hand to the disk at a time.
+constexpr qint64 Chunk = 40 * EraseBlockSize;
+constexpr unsigned WaitFlags = SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER;
+
+struct WriteBehindCase {
+    const char* name;
+    qint64 length;
+    int started; // whole chunks handed to the disk during the writes
+};
+
+class WriteBehindOf : public EraseSteps, public testing::WithParamInterface<WriteBehindCase> {};
+
+TEST_P(WriteBehindOf, EachWholeChunkGoesToTheDiskInOrderAndTheFlushStillComesLast)
+{
+    const WriteBehindCase& c = GetParam();
+    const NativePath file = temp.write("big.bin", QByteArray(c.length, 'b'));
+
+    const EraseOutcome out = files.erase(file);
+    ASSERT_TRUE(out.gone) << out.reason().toStdString();
+    ASSERT_TRUE(contentsAtDelete.has_value());
+    EXPECT_EQ(*contentsAtDelete, QByteArray(c.length - 1 + 600, ' '));
+
+    // Chunk k is started after its writes; chunk k-2 is waited for right after it.
+    QList<WatchedOps::RangeCall> expected;
+    for (int k = 0; k < c.started; ++k) {
+        expected.append({k * Chunk, Chunk, SYNC_FILE_RANGE_WRITE, 0});
+        if (k >= 2)
+            expected.append({(k - 2) * Chunk, Chunk, WaitFlags, 0});
+    }
+    ASSERT_EQ(ops.rangeCalls.size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(ops.rangeCalls[i].offset, expected[i].offset) << "call " << i;
+        EXPECT_EQ(ops.rangeCalls[i].count, expected[i].count) << "call " << i;
+        EXPECT_EQ(ops.rangeCalls[i].flags, expected[i].flags) << "call " << i;
+        EXPECT_EQ(ops.rangeCalls[i].flushesBefore, 0) << "call " << i << " came after the flush";
+    }
+    EXPECT_EQ(ops.flushes, 1);
+    EXPECT_TRUE(ops.flushedBeforeRename);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, WriteBehindOf,
+                         testing::Values(WriteBehindCase{"ShorterThanAChunk", Chunk - 1, 0},
+                                         WriteBehindCase{"ExactlyTwoChunks", 2 * Chunk, 2},
+                                         WriteBehindCase{"FiveChunksAndABit", 5 * Chunk + 17, 5}),
+                         [](const testing::TestParamInfo<WriteBehindCase>& info) { return std::string(info.param.name); });
+
+TEST_F(EraseSteps, WriteBehindNotOfferedLeavesItAllToTheFlush)
+{
+    const qint64 length = 3 * Chunk + 5;
+    const NativePath file = temp.write("big.bin", QByteArray(length, 'b'));
+    ops.syncRangeError = EINVAL;
+
+    const EraseOutcome out = files.erase(file);
+
+    EXPECT_TRUE(out.gone) << out.reason().toStdString();
+    EXPECT_FALSE(out.failedStep.has_value());
+    ASSERT_TRUE(contentsAtDelete.has_value());
+    EXPECT_EQ(*contentsAtDelete, QByteArray(length - 1 + 600, ' '));
+    EXPECT_EQ(ops.rangeCalls.size(), 1) << "asked again after it was refused";
+    EXPECT_EQ(ops.flushes, 1);
+}
+
+TEST_F(EraseSteps, AWriteBackErrorSeenWhileWaitingStopsTheFileAsAFailedFlush)
+{
+    // The kernel reports a write-back error to a descriptor once: seen here, the final flush
+    // would succeed, so this is where the file must be stopped.
+    const NativePath file = temp.write("kept.bin", QByteArray(4 * Chunk, 'k'));
+    ops.syncRangeError = EIO;
+    ops.syncRangeWaitsOnly = true;
+
+    const EraseOutcome out = files.erase(file);
+
+    EXPECT_FALSE(out.overwritten);
+    EXPECT_FALSE(out.gone);
+    EXPECT_EQ(out.failedStep, EraseStep::Flush);
+    EXPECT_EQ(out.error, EIO);
+    EXPECT_EQ(out.bytesWritten, 3 * Chunk) << "not stopped at the first wait, after the third chunk";
+    EXPECT_TRUE(ops.renamedTo.isEmpty());
+    EXPECT_TRUE(ops.unlinked.isEmpty());
+    EXPECT_TRUE(entryExists(file));
+}
+
 // ---- what the user and the log are told ----------------------------------------------------
 
 QStringList* capturedLog = nullptr;

@@ -52,6 +52,17 @@ public:
     bool refuseDirectOpen = false;                                       // an open with O_DIRECT fails with EINVAL
     bool refuseDirectReads = false; // the open takes O_DIRECT, but each pread through it fails with EINVAL
     int readError = 0;              // every pread fails with this errno
+    // Write-behind: every sync_file_range in call order, with the flushes between them (as the
+    // flush count when each was made); a refused one fails with syncRangeError, the waits only
+    // (SYNC_FILE_RANGE_WAIT_AFTER) when syncRangeWaitsOnly is set.
+    struct RangeCall {
+        qint64 offset, count;
+        unsigned flags;
+        int flushesBefore;
+    };
+    QList<RangeCall> rangeCalls;
+    int syncRangeError = 0;
+    bool syncRangeWaitsOnly = false;
 
     // >1: the first flush waits (up to 5 s) until this many files are open for overwriting at
     // once, so that a test sees files in flight together whatever the disk's speed.
@@ -242,6 +253,18 @@ public:
             return -1;
         }
         return rc;
+    }
+    int sync_file_range(int fd, off_t offset, off_t count, unsigned flags) override
+    {
+        {
+            Lock lock(m_mutex);
+            rangeCalls.append({offset, count, flags, flushes});
+            if (syncRangeError && (!syncRangeWaitsOnly || (flags & SYNC_FILE_RANGE_WAIT_AFTER))) {
+                errno = syncRangeError;
+                return -1;
+            }
+        }
+        return SysCalls::sync_file_range(fd, offset, count, flags);
     }
     int fstat(int fd, struct stat* st) override
     {
