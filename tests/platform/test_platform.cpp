@@ -7,6 +7,8 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -151,6 +153,78 @@ TEST(Listing, UnreadableFolderGivesNothing)
     EXPECT_TRUE(listFileNames(dir.file("missing"), &ok).isEmpty());
     EXPECT_FALSE(ok);
     EXPECT_FALSE(listFolderAt(openFolderNoFollow(dir.file("missing"))).ok);
+}
+
+// Folders of several thousand files are looked at in batches shared among threads: every file
+// must come once, in the folder's own order, with its own status, across every batch and share.
+TEST(Listing, BigFolderGivesEachFileOnceInFolderOrderWithItsOwnStatus)
+{
+    TempFolder dir;
+    constexpr int Files = 9001; // more than two batches, the last one short
+    for (int i = 0; i < Files; ++i) {
+        const NativePath f = dir.file(NativePath(QByteArray("f") + QByteArray::number(i)));
+        const int fd = ::open(f.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::ftruncate(fd, i), 0); // its length tells it apart
+        ::close(fd);
+    }
+    dir.mkdir("sub1");
+    dir.mkdir("sub2");
+    ASSERT_EQ(::symlink("f1", dir.file("link").constData()), 0);
+
+    // The folder's own order, as one plain pass reads it.
+    QList<QByteArray> expected;
+    DIR* d = ::opendir(dir.path().constData());
+    ASSERT_NE(d, nullptr);
+    while (const dirent* e = ::readdir(d)) {
+        const QByteArray n(e->d_name);
+        if (n != "." && n != ".." && !n.startsWith("sub"))
+            expected.append(n);
+    }
+    ::closedir(d);
+
+    QList<QByteArray> seen;
+    int wrong = 0;
+    ASSERT_TRUE(forEachFileEntry(dir.path(), [&](const char* name, size_t length, const FileStatus& status) {
+        const QByteArray n(name, qsizetype(length));
+        seen.append(n);
+        if (n == "link")
+            wrong += !(status.exists && (status.attributes & AttrSystem));
+        else
+            wrong += !(status.exists && !status.isDirectory && status.length == n.mid(1).toLongLong());
+        return true;
+    }));
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(wrong, 0) << "files reported with another file's status";
+
+    // The same names by index, through the other reading.
+    QList<qint64> lengths(Files, -1);
+    const QList<QByteArray> names = [&] {
+        QList<QByteArray> n;
+        for (int i = Files - 1; i >= 0; --i)
+            n.append(QByteArray("f") + QByteArray::number(i));
+        return n;
+    }();
+    ASSERT_TRUE(statFileNames(
+        dir.path(), names.size(), [&](qsizetype i) { return names[i].constData(); },
+        [&](qsizetype i, const FileStatus& status) {
+            lengths[i] = status.length;
+            return true;
+        }));
+    int mismatched = 0;
+    for (int i = 0; i < Files; ++i)
+        mismatched += lengths[i] != Files - 1 - i;
+    EXPECT_EQ(mismatched, 0);
+}
+
+TEST(Listing, StoppingTheVisitStopsTheReading)
+{
+    TempFolder dir;
+    for (int i = 0; i < 5000; ++i)
+        dir.write(NativePath(QByteArray("g") + QByteArray::number(i)), "");
+    int visits = 0;
+    EXPECT_FALSE(forEachFileEntry(dir.path(), [&](const char*, size_t, const FileStatus&) { return ++visits < 10; }));
+    EXPECT_EQ(visits, 10);
 }
 
 TEST(Searches, PlainFilesAndVisibleSubfolders)
