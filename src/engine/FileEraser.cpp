@@ -6,11 +6,11 @@
 #include "platform/SysCalls.h"
 
 #include <algorithm>
-#include <mutex>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
 
 namespace dravik {
@@ -33,9 +33,10 @@ static_assert(EraseBlockSize % DirectAlignment == 0);
 constexpr qint64 ReadBackBlockSize = 1048576;
 static_assert(ReadBackBlockSize % DirectAlignment == 0);
 // Write-behind: each 8 MB written is handed to the disk at once, and the writes wait for the
-// range two steps back.  A big file's data then streams out while it is written instead of all
-// at the final flush (1 GiB in about 0.8 of the time dd takes), and little of it sits dirty in
-// memory.  The final flush still comes before the read-back and the rename.
+// range two steps back, whose pages are then let go.  A big file's data streams out while it is
+// written instead of all at the final flush (1 GiB with rm in about 0.85 of the time of dd with
+// rm), and little of it sits in memory.  The final flush still comes before the read-back and
+// the rename.
 constexpr qint64 WriteBehindChunk = 40 * EraseBlockSize;
 constexpr qint64 WriteBehindLag = 2;
 
@@ -100,14 +101,24 @@ WriteBehind writeBehind(SysCalls& sys, int fd, qint64 chunk, const NativePath& p
         return rc;
     };
     int rc = call(chunk, SYNC_FILE_RANGE_WRITE);
-    if (rc == 0 && chunk >= WriteBehindLag)
+    if (rc == 0 && chunk >= WriteBehindLag) {
         rc = call(chunk - WriteBehindLag,
                   SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+        // Written out, its pages are of no more use: they are let go rather than pushing other
+        // programs' data out of memory.  Only a hint; the read-back reads the disk either way.
+        if (rc == 0) {
+            if (const int dropped =
+                    sys.posix_fadvise(fd, static_cast<off_t>((chunk - WriteBehindLag) * WriteBehindChunk),
+                                      static_cast<off_t>(WriteBehindChunk), POSIX_FADV_DONTNEED))
+                LogLine(QtDebugMsg, lcErase())
+                    << "write-behind: drop written pages" << path.displayText() << "failed:" << systemReason(dropped);
+        }
+    }
     if (rc == 0)
         return WriteBehind::Going;
     if (errno == ENOSYS || errno == EINVAL || errno == ESPIPE || errno == EOPNOTSUPP) {
-        LogLine(QtDebugMsg, lcErase()) << "write-behind" << path.displayText()
-                                       << "not offered:" << systemReason(errno) << "- the final flush writes it all";
+        LogLine(QtDebugMsg, lcErase()) << "write-behind" << path.displayText() << "not offered:" << systemReason(errno)
+                                       << "- the final flush writes it all";
         return WriteBehind::NotOffered;
     }
     fail(out, EraseStep::Flush, errno, path);

@@ -240,6 +240,7 @@ TEST_P(WriteBehindOf, EachWholeChunkGoesToTheDiskInOrderAndTheFlushStillComesLas
         EXPECT_EQ(ops.rangeCalls[i].flags, expected[i].flags) << "call " << i;
         EXPECT_EQ(ops.rangeCalls[i].flushesBefore, 0) << "call " << i << " came after the flush";
     }
+    EXPECT_EQ(ops.cacheDrops, std::max(c.started - 2, 0)) << "the pages of each range waited for are let go";
     EXPECT_EQ(ops.flushes, 1);
     EXPECT_TRUE(ops.flushedBeforeRename);
 }
@@ -248,7 +249,9 @@ INSTANTIATE_TEST_SUITE_P(Lengths, WriteBehindOf,
                          testing::Values(WriteBehindCase{"ShorterThanAChunk", Chunk - 1, 0},
                                          WriteBehindCase{"ExactlyTwoChunks", 2 * Chunk, 2},
                                          WriteBehindCase{"FiveChunksAndABit", 5 * Chunk + 17, 5}),
-                         [](const testing::TestParamInfo<WriteBehindCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<WriteBehindCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(EraseSteps, WriteBehindNotOfferedLeavesItAllToTheFlush)
 {
