@@ -8,10 +8,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 
 namespace dravik {
 
@@ -477,9 +481,13 @@ void FileEraser::finishFolder(PendingFolder folder)
         gate = std::unique_lock(*flushGate);
     // Files first, then the subfolders they may have emptied; no flush in between, so the folder's
     // block reaches the journal with the names already wiped.
+    std::vector<Leaving> files;
     for (const PendingEntry& e : folder.entries)
         if (!e.isFolder)
-            finishFile(folder, e);
+            files.push_back({&e, {}, {}, 0});
+    renameAndUnlinkHeld(folder, files);
+    for (Leaving& file : files)
+        checkGone(folder, file);
     for (const PendingEntry& e : folder.entries) {
         if (!e.isFolder)
             continue;
@@ -510,9 +518,19 @@ void FileEraser::finishFolder(PendingFolder folder)
 
 void FileEraser::finishFile(const PendingFolder& folder, const PendingEntry& e)
 {
+    Leaving file{&e, {}, {}, 0};
+    renameHeld(folder, file);
+    if (!file.random.isEmpty())
+        unlinkRenamed(folder, file);
+    checkGone(folder, file);
+}
+
+void FileEraser::renameHeld(const PendingFolder& folder, Leaving& file)
+{
     SysCalls& sys = sysCalls();
+    const PendingEntry& e = *file.entry;
     const NativePath path = folder.path / e.name;
-    EraseOutcome out;
+    EraseOutcome& out = file.out;
     out.kind = EntryKind::Regular;
     out.overwritten = true;
     out.bytesWritten = e.bytesWritten;
@@ -526,10 +544,89 @@ void FileEraser::finishFile(const PendingFolder& folder, const PendingEntry& e)
         out.note = QStringLiteral("After it was overwritten, its name was given to another file, which was left as "
                                   "it is.");
     } else {
-        renameAndUnlink(folder.fd, folder.path, e.name, out);
+        renameToRandom(folder.fd, folder.path, e.name, out, file.random);
     }
+}
+
+bool FileEraser::unlinkRenamed(const PendingFolder& folder, Leaving& file)
+{
+    // Only the random name goes, and only while it is still the file that was overwritten.
+    SysCalls& sys = sysCalls();
+    struct stat st {};
+    if (sys.fstatat(folder.fd, file.random.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        file.unlinkError = errno == ENOENT ? 0 : errno;
+    else if (st.st_dev != file.entry->device || st.st_ino != file.entry->inode)
+        file.unlinkError = ESTALE;
+    else if (sys.unlinkat(folder.fd, file.random.constData(), 0) != 0)
+        file.unlinkError = errno;
+    return file.unlinkError == 0;
+}
+
+void FileEraser::renameAndUnlinkHeld(const PendingFolder& folder, std::vector<Leaving>& files)
+{
+    // Each unlink waits for the file system to free the file's blocks (on a disk mounted with
+    // "discard", for the disk to be told).  The renames are made here, one after another, and
+    // each renamed file is unlinked by one of a few threads (5,000 small files: about 0.4 s of
+    // unlinks on eight threads against 0.7 s on one).
+    constexpr size_t UnlinksPerThreadAtLeast = 32;
+    constexpr size_t MostUnlinkThreads = 8;
+    const size_t threads = std::min(MostUnlinkThreads, files.size() / UnlinksPerThreadAtLeast);
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<Leaving*> renamed;
+    bool allRenamed = false;
+    const auto unlinker = [&] {
+        for (;;) {
+            Leaving* file = nullptr;
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                wake.wait(lock, [&] { return allRenamed || !renamed.empty(); });
+                if (renamed.empty())
+                    return;
+                file = renamed.front();
+                renamed.pop_front();
+            }
+            unlinkRenamed(folder, *file);
+        }
+    };
+    std::vector<std::thread> helpers;
+    try {
+        while (threads > 1 && helpers.size() < threads)
+            helpers.emplace_back(unlinker);
+    } catch (const std::system_error&) {
+        // Fewer threads, or none: what no thread takes is unlinked here.
+    }
+    for (Leaving& file : files) {
+        renameHeld(folder, file);
+        if (file.random.isEmpty())
+            continue;
+        if (helpers.empty()) {
+            unlinkRenamed(folder, file);
+            continue;
+        }
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            renamed.push_back(&file);
+        }
+        wake.notify_one();
+    }
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        allRenamed = true;
+    }
+    wake.notify_all();
+    for (std::thread& t : helpers)
+        t.join();
+}
+
+void FileEraser::checkGone(const PendingFolder& folder, Leaving& file)
+{
+    EraseOutcome& out = file.out;
+    const NativePath path = folder.path / file.entry->name;
+    if (file.unlinkError != 0)
+        fail(out, EraseStep::Unlink, file.unlinkError, out.randomPath);
     struct stat left {};
-    if (sys.fstatat(folder.fd, e.name.constData(), &left, AT_SYMLINK_NOFOLLOW) == 0) {
+    if (sysCalls().fstatat(folder.fd, file.entry->name.constData(), &left, AT_SYMLINK_NOFOLLOW) == 0) {
         out.gone = false;
         if (!out.failedStep) {
             out.failedStep = EraseStep::Check;
@@ -686,8 +783,11 @@ bool FileEraser::compareAll(int fd, qint64 length, qint64& mismatchAt, char& fou
     char* const buffer = m_readBuffer.get();
     qint64 offset = 0;
     while (offset < length) {
-        // Whole aligned blocks are asked for; the read ends short at the end of the file.
-        const ssize_t n = sys.pread(fd, buffer, static_cast<size_t>(ReadBackBlockSize), static_cast<off_t>(offset));
+        // Whole aligned blocks, no more than the file holds: a direct read past the end fills the
+        // rest of the buffer with zeros, 1 MiB of them for every small file.
+        const qint64 want = std::min(ReadBackBlockSize, (length - offset + qint64(DirectAlignment) - 1) /
+                                                            qint64(DirectAlignment) * qint64(DirectAlignment));
+        const ssize_t n = sys.pread(fd, buffer, static_cast<size_t>(want), static_cast<off_t>(offset));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -718,8 +818,17 @@ bool FileEraser::compareAll(int fd, qint64 length, qint64& mismatchAt, char& fou
 
 void FileEraser::renameAndUnlink(int dirfd, const NativePath& folder, const QByteArray& name, EraseOutcome& out)
 {
-    SysCalls& sys = sysCalls();
     QByteArray random;
+    if (!renameToRandom(dirfd, folder, name, out, random))
+        return;
+    if (sysCalls().unlinkat(dirfd, random.constData(), 0) != 0)
+        fail(out, EraseStep::Unlink, errno, out.randomPath);
+}
+
+bool FileEraser::renameToRandom(int dirfd, const NativePath& folder, const QByteArray& name, EraseOutcome& out,
+                                QByteArray& random)
+{
+    SysCalls& sys = sysCalls();
     for (;;) {
         // A name any entry already has is drawn again; so is one taken between this look and
         // the rename, which never replaces it.
@@ -731,15 +840,15 @@ void FileEraser::renameAndUnlink(int dirfd, const NativePath& folder, const QByt
             break;
         if (errno != EEXIST) {
             fail(out, EraseStep::Rename, errno, folder / name);
-            return;
+            random.clear();
+            return false;
         }
     }
     out.randomPath = folder / random;
     m_changedFolders.insert(folder);
     if (beforeDelete)
         beforeDelete(out.randomPath);
-    if (sys.unlinkat(dirfd, random.constData(), 0) != 0)
-        fail(out, EraseStep::Unlink, errno, out.randomPath);
+    return true;
 }
 
 } // namespace dravik

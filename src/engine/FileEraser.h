@@ -172,6 +172,9 @@ private:
     bool compareAll(int fd, qint64 length, qint64& mismatchAt, char& found);
     void removeName(int dirfd, const NativePath& folder, const QByteArray& name, EraseOutcome& out);
     void renameAndUnlink(int dirfd, const NativePath& folder, const QByteArray& name, EraseOutcome& out);
+    // Renames the entry to a free random number; false (the step and errno in out) when it fails.
+    bool renameToRandom(int dirfd, const NativePath& folder, const QByteArray& name, EraseOutcome& out,
+                        QByteArray& random);
     qint64 draw(qint64 range);
     struct PendingEntry {
         QByteArray name;
@@ -186,9 +189,21 @@ private:
         NativePath path;
         std::vector<PendingEntry> entries;
     };
+    // A held file on its way out: renamed on the calling thread, then unlinked together with the
+    // folder's others, then checked and handed over on the calling thread again.
+    struct Leaving {
+        const PendingEntry* entry = nullptr;
+        EraseOutcome out;
+        QByteArray random; // the name it was renamed to; empty when it was not renamed
+        int unlinkError = 0;
+    };
     PendingFolder* pendingFolder(const FolderHandle& folder);
     void finishFolder(PendingFolder folder);
     void finishFile(const PendingFolder& folder, const PendingEntry& entry);
+    void renameHeld(const PendingFolder& folder, Leaving& file);
+    void renameAndUnlinkHeld(const PendingFolder& folder, std::vector<Leaving>& files);
+    static bool unlinkRenamed(const PendingFolder& folder, Leaving& file);
+    void checkGone(const PendingFolder& folder, Leaving& file);
 
     std::vector<PendingFolder> m_pending;
 

@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/Services.h"
+#include "platform/SharedWork.h"
 #include "platform/SysCalls.h"
 #include "platform/VolumeVerdict.h"
 
@@ -443,25 +444,10 @@ void statBatch(int fd, const std::vector<const char*>& names, std::vector<FileSt
 {
     statuses.assign(names.size(), FileStatus{});
     const size_t wanted = std::min<size_t>(std::max(std::thread::hardware_concurrency(), 1u), MostStatThreads);
-    const size_t threads = std::clamp<size_t>(names.size() / StatPerThreadAtLeast, 1, wanted);
-    const auto slice = [&](size_t k) {
-        const size_t end = names.size() * (k + 1) / threads;
-        for (size_t i = names.size() * k / threads; i < end; ++i)
+    shareWork(names.size(), std::min(wanted, names.size() / StatPerThreadAtLeast), [&](size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i)
             statuses[i] = fileStatusAt(fd, names[i]);
-    };
-    std::vector<std::thread> helpers;
-    size_t k = 1;
-    try {
-        for (; k < threads; ++k)
-            helpers.emplace_back(slice, k);
-    } catch (const std::system_error&) {
-        // No thread to be had: this one does the rest.
-    }
-    slice(0);
-    for (size_t rest = k; rest < threads; ++rest)
-        slice(rest);
-    for (std::thread& t : helpers)
-        t.join();
+    });
 }
 
 // The names of one batch, copied out of the folder reading's own buffer.

@@ -23,6 +23,8 @@
 
 #include <algorithm>
 #include <mutex>
+#include <set>
+#include <thread>
 
 using namespace dravik;
 using namespace dravik::test;
@@ -256,6 +258,55 @@ TEST_F(Flight, AFoldersNamesGoTogetherOnTheWindowsThreadAfterEveryFileIsWritten)
     EXPECT_EQ(steps.filter(QRegularExpression("^flush ")).size(), 9);
     EXPECT_EQ(steps.filter(QRegularExpression("^rename ")).size(), 9);
     EXPECT_LT(lastFlush, firstName) << steps.join('\n').toStdString();
+}
+
+// A big folder's names: renamed one after another on the window's thread, then unlinked by a few
+// threads at once, still only after every file of the folder is flushed.
+TEST_F(Flight, ABigFoldersRenamedFilesAreUnlinkedBySeveralThreadsAfterEveryFlush)
+{
+    constexpr int Files = 150;
+    markFiles(Files);
+    std::mutex stepsMutex;
+    QStringList steps;
+    std::set<std::thread::id> unlinkers;
+    bool renamedOffThread = false;
+    ops.onFileCall = [&](const NativePath&, const char* call) {
+        if (QByteArray(call) == "flush") {
+            std::lock_guard lock(stepsMutex);
+            steps << "flush";
+        }
+        return true;
+    };
+    ops.onRename = [&](const NativePath&, const NativePath&) {
+        std::lock_guard lock(stepsMutex);
+        renamedOffThread |= QThread::currentThread() != QCoreApplication::instance()->thread();
+        steps << "rename";
+        return true;
+    };
+    ops.onUnlink = [&](const NativePath&) {
+        std::lock_guard lock(stepsMutex);
+        unlinkers.insert(std::this_thread::get_id());
+        steps << "unlink";
+        return true;
+    };
+    prompts.answerConfirms({true});
+
+    engine->MenuFileDelete_Click();
+
+    EXPECT_TRUE(survivors().isEmpty());
+    EXPECT_EQ(engine->run.counters.FilesErased, Files);
+    EXPECT_EQ(engine->run.counters.BytesErased, total);
+    EXPECT_TRUE(prompts.messages.isEmpty());
+    EXPECT_FALSE(renamedOffThread) << "a file was renamed on a worker";
+    EXPECT_GT(unlinkers.size(), 1u) << "the unlinks were not shared out";
+    EXPECT_EQ(steps.count("rename"), Files);
+    EXPECT_EQ(steps.count("unlink"), Files);
+    EXPECT_LT(steps.lastIndexOf("flush"), steps.indexOf("rename")) << "a name went before every file was flushed";
+    // Every unlinked name is one a file was renamed to.
+    QList<NativePath> renamed = ops.renamedTo, unlinked = ops.unlinked;
+    std::sort(renamed.begin(), renamed.end());
+    std::sort(unlinked.begin(), unlinked.end());
+    EXPECT_EQ(renamed, unlinked);
 }
 
 // A name handed back by a worker goes only with the very file the worker overwrote: a file that

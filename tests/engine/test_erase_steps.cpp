@@ -289,6 +289,54 @@ TEST_F(EraseSteps, AWriteBackErrorSeenWhileWaitingStopsTheFileAsAFailedFlush)
     EXPECT_TRUE(entryExists(file));
 }
 
+// ---- held names -------------------------------------------------------------------------------
+
+// A held file's random name is unlinked only while it is still that file: a file that took the
+// random name between the rename and the unlink is left as it is, and the reason is kept.
+TEST_F(EraseSteps, ARandomNameTakenBeforeTheUnlinkIsNotTakenFromItsNewFile)
+{
+    int draws = 0;
+    services().random = [&] { return (++draws * 7919 % 99991) / 99991.0; }; // names that differ
+    constexpr int Files = 80;                                               // enough for the unlinks to be shared out
+    QList<NativePath> finished;
+    QList<EraseOutcome> outcomes;
+    files.namesFinished = [&](const NativePath& path, const EraseOutcome& out) {
+        finished.append(path);
+        outcomes.append(out);
+    };
+    NativePath taken;
+    files.beforeDelete = [&](const NativePath& random) {
+        if (!taken.isEmpty())
+            return;
+        taken = random;
+        const NativePath decoy = temp.write("decoy", "ANOTHER FILE");
+        ASSERT_EQ(::rename(decoy.constData(), random.constData()), 0);
+    };
+    const FolderHandle folder = openFolderNoFollow(temp.path());
+    ASSERT_TRUE(folder.isOpen());
+    for (int i = 0; i < Files; ++i) {
+        const QByteArray name = "h" + QByteArray::number(i);
+        temp.write(name, QByteArray(100 + i, 'h'));
+        EXPECT_TRUE(files.eraseIn(folder, name).namePending);
+    }
+    files.finishNames();
+
+    ASSERT_EQ(outcomes.size(), Files);
+    ASSERT_FALSE(taken.isEmpty());
+    EXPECT_EQ(TempFolder::read(taken), QByteArray("ANOTHER FILE"));
+    EXPECT_EQ(listFileNames(temp.path()), QList<NativePath>{taken.fileName()});
+    int refused = 0;
+    for (const EraseOutcome& out : outcomes) {
+        if (out.failedStep) {
+            ++refused;
+            EXPECT_EQ(*out.failedStep, EraseStep::Unlink);
+            EXPECT_EQ(out.error, ESTALE);
+            EXPECT_EQ(out.randomPath, taken);
+        }
+    }
+    EXPECT_EQ(refused, 1);
+}
+
 // ---- what the user and the log are told ----------------------------------------------------
 
 QStringList* capturedLog = nullptr;
