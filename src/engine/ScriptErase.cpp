@@ -511,8 +511,14 @@ int ScriptErase::finish()
     // What the erase reached on each volume it worked on, once per volume, after the summary.
     QStringList verdicts;
     if (volumeVerdict) {
+        // Each folder is judged once: 5,000 files named in one folder are one volume to look at.
+        QSet<NativePath> judged;
         for (const Target& t : std::as_const(m_targets)) {
-            const QString line = volumeVerdict(t.kind == TargetKind::Folder ? t.path : folderOf(t.path));
+            const NativePath folder = t.kind == TargetKind::Folder ? t.path : folderOf(t.path);
+            if (judged.contains(folder))
+                continue;
+            judged.insert(folder);
+            const QString line = volumeVerdict(folder);
             if (!line.isEmpty() && !verdicts.contains(line))
                 verdicts.append(line);
         }
