@@ -144,6 +144,28 @@ TEST(ScriptErase, AFolderThatCannotBeRemovedForItsOwnReasonGetsALine)
                                           "dravik: erased 1 file (1 B); left: 1 folder\n"));
 }
 
+// The summary's volume lines: each folder is judged once, however many of its files are named.
+TEST(ScriptErase, EachFoldersVolumeIsJudgedOnceAndSaidOnce)
+{
+    TempFolder temp;
+    QList<NativePath> named;
+    for (int i = 0; i < 20; ++i)
+        named << temp.write("one/f" + QByteArray::number(i), "x");
+    named << temp.write("two/g", "y");
+    RecordingConsole rec;
+    EraseOptions options = erasing(named);
+    options.verbose = true;
+    ScriptErase erase(options, rec.console);
+    QList<NativePath> judged;
+    erase.volumeVerdict = [&](const NativePath& folder) {
+        judged << folder;
+        return QStringLiteral("volume /: the verdict");
+    };
+    EXPECT_EQ(erase.run(), ExitAllErased);
+    EXPECT_EQ(judged, (QList<NativePath>{temp.file("one").withSlash(), temp.file("two").withSlash()}));
+    EXPECT_EQ(rec.out.count(QStringLiteral("dravik: volume /: the verdict\n")), 1) << rec.out.toStdString();
+}
+
 TEST(ScriptErase, AnInterruptionEndsAfterTheFileBeingErased)
 {
     TempFolder temp;
