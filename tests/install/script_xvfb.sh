@@ -17,13 +17,7 @@ x_program_folder "$exe" "$build" "$tmp"
 mkdir -p "$tmp/data"
 echo "a file to list" >"$tmp/data/notes.txt"
 
-unset QT_QPA_PLATFORM SESSION_MANAGER
-export QT_QPA_PLATFORM=xcb
-
-if ! x_start "$tmp"; then
-    echo "SKIP: no X display could be started for the whole-program test" >&2
-    exit 77
-fi
+x_display_or_skip
 
 "$prog/dravik" "folder=$tmp/data" >"$tmp/first.log" 2>&1 &
 first=$!

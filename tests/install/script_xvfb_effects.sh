@@ -17,12 +17,7 @@ x_program_folder "$exe" "$build" "$tmp"
 mkdir -p "$tmp/data"
 echo "a file the dialog asks about" >"$tmp/data/kept.txt"
 
-unset QT_QPA_PLATFORM SESSION_MANAGER
-export QT_QPA_PLATFORM=xcb
-if ! x_start "$tmp"; then
-    echo "SKIP: no X display could be started for the whole-program test" >&2
-    exit 77
-fi
+x_display_or_skip
 command -v xev >/dev/null || { echo "SKIP: xev is not installed (scripts/setup.sh installs it)" >&2; exit 77; }
 
 changes=$tmp/frames.txt

@@ -18,13 +18,7 @@ mkdir -p "$tmp/data" "$tmp/elsewhere/sub"
 for f in "A file.txt" "B.txt" "C.txt"; do echo "contents of $f" >"$tmp/data/$f"; done
 for f in "X.txt" "Y z.txt" "W.txt"; do echo "contents of $f" >"$tmp/elsewhere/$f"; done
 
-unset QT_QPA_PLATFORM SESSION_MANAGER
-export QT_QPA_PLATFORM=xcb
-
-if ! x_start "$tmp"; then
-    echo "SKIP: no X display could be started for the whole-program test" >&2
-    exit 77
-fi
+x_display_or_skip
 
 # erase_marked <window>: Del on the window, Y at the confirmation.
 erase_marked()

@@ -15,12 +15,7 @@ x_test_begin
 x_program_folder "$exe" "$build" "$tmp"
 mkdir -p "$tmp/data"
 
-unset QT_QPA_PLATFORM SESSION_MANAGER
-export QT_QPA_PLATFORM=xcb
-if ! x_start "$tmp"; then
-    echo "SKIP: no X display could be started for the whole-program test" >&2
-    exit 77
-fi
+x_display_or_skip
 
 start()
 {

@@ -20,12 +20,7 @@ for i in $(seq 1 40); do head -c $((i * 3000)) /dev/urandom >"$top/data/file$i.b
 echo "stays" >"$top/notes.txt"
 echo "stays too" >"$top/keep/inner.txt"
 
-unset QT_QPA_PLATFORM SESSION_MANAGER
-export QT_QPA_PLATFORM=xcb
-if ! x_start "$tmp"; then
-    echo "SKIP: no X display could be started for the whole-program test" >&2
-    exit 77
-fi
+x_display_or_skip
 
 # Started from the folder above, with a relative folder, as a user types it in a terminal.
 (cd "$top" && exec "$prog/dravik" "folder=data") >"$tmp/dravik.log" 2>&1 &

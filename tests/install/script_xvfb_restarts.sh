@@ -18,12 +18,7 @@ x_program_folder "$exe" "$build" "$tmp"
 mkdir -p "$tmp/data"
 ini=$prog/DRAVIK.INI
 
-unset QT_QPA_PLATFORM SESSION_MANAGER
-export QT_QPA_PLATFORM=xcb
-if ! x_start "$tmp"; then
-    echo "SKIP: no X display could be started for the whole-program test" >&2
-    exit 77
-fi
+x_display_or_skip
 
 # One start and File > Exit.  Sets placed (the window's inside, "x y width height", and its
 # frame, "left right top bottom", as X reports them once the window is up) and line (the saved

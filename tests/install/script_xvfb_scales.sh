@@ -18,12 +18,8 @@ screen_w=1280
 screen_h=800
 x_program_folder "$exe" "$build" "$tmp"
 
-unset QT_QPA_PLATFORM SESSION_MANAGER QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING
-export QT_QPA_PLATFORM=xcb
-if ! x_start "$tmp" "$screen_w" "$screen_h"; then
-    echo "SKIP: no X display could be started for the whole-program test" >&2
-    exit 77
-fi
+unset QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING
+x_display_or_skip "$screen_w" "$screen_h"
 command -v xev >/dev/null || { echo "SKIP: xev is not installed (scripts/setup.sh installs it)" >&2; exit 77; }
 command -v xwininfo >/dev/null || { echo "SKIP: xwininfo is not installed (scripts/setup.sh installs it)" >&2; exit 77; }
 

@@ -46,6 +46,18 @@ x_start()
     return 1
 }
 
+# A whole-program test's display: Qt on xcb, on a private display of its own (x_start's
+# arguments after the work folder $tmp: width and height); without one the test ends as skipped.
+x_display_or_skip()
+{
+    unset QT_QPA_PLATFORM SESSION_MANAGER
+    export QT_QPA_PLATFORM=xcb
+    if ! x_start "$tmp" "$@"; then
+        echo "SKIP: no X display could be started for the whole-program test" >&2
+        exit 77
+    fi
+}
+
 x_stop()
 {
     local p
