@@ -566,10 +566,10 @@ void FileEraser::renameAndUnlinkHeld(const PendingFolder& folder, std::vector<Le
 {
     // Each unlink waits for the file system to free the file's blocks (on a disk mounted with
     // "discard", for the disk to be told).  The renames are made here, one after another, and
-    // each renamed file is unlinked by one of a few threads (5,000 small files: about 0.4 s of
-    // unlinks on eight threads against 0.7 s on one).
+    // each renamed file is unlinked by one of up to sixteen threads (5,000 small files: about
+    // 0.4 s of unlinks, against 0.7 s on one thread).
     constexpr size_t UnlinksPerThreadAtLeast = 32;
-    constexpr size_t MostUnlinkThreads = 8;
+    constexpr size_t MostUnlinkThreads = 16;
     const size_t threads = std::min(MostUnlinkThreads, files.size() / UnlinksPerThreadAtLeast);
     std::mutex mutex;
     std::condition_variable wake;
