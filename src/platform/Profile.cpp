@@ -19,6 +19,9 @@ constexpr qsizetype MaxValueLength = 254;
 // neither read (the read could wait for ever) nor replaced.
 bool usable(const QString& file)
 {
+    // No name, no settings file: the defaults hold and nothing is written.
+    if (file.isEmpty())
+        return false;
     struct stat st {};
     if (::stat(QFile::encodeName(file).constData(), &st) != 0)
         return errno == ENOENT;

@@ -33,6 +33,27 @@ TEST_F(Profile, MissingFileSectionOrKeyGivesTheDefault)
     EXPECT_EQ(GetPrivateProfileString("Missing", "Key", "dflt", ini), QString("dflt"));
 }
 
+QStringList* profileWarnings = nullptr;
+void recordProfileWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (profileWarnings && type >= QtWarningMsg)
+        *profileWarnings << message;
+}
+
+TEST(ProfileWithoutAFile, GivesTheDefaultWritesNothingAndWarnsOfNothing)
+{
+    QStringList warnings;
+    profileWarnings = &warnings;
+    const QtMessageHandler previous = qInstallMessageHandler(recordProfileWarning);
+    const QString value = GetPrivateProfileString("General", "Key", "dflt", QString());
+    const bool written = WritePrivateProfileString("General", "Key", "v", QString());
+    qInstallMessageHandler(previous);
+    profileWarnings = nullptr;
+    EXPECT_EQ(value, QString("dflt"));
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+}
+
 TEST_F(Profile, WriteReplacesAValueMatchedWithoutRegardToCaseAndKeepsOtherLines)
 {
     dir.write("DRAVIK.INI", "; kept comment\n[General]\nShow Quick Start Information=YES\nOther=x\n");
