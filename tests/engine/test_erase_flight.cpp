@@ -89,6 +89,19 @@ protected:
     bool failedStepOverwrites = false; // the failing file's data was written over before the fault
 };
 
+// Every unlink and folder removal into order, as "unlink PATH" and "rmdir PATH", as they come.
+void recordRemovals(WatchedOps& ops, QStringList& order)
+{
+    ops.onUnlink = [&order](const NativePath& path) {
+        order << "unlink " + path.displayText();
+        return true;
+    };
+    ops.onRemoveFolder = [&order](const NativePath& path) {
+        order << "rmdir " + path.withoutSlash().displayText();
+        return true;
+    };
+}
+
 // Descriptors this process holds on the folder (a volume with one open cannot be unmounted).
 int descriptorsOn(const NativePath& folder)
 {
@@ -442,14 +455,7 @@ TEST_F(Flight, ATreesFoldersAreRemovedOnlyAfterTheirFiles)
     filesIn[dir.file("top/empty").displayText()] = 0;
     engine->eraser.setFilesInFlight(8);
     QStringList order;
-    ops.onUnlink = [&](const NativePath& path) {
-        order << "unlink " + path.displayText();
-        return true;
-    };
-    ops.onRemoveFolder = [&](const NativePath& path) {
-        order << "rmdir " + path.withoutSlash().displayText();
-        return true;
-    };
+    recordRemovals(ops, order);
     const NativePath top = dir.file("top/");
     main->open(top);
 
@@ -523,14 +529,7 @@ TEST(ScriptFlight, ErasesATreeWithFilesInFlightAndReportsTheOneThatFailed)
         return !(file.fileName().bytes() == "bad" && QByteArray(call) == "write");
     };
     QStringList order;
-    ops.onUnlink = [&](const NativePath& path) {
-        order << "unlink " + path.displayText();
-        return true;
-    };
-    ops.onRemoveFolder = [&](const NativePath& path) {
-        order << "rmdir " + path.withoutSlash().displayText();
-        return true;
-    };
+    recordRemovals(ops, order);
     RecordingConsole rec;
     ScriptErase erase(erasingTree(temp.file("t")), rec.console);
     erase.setFilesInFlight(4);

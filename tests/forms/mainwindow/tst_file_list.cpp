@@ -1,6 +1,7 @@
 // The main window's file list as a list over a folder read away from the window's thread:
 // marking by mouse, keys and "Delete All", the rows a screen reader reads, a folder change while
 // a large folder is still being read, and a window that keeps answering meanwhile.
+#include "MainWindowFolders.h"
 #include "ScriptedPrompts.h"
 #include "TempFolder.h"
 #include "forms/mainwindow/FileListPanel.h"
@@ -22,6 +23,7 @@
 #include <unistd.h>
 
 using namespace dravik;
+using dravik::test::MainWindowFolders;
 using dravik::test::ScriptedPrompts;
 using dravik::test::TempFolder;
 
@@ -48,19 +50,8 @@ int markedCount(const FileListPanel& list)
 
 } // namespace
 
-class tst_file_list : public QObject {
+class tst_file_list : public QObject, public MainWindowFolders {
     Q_OBJECT
-
-    std::unique_ptr<TempFolder> settings;
-    std::unique_ptr<TempFolder> files;
-
-    std::unique_ptr<frmMain> loadOn(const NativePath& start)
-    {
-        StartFolder = start;
-        auto w = std::make_unique<frmMain>();
-        w->Load();
-        return w;
-    }
 
 private slots:
     void initTestCase()
@@ -68,21 +59,9 @@ private slots:
         frmMain::setEndProcess([] {});
     }
 
-    void init()
-    {
-        settings = std::make_unique<TempFolder>();
-        files = std::make_unique<TempFolder>();
-        QVERIFY(settings->ok() && files->ok());
-        AppFolder = settings->path().displayText();
-        IniPath = AppFolder + QStringLiteral("DRAVIK.INI");
-    }
+    void init() { QVERIFY(makeFolders()); }
 
-    void cleanup()
-    {
-        files.reset();
-        settings.reset();
-        ::chdir("/");
-    }
+    void cleanup() { removeFolders(); }
 
     void keysAndMouseMarkRows_data()
     {

@@ -1,5 +1,6 @@
 // The main window on a temporary folder, offscreen: controls and menus, sorting, layout,
 // navigation, the file count, unloading into the settings file and nested list builds.
+#include "MainWindowFolders.h"
 #include "ScriptedPrompts.h"
 #include "TempFolder.h"
 #include "forms/mainwindow/DriveSelector.h"
@@ -37,6 +38,7 @@
 #include <unistd.h>
 
 using namespace dravik;
+using dravik::test::MainWindowFolders;
 using dravik::test::ScriptedPrompts;
 using dravik::test::TempFolder;
 
@@ -62,21 +64,12 @@ QList<NativePath> driveRoots(const QComboBox& drives)
 
 } // namespace
 
-class tst_frmMain : public QObject {
+class tst_frmMain : public QObject, public MainWindowFolders {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TempFolder> settings; // IniPath and AppFolder
-    std::unique_ptr<TempFolder> files;    // the folder the window shows
     int endProcessCalls = 0;
 
-    std::unique_ptr<frmMain> loadOn(const NativePath& start)
-    {
-        StartFolder = start;
-        auto w = std::make_unique<frmMain>();
-        w->Load();
-        return w;
-    }
     static QString filesCaption(int n) { return QStringLiteral("Files (%1)").arg(n); }
     static QStringList names(const frmMain& w)
     {
@@ -118,20 +111,11 @@ private slots:
 
     void init()
     {
-        settings = std::make_unique<TempFolder>();
-        files = std::make_unique<TempFolder>();
-        QVERIFY(settings->ok() && files->ok());
-        AppFolder = settings->path().displayText();
-        IniPath = AppFolder + QStringLiteral("DRAVIK.INI");
+        QVERIFY(makeFolders());
         endProcessCalls = 0;
     }
 
-    void cleanup()
-    {
-        files.reset();
-        settings.reset();
-        ::chdir("/");
-    }
+    void cleanup() { removeFolders(); }
 
     void captionsAndShortcuts_data()
     {

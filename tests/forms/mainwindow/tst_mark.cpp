@@ -2,6 +2,7 @@
 // Dravik", a drop, a second start): the window opens their folder with exactly them marked and
 // says in one message what it left out.  Drops are made here as a file manager makes them,
 // since a real drag between two programs cannot be driven from a test.
+#include "MainWindowFolders.h"
 #include "ScriptedPrompts.h"
 #include "TempFolder.h"
 #include "forms/mainwindow/FileListPanel.h"
@@ -18,22 +19,13 @@
 #include <unistd.h>
 
 using namespace dravik;
+using dravik::test::MainWindowFolders;
 using dravik::test::ScriptedPrompts;
 using dravik::test::TempFolder;
 
-class tst_mark : public QObject {
+class tst_mark : public QObject, public MainWindowFolders {
     Q_OBJECT
 
-    std::unique_ptr<TempFolder> settings;
-    std::unique_ptr<TempFolder> files;
-
-    std::unique_ptr<frmMain> loadOn(const NativePath& start)
-    {
-        StartFolder = start;
-        auto w = std::make_unique<frmMain>();
-        w->Load();
-        return w;
-    }
     static QStringList marked(const frmMain& w)
     {
         QStringList out;
@@ -52,21 +44,12 @@ private slots:
 
     void init()
     {
-        settings = std::make_unique<TempFolder>();
-        files = std::make_unique<TempFolder>();
-        QVERIFY(settings->ok() && files->ok());
-        AppFolder = settings->path().displayText();
-        IniPath = AppFolder + QStringLiteral("DRAVIK.INI");
+        QVERIFY(makeFolders());
         for (const char* name : {"data/a.txt", "data/b.txt", "data/c d.txt", "other/x.txt"})
             files->write(name, "contents");
     }
 
-    void cleanup()
-    {
-        files.reset();
-        settings.reset();
-        ::chdir("/");
-    }
+    void cleanup() { removeFolders(); }
 
     void marksExactlyThePathsGivenInTheirFolder()
     {
