@@ -2,10 +2,26 @@
 
 #include <QDir>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 namespace dravik::test {
 
-TempFolder::TempFolder() : m_dir(QDir::tempPath() + QStringLiteral("/dravik-test-XXXXXX")) {}
+TempFolder::TempFolder() : m_dir(QDir::tempPath() + QStringLiteral("/dravik-test-XXXXXX"))
+{
+    // QDir cannot remove a name that is not valid UTF-8, and such a folder would be left behind.
+    m_dir.setAutoRemove(false);
+}
+
+TempFolder::~TempFolder()
+{
+    if (!m_dir.isValid())
+        return;
+    std::error_code error;
+    std::filesystem::remove_all(std::filesystem::path(path().constData()), error);
+    if (error)
+        std::fprintf(stderr, "could not remove the test folder %s: %s\n", path().constData(), error.message().c_str());
+}
 
 NativePath TempFolder::path() const
 {

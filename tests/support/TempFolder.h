@@ -10,6 +10,9 @@ namespace dravik::test {
 class TempFolder {
 public:
     TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
     bool ok() const { return m_dir.isValid(); }
     // The folder's path ending with "/".
     NativePath path() const;
