@@ -4,11 +4,12 @@
 # figures as lines "ROW<TAB>work<TAB>dravik<TAB>reference<TAB>reference value<TAB>goal<TAB>unit",
 # medians of interleaved rounds on identical files; its whole output is kept in a log beside the
 # table.  A figure printed as "-" was not measured and never counts as met.
-# Usage: run_all.sh [--rounds N] [--build FOLDER] [--only NAME]...
+# Usage: run_all.sh [--rounds N] [--build FOLDER] [--folder FOLDER] [--only NAME]...
+# --folder puts every benchmark's files (and its tools' temporary files) on that folder's disk.
 # Exit status: 0 all goals met, 1 a benchmark failed, 2 a refused command line, 3 a goal not met.
 set -uo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-usage="run_all.sh [--rounds N] [--build FOLDER] [--only NAME]..."
+usage="run_all.sh [--rounds N] [--build FOLDER] [--folder FOLDER] [--only NAME]..."
 refuse()
 {
     echo "run_all.sh: $1" >&2
@@ -18,6 +19,7 @@ refuse()
 
 rounds=3
 build=$here/build
+folder=""
 only=()
 while [ $# -gt 0 ]; do
     case $1 in
@@ -31,6 +33,12 @@ while [ $# -gt 0 ]; do
         [ $# -ge 2 ] || refuse "--build needs a folder"
         [ -d "$2" ] || refuse "not a folder: \"$2\""
         build=$(cd "$2" && pwd)
+        shift 2
+        ;;
+    --folder)
+        [ $# -ge 2 ] || refuse "--folder needs a folder"
+        [ -d "$2" ] && [ -w "$2" ] || refuse "not a writable folder: \"$2\""
+        folder=$(cd "$2" && pwd)
         shift 2
         ;;
     --only)
@@ -69,11 +77,17 @@ rows=$logs/rows.tsv
 : >"$rows"
 failed=0
 echo "Machine: $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg); $rounds rounds each"
+if [ -n "$folder" ]; then
+    # The programs take the temp folder by default; the script takes its folder as its last word.
+    export TMPDIR=$folder
+    echo "Files on: $folder ($(findmnt -no FSTYPE,OPTIONS -T "$folder" 2>/dev/null || echo "file system unknown"))"
+fi
 for b in "${benches[@]}"; do
     name=$(basename "$b")
     log=$logs/$name.log
     args=(--rounds "$rounds")
     case $name in *.sh) args+=(--dravik "$build/dravik") ;; esac
+    [[ $name == *.sh && -n $folder ]] && args+=("$folder")
     echo "running $name ${args[*]} (log: $log)"
     start=$(date +%s)
     if [[ $name == *.sh ]]; then

@@ -3,6 +3,7 @@
 # work, and never report a goal on it; a tiny listing run still reports its goals.
 # Usage: bash script_bench_args.sh <dravik executable> <source folder> <build folder>
 set -uo pipefail
+source_dir=$(cd "$2" && pwd)
 build=$(cd "$3" && pwd)
 listing=$build/bench/bench_listing
 erase=$build/bench/bench_erase
@@ -64,6 +65,14 @@ refused "no files" "$erase" "$tmp/folder" --big-mib 1 --tree-files 1 --tree-fold
 refused "an unknown option" "$erase" "$tmp/folder" "${tiny[@]}" --fast
 refused "a folder that does not exist" "$erase" "$tmp/missing" "${tiny[@]}"
 refused "two folders" "$erase" "$tmp/folder" "$tmp/folder" "${tiny[@]}"
+
+# The image runner refuses before it makes or mounts anything; should it not, the last word keeps
+# the runner it calls from starting any benchmark.
+image=(bash "$source_dir/bench/on_ext4_image.sh" --parent "$tmp/folder")
+refused "an image of no size" "${image[@]}" --size 0 --only bench_nothing
+refused "an image size with letters" "${image[@]}" --size 8G --only bench_nothing
+refused "a files folder beside the image" "${image[@]}" --folder "$tmp/folder" --only bench_nothing
+refused "an image parent that does not exist" bash "$source_dir/bench/on_ext4_image.sh" --parent "$tmp/missing" --only bench_nothing
 
 # Real work, kept tiny: the goals come only with the lines counted.
 if timeout 120 "$listing" 25 "$tmp/folder" --rounds 1 --big-files 30 >"$tmp/out" 2>"$tmp/err" && grep -q '(25 lines)' "$tmp/out" &&

@@ -23,6 +23,7 @@ stand_in()
     {
         echo '#!/usr/bin/env bash'
         echo "echo \"\$*\" >\"$tmp/$name.args\""
+        echo "echo \"\${TMPDIR-unset}\" >\"$tmp/$name.tmpdir\""
         echo 'echo "some text of its own"'
         for row in "$@"; do printf 'printf "%%s\\n" %q\n' "$row"; done
         echo "exit $rc"
@@ -63,6 +64,11 @@ if run 0 "goals met" --rounds 2 --only bench_fast; then
     line_has "a memory limit" "peak memory" "80\.000 MB +limit +100\.000 MB +0\.80 +<= 1 +yes"
     [ "$(cat "$tmp/bench_fast.args")" = "--rounds 2" ] || fail "the rounds did not reach the benchmark: $(cat "$tmp/bench_fast.args")"
 fi
+mkdir "$tmp/disk"
+if run 0 "files on another folder" --only bench_fast --folder "$tmp/disk"; then
+    [ "$(cat "$tmp/bench_fast.tmpdir")" = "$tmp/disk" ] || fail "the folder did not reach the benchmark: $(cat "$tmp/bench_fast.tmpdir")"
+    grep -q "^Files on: $tmp/disk" "$tmp/out" || fail "the folder's file system is not said"
+fi
 if run 3 "a goal missed" --only bench_fast --only bench_slow; then
     line_has "a missed goal" "a tree" "2\.00 +<= 0\.2 +no"
     line_has "a met goal beside it" "5 files" "yes"
@@ -93,6 +99,8 @@ refused "an option without its value" --rounds
 refused "a benchmark that does not exist" --only bench_nothing
 refused "an unknown option" --fast
 refused "a build folder that does not exist" --build "$tmp/missing"
+refused "a files folder that does not exist" --folder "$tmp/missing"
+refused "a files folder not given" --only bench_fast --folder
 
 [ "$failures" -eq 0 ] || exit 1
 echo "PASS"
