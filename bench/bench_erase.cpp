@@ -138,14 +138,19 @@ struct Series {
     bool empty() const { return values.empty(); }
 };
 
-// One line for the one-table runner; a figure without work done is shown as "-".
+constexpr double NoGoal = -1; // a figure only reported
+
+// One line for the one-table runner; a figure without work done is shown as "-", and so is the
+// goal of a figure that has none.
 void row(const char* work, const Series& dravik, const char* reference, const Series& ref, double goal,
          const char* unit)
 {
+    const std::string goalText = goal == NoGoal ? std::string("-") : QString::number(goal).toStdString();
     if (dravik.empty() || ref.empty() || dravik.median() <= 0 || ref.median() <= 0)
-        std::printf("ROW\t%s\t-\t%s\t-\t%g\t%s\n", work, reference, goal, unit);
+        std::printf("ROW\t%s\t-\t%s\t-\t%s\t%s\n", work, reference, goalText.c_str(), unit);
     else
-        std::printf("ROW\t%s\t%.3f\t%s\t%.3f\t%g\t%s\n", work, dravik.median(), reference, ref.median(), goal, unit);
+        std::printf("ROW\t%s\t%.3f\t%s\t%.3f\t%s\t%s\n", work, dravik.median(), reference, ref.median(),
+                    goalText.c_str(), unit);
 }
 
 void limitRow(const char* work, const Series& value, double limit, const char* unit)
@@ -478,8 +483,9 @@ int main(int argc, char** argv)
         const std::string work = std::to_string(smallFiles) + " x 4 KiB marked files";
         row(work.c_str(), dravik, "same steps one file at a time", oneByOne, 0.5, "s");
         row(work.c_str(), dravik, "shred -n 0 -z -u", shred, 0.125, "s");
-        row((work + ", with the closing pause").c_str(), dravikPaused, "same steps one file at a time", oneByOne, 0.5,
-            "s");
+        // The pause is the same 2.1 s of animation whatever was erased; only the tree's is judged.
+        row((work + ", with the closing pause").c_str(), dravikPaused, "same steps one file at a time", oneByOne,
+            NoGoal, "s");
     }
 
     // (b) a folder tree through the whole folder deletion

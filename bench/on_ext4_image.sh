@@ -10,12 +10,7 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 usage="on_ext4_image.sh [--size GIB] [--parent FOLDER] [run_all.sh arguments...]"
-refuse()
-{
-    echo "on_ext4_image.sh: $1" >&2
-    echo "usage: $usage" >&2
-    exit 2
-}
+source "$here/bench/refuse.sh"
 
 size=8
 parent=$here/build
@@ -54,5 +49,5 @@ truncate -s "${size}G" "$work/ext4.img" || exit 1
 # Inodes for the listing benchmark's 1,000,000 files and the rest beside them.
 mkfs.ext4 -q -F -N 1300000 "$work/ext4.img" || exit 1
 mount -o loop "$work/ext4.img" "$mnt" || exit 1
-echo "Image: $work/ext4.img, ${size} GiB, $(findmnt -no FSTYPE,OPTIONS "$mnt"); journal: $(dumpe2fs -h "$work/ext4.img" 2>/dev/null | grep -q has_journal && echo yes || echo no)"
+echo "Image: $work/ext4.img, ${size} GiB, $(findmnt -no FSTYPE,OPTIONS "$mnt" | tr -s " "); journal: $(dumpe2fs -h "$work/ext4.img" 2>/dev/null | grep -q has_journal && echo yes || echo no)"
 "$here/bench/run_all.sh" --folder "$mnt" "$@"

@@ -3,19 +3,15 @@
 # goal, met.  Each benchmark (build/bench/bench_* programs, bench/bench_*.sh scripts) prints its
 # figures as lines "ROW<TAB>work<TAB>dravik<TAB>reference<TAB>reference value<TAB>goal<TAB>unit",
 # medians of interleaved rounds on identical files; its whole output is kept in a log beside the
-# table.  A figure printed as "-" was not measured and never counts as met.
+# table.  A figure printed as "-" was not measured and never counts as met; a goal printed as "-"
+# marks a figure that is only reported.
 # Usage: run_all.sh [--rounds N] [--build FOLDER] [--folder FOLDER] [--only NAME]...
 # --folder puts every benchmark's files (and its tools' temporary files) on that folder's disk.
 # Exit status: 0 all goals met, 1 a benchmark failed, 2 a refused command line, 3 a goal not met.
 set -uo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 usage="run_all.sh [--rounds N] [--build FOLDER] [--folder FOLDER] [--only NAME]..."
-refuse()
-{
-    echo "run_all.sh: $1" >&2
-    echo "usage: $usage" >&2
-    exit 2
-}
+source "$here/bench/refuse.sh"
 
 rounds=3
 build=$here/build
@@ -80,7 +76,7 @@ echo "Machine: $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg); $rounds ro
 if [ -n "$folder" ]; then
     # The programs take the temp folder by default; the script takes its folder as its last word.
     export TMPDIR=$folder
-    echo "Files on: $folder ($(findmnt -no FSTYPE,OPTIONS -T "$folder" 2>/dev/null || echo "file system unknown"))"
+    echo "Files on: $folder ($(findmnt -no FSTYPE,OPTIONS -T "$folder" 2>/dev/null | tr -s " " || echo "file system unknown"))"
 fi
 for b in "${benches[@]}"; do
     name=$(basename "$b")
@@ -116,13 +112,16 @@ BEGIN { printf "%-58s %13s  %-30s %13s %7s %6s  %s\n", "work", "Dravik", "refere
         unmet = 0 }
 NF >= 7 {
     ratio = "-"; met = "no"
-    if (isnum($3) && isnum($5) && $5 > 0 && isnum($6)) {
+    if (isnum($3) && isnum($5) && $5 > 0) {
         r = $3 / $5
         ratio = sprintf("%.2f", r)
-        met = (r <= $6 + 1e-9) ? "yes" : "no"
+        if (isnum($6))
+            met = (r <= $6 + 1e-9) ? "yes" : "no"
+        else if ($6 == "-")
+            met = "(reported)"
     }
     if ($3 == "-" || $5 == "-") met = "not measured"
-    if (met != "yes") unmet = 1
+    if (met != "yes" && met != "(reported)") unmet = 1
     printf "%-58s %13s  %-30s %13s %7s %6s  %s\n", substr($2, 1, 58), shown($3, $7), substr($4, 1, 30), shown($5, $7), ratio, ($6 == "-" ? "-" : "<= " $6), met
 }
 END { exit unmet }' "$rows"

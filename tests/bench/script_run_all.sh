@@ -33,6 +33,7 @@ stand_in()
 T=$'\t'
 stand_in bench_fast 0 "ROW${T}5 files${T}1.0${T}shred${T}4.0${T}0.5${T}s" "ROW${T}peak memory${T}80${T}limit${T}100${T}1${T}MB"
 stand_in bench_slow 0 "ROW${T}a tree${T}3.0${T}find + shred${T}1.5${T}0.2${T}s"
+stand_in bench_told 0 "ROW${T}with a pause${T}3.0${T}one by one${T}4.0${T}-${T}s"
 stand_in bench_empty 0 "ROW${T}nothing listed${T}-${T}ls -l${T}-${T}0.5${T}s"
 stand_in bench_broken 1
 stand_in bench_silent 0
@@ -73,6 +74,9 @@ if run 3 "a goal missed" --only bench_fast --only bench_slow; then
     line_has "a missed goal" "a tree" "2\.00 +<= 0\.2 +no"
     line_has "a met goal beside it" "5 files" "yes"
     [ "$(cat "$tmp/bench_slow.args")" = "--rounds 3" ] || fail "three rounds are not the default"
+fi
+if run 0 "a figure only reported" --only bench_told; then
+    line_has "a reported figure" "with a pause" "3\.000 s +one by one +4\.000 s +0\.75 +- +\(reported\)"
 fi
 if run 3 "nothing measured" --only bench_empty; then
     line_has "an empty figure" "nothing listed" "- +ls -l +- +- +<= 0\.5 +not measured"
