@@ -40,7 +40,8 @@ work=$(mktemp -d "$parent/bench-ext4-XXXXXX") || refuse "cannot make a folder in
 mnt=$work/mnt
 cleanup()
 {
-    mountpoint -q "$mnt" && umount "$mnt"
+    # A benchmark still ending (after Ctrl+C) keeps it busy: detach it then, it goes once free.
+    mountpoint -q "$mnt" && { umount "$mnt" 2>/dev/null || umount -l "$mnt"; }
     rm -rf "$work"
 }
 trap cleanup EXIT
