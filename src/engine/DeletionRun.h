@@ -4,7 +4,9 @@
 // warning and Cancel at the retry question end it through requestCancel().
 #include "platform/NativePath.h"
 
+#include <QHash>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QtGlobal>
 
@@ -27,10 +29,33 @@ struct LeftItem {
     QString reason;
 };
 
+// Names removed while other names still shared their file's data, by the file's device and
+// inode.  When one of those other names is erased later in the same run (it was chosen too, and
+// was by then the last), the data was overwritten after all and those names were not left.
+class SharedDataLeft {
+public:
+    void add(const NativePath& path, quint64 device, quint64 inode)
+    {
+        if (device != 0 || inode != 0)
+            m_names[{device, inode}].append(path);
+    }
+    // The names of that file removed earlier; they are forgotten here.
+    QList<NativePath> takeOverwritten(quint64 device, quint64 inode)
+    {
+        if (m_names.isEmpty() || (device == 0 && inode == 0))
+            return {};
+        return m_names.take({device, inode});
+    }
+
+private:
+    QHash<QPair<quint64, quint64>, QList<NativePath>> m_names;
+};
+
 class DeletionRun {
 public:
     DeletionCounters counters;
     QList<LeftItem> left;
+    SharedDataLeft sharedData;
     bool leftShown = false; // the list of what was left has been shown for this run
 
     bool cancelRequested() const { return m_cancel; }

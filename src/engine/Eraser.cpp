@@ -231,8 +231,7 @@ void Eraser::settle(const std::shared_ptr<EraseJob>& job)
         m_run.left.append({path, outcome.reason()});
         return done();
     }
-    if (outcome.gone && outcome.kind == EntryKind::SharedData)
-        m_run.left.append({path, outcome.reason()});
+    noteSharedData(path, outcome);
     if (outcome.namePending) {
         // The data is gone; the name joins its folder's held names (see eraseFile).
         m_files.holdName(*job->folder, path.fileName().bytes(), outcome.heldDevice, outcome.heldInode,
@@ -283,8 +282,7 @@ void Eraser::eraseFile(const FolderHandle* folder, const NativePath& path)
             m_run.left.append({path, outcome.reason()});
             return;
         }
-        if (outcome.gone && outcome.kind == EntryKind::SharedData)
-            m_run.left.append({path, outcome.reason()});
+        noteSharedData(path, outcome);
         // A held name counts as erased now: its data is gone; should the name stay, the count is
         // taken back when it is finished.
         if (outcome.gone || outcome.namePending) {
@@ -297,6 +295,22 @@ void Eraser::eraseFile(const FolderHandle* folder, const NativePath& path)
         }
         if (!askAfterFailure(path, outcome, added))
             return;
+    }
+}
+
+void Eraser::noteSharedData(const NativePath& path, const EraseOutcome& outcome)
+{
+    if (outcome.gone && outcome.kind == EntryKind::SharedData) {
+        m_run.left.append({path, outcome.reason()});
+        m_run.sharedData.add(path, outcome.heldDevice, outcome.heldInode);
+        return;
+    }
+    if (outcome.kind != EntryKind::Regular || !outcome.overwritten)
+        return;
+    for (const NativePath& earlier : m_run.sharedData.takeOverwritten(outcome.heldDevice, outcome.heldInode)) {
+        m_run.left.removeIf([&](const LeftItem& item) { return item.path == earlier; });
+        qCDebug(lcErase).noquote() << "erase: the data of" << earlier.displayText()
+                                   << "was overwritten after all, through" << path.displayText();
     }
 }
 

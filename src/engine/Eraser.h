@@ -93,6 +93,9 @@ private:
     // always once all are settled.
     void showLines(bool now);
     void finishNames(const std::function<void()>& finish);
+    // A name removed while its data was shared goes on the list of what was left, until the data
+    // is overwritten through another of its names later in the run.
+    void noteSharedData(const NativePath& path, const EraseOutcome& outcome);
     // After an attempt that left the file: bytes taken off, the question; true to try again.
     bool askAfterFailure(const NativePath& path, const EraseOutcome& outcome, qint64 added);
 

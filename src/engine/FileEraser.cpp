@@ -89,6 +89,12 @@ void fail(EraseOutcome& out, EraseStep step, int error, const NativePath& path)
                                      << "failed:" << systemReason(error);
 }
 
+void keepIdentity(EraseOutcome& out, const struct stat& st)
+{
+    out.heldDevice = static_cast<quint64>(st.st_dev);
+    out.heldInode = static_cast<quint64>(st.st_ino);
+}
+
 enum class WriteBehind { Going, NotOffered, Failed };
 
 // Hands chunk number `chunk` (just written) to the disk and waits for the one WriteBehindLag
@@ -297,6 +303,8 @@ EraseOutcome FileEraser::eraseIn(const FolderHandle& dir, const QByteArray& name
         // A link, device, FIFO or socket is never opened, and a file whose data other names share
         // is never overwritten: only this entry goes.
         out.kind = S_ISREG(st.st_mode) ? EntryKind::SharedData : EntryKind::Special;
+        if (out.kind == EntryKind::SharedData)
+            keepIdentity(out, st);
         removeName(dirfd, folder, name, out);
     } else {
         out.kind = EntryKind::Regular;
@@ -328,6 +336,7 @@ EraseOutcome FileEraser::eraseIn(const FolderHandle& dir, const QByteArray& name
             } else if (opened.st_nlink > 1 || opened.st_dev != st.st_dev) {
                 // Swapped for a hard link (or a mount) since the inspection: nothing is written.
                 out.kind = opened.st_nlink > 1 ? EntryKind::SharedData : EntryKind::MountPoint;
+                keepIdentity(out, opened);
                 fail(out, EraseStep::Open, EBUSY, path);
                 out.note = QStringLiteral("Its data is shared with other names and was not overwritten.");
             } else {
@@ -349,11 +358,11 @@ EraseOutcome FileEraser::eraseIn(const FolderHandle& dir, const QByteArray& name
                 fail(out, EraseStep::Close, errno, path);
             }
         }
+        if (out.overwritten)
+            keepIdentity(out, written);
         // Only a file whose every byte reached the disk is renamed and deleted.
         if (out.overwritten && handOverNames) {
             out.namePending = true;
-            out.heldDevice = static_cast<quint64>(written.st_dev);
-            out.heldInode = static_cast<quint64>(written.st_ino);
             return out;
         }
         if (out.overwritten && namesFinished) {
@@ -534,6 +543,8 @@ void FileEraser::renameHeld(const PendingFolder& folder, Leaving& file)
     out.kind = EntryKind::Regular;
     out.overwritten = true;
     out.bytesWritten = e.bytesWritten;
+    out.heldDevice = e.device;
+    out.heldInode = e.inode;
     struct stat now {};
     if (sys.fstatat(folder.fd, e.name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno != ENOENT)

@@ -83,8 +83,8 @@ struct EraseOutcome {
     // Overwritten, flushed and read back, but its name is still there: it goes later, together
     // with the other pending names of its folder (FileEraser::finishNames).
     bool namePending = false;
-    // With the name handed over (FileEraser::handOverNames): the identity of the file that was
-    // overwritten, which the name may only go with.
+    // The identity of the file that was overwritten (a name handed over or held may only go with
+    // it), or of the file whose data other names share.
     quint64 heldDevice = 0;
     quint64 heldInode = 0;
     QString note; // what the user is told besides the system's reason

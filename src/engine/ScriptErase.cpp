@@ -342,7 +342,7 @@ void ScriptErase::eraseFile(const NativePath& path, const FolderHandle* folder)
         return;
     }
     if (info.exists && info.isRegular && info.links > 1) {
-        removeNameOnly(path);
+        removeNameOnly(path, info.device, info.inode);
         return;
     }
     if (m_width <= 1) {
@@ -427,6 +427,10 @@ void ScriptErase::settle(const NativePath& path, const EraseOutcome& outcome)
             m_erased.bytes += outcome.bytesWritten;
             if (m_options.verbose)
                 say(QStringLiteral("erased ") + path.displayText() + QLatin1Char('\n'), false);
+            dataOverwritten(path, outcome.heldDevice, outcome.heldInode);
+        } else if (outcome.kind == EntryKind::SharedData) {
+            // It gained another name after it was inspected: only this name went.
+            nameOnlyRemoved(path, outcome.heldDevice, outcome.heldInode);
         } else if (outcome.kind == EntryKind::Special) {
             ++m_erased.files;
             if (m_options.verbose)
@@ -443,7 +447,7 @@ void ScriptErase::settle(const NativePath& path, const EraseOutcome& outcome)
     showProgress(false);
 }
 
-void ScriptErase::removeNameOnly(const NativePath& path)
+void ScriptErase::removeNameOnly(const NativePath& path, quint64 device, quint64 inode)
 {
     // Other names share this file's data: overwriting it would destroy what they hold.
     SysCalls& sys = sysCalls();
@@ -457,8 +461,27 @@ void ScriptErase::removeNameOnly(const NativePath& path)
         return;
     }
     m_changedFolders.insert(folderOf(path));
+    nameOnlyRemoved(path, device, inode);
+}
+
+void ScriptErase::nameOnlyRemoved(const NativePath& path, quint64 device, quint64 inode)
+{
     ++m_namesOnly;
+    m_sharedData.add(path, device, inode);
     reportLeft(path, QStringLiteral("has other hard links: this name was removed, the data was not overwritten"));
+}
+
+void ScriptErase::dataOverwritten(const NativePath& path, quint64 device, quint64 inode)
+{
+    for (const NativePath& earlier : m_sharedData.takeOverwritten(device, inode)) {
+        --m_namesOnly;
+        qCDebug(lcErase).noquote() << "the data of" << earlier.displayText() << "was overwritten after all, through"
+                                   << path.displayText();
+        say(QStringLiteral("dravik: ") + earlier.displayText() +
+                QStringLiteral(": its data was overwritten after all, through ") + path.displayText() +
+                QLatin1Char('\n'),
+            true);
+    }
 }
 
 void ScriptErase::removeTreeFolder(const NativePath& folder)

@@ -4,6 +4,7 @@
 // through each tree (never through a link to a folder, never into another mounted file system);
 // what a person would see in the window goes to the console instead: the question before the
 // erase, the progress, one line for each thing left behind with the system's reason, a summary.
+#include "engine/DeletionRun.h"
 #include "engine/EraserPool.h"
 #include "engine/FileEraser.h"
 #include "platform/Console.h"
@@ -70,7 +71,11 @@ private:
     // Takes back the files that have finished (waiting at most waitMs) and settles them.
     void pump(int waitMs);
     void finishFiles();
-    void removeNameOnly(const NativePath& path);
+    void removeNameOnly(const NativePath& path, quint64 device, quint64 inode);
+    // Its name went and its data stayed: other names share it.
+    void nameOnlyRemoved(const NativePath& path, quint64 device, quint64 inode);
+    // Its data was overwritten: names of the same file removed earlier were not left after all.
+    void dataOverwritten(const NativePath& path, quint64 device, quint64 inode);
     void removeTreeFolder(const NativePath& folder);
     // A subfolder removed with its parent's names, or not (its errno).
     void folderRemoved(const NativePath& folder, int error);
@@ -92,6 +97,7 @@ private:
     Tally m_planned;
     Tally m_erased;
     qint64 m_namesOnly = 0; // removed as names only: their data was not overwritten
+    SharedDataLeft m_sharedData;
     qint64 m_filesLeft = 0;
     qint64 m_foldersLeft = 0;
     qint64 m_pathsRefused = 0; // named on the command line but not erased at all

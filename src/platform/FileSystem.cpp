@@ -60,7 +60,8 @@ EntryInfo infoFrom(const struct statx& st, const NativePath& path)
     // more than the statx itself when a deletion counts 100,000 files.
     info.modified = QDateTime::fromMSecsSinceEpoch(
         static_cast<qint64>(st.stx_mtime.tv_sec) * 1000 + st.stx_mtime.tv_nsec / 1000000, Qt::UTC);
-    info.device = (static_cast<quint64>(st.stx_dev_major) << 32) | st.stx_dev_minor;
+    // Encoded as stat() gives st_dev, so the two compare.
+    info.device = ::makedev(st.stx_dev_major, st.stx_dev_minor);
     info.inode = st.stx_ino;
     info.links = st.stx_nlink;
     info.mountRoot = (st.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) && (st.stx_attributes & STATX_ATTR_MOUNT_ROOT);

@@ -36,6 +36,8 @@ public:
     std::function<bool(const NativePath&)> onUnlink;       // a file's entry
     std::function<bool(const NativePath&)> onRemoveFolder; // an empty folder
     std::function<void(int fd)> onFstat;                   // before each fstat of a descriptor
+    // Before each fstatat of a name; dirfd is AT_FDCWD for a whole path.
+    std::function<void(int dirfd, const NativePath&)> onInspect;
     // One file's steps, by the path of the descriptor: "write", "flush" and "read" (a read that
     // is refused returns bytes that are not what was written).  For faults in one file of many.
     std::function<bool(const NativePath& file, const char* call)> onFileCall;
@@ -87,6 +89,13 @@ public:
     static NativePath pathAt(int dirfd, const char* name)
     {
         return dirfd == AT_FDCWD ? NativePath(name) : pathOf(dirfd) / QByteArray(name);
+    }
+
+    int fstatat(int dirfd, const char* name, struct stat* st, int flags) override
+    {
+        if (onInspect)
+            onInspect(dirfd, pathAt(dirfd, name));
+        return SysCalls::fstatat(dirfd, name, st, flags);
     }
 
     int openat(int dirfd, const char* name, int flags, mode_t mode) override

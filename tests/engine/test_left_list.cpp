@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
+#include <fcntl.h>
 #include <functional>
 #include <unistd.h>
 
@@ -271,5 +272,39 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"tree/mnt/", "It is another mounted file system"}},
                  {"tree/a"}}),
     [](const testing::TestParamInfo<LeftCase>& info) { return std::string(info.param.name); });
+
+TEST(LeftListOfSharedData, EveryNameOfOneFileMarkedLeavesNoItemItsDataIsOverwrittenThroughTheLast)
+{
+    ensureCoreApplication();
+    ServicesOverride scope;
+    services().clock = [t = 0.0]() mutable { return t += 0.2; };
+    services().sound = {};
+    AppFolder.clear();
+    Fixture f;
+    ASSERT_TRUE(f.dir.ok());
+    const NativePath a = f.dir.write("a", "data of three names");
+    ASSERT_EQ(::link(a.constData(), f.dir.file("b").constData()), 0);
+    ASSERT_EQ(::link(a.constData(), f.dir.file("c").constData()), 0);
+    const int data = ::open(a.constData(), O_RDONLY | O_CLOEXEC); // the file itself, whatever its names
+    ASSERT_GE(data, 0);
+    FakeMainWindow main(f.dir.path());
+    DeletionEngine engine(main, f.view);
+    // One at a time: "a" and "b" go as names while "c" still shares the data, then "c" is the last.
+    engine.eraser.setFilesInFlight(1);
+    f.prompts.answerMessages({MsgAnswer::Yes}); // the special-files warning
+    f.prompts.answerConfirms({true});
+    markAll(main, f, {"a", "b", "c"});
+    engine.MenuFileDelete_Click();
+
+    char seen[64] = {};
+    const ssize_t n = ::pread(data, seen, sizeof seen, 0);
+    ::close(data);
+    ASSERT_GT(n, 19);
+    EXPECT_EQ(QByteArray(seen, static_cast<qsizetype>(n)), QByteArray(n, ' '));
+    for (const char* name : {"a", "b", "c"})
+        EXPECT_FALSE(entryExists(f.dir.file(name))) << name;
+    EXPECT_TRUE(f.prompts.leftLists.isEmpty())
+        << "listed as left: " << f.prompts.leftLists.value(0).items.value(0).path.toStdString();
+}
 
 } // namespace

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <fcntl.h>
 #include <unistd.h>
 
 using namespace dravik;
@@ -106,6 +108,57 @@ TEST(ScriptErase, AFileWithOtherHardLinksLosesOnlyItsNameAndItsDataStays)
     EXPECT_EQ(ops.writes, 0);
     EXPECT_EQ(rec.err,
               QStringLiteral("dravik: ") + shared.displayText() +
+                  QStringLiteral(": has other hard links: this name was removed, the data was not overwritten\n"
+                                 "dravik: erased 0 files (0 B); left: the data of 1 file with other hard "
+                                 "links\n"));
+}
+
+TEST(ScriptErase, EveryNameOfOneFileChosenLeavesNothingItsDataIsOverwrittenThroughTheLast)
+{
+    TempFolder temp;
+    const NativePath a = temp.write("a", "data of three names");
+    const NativePath b = temp.file("b"), c = temp.file("c");
+    ASSERT_EQ(::link(a.constData(), b.constData()), 0);
+    ASSERT_EQ(::link(a.constData(), c.constData()), 0);
+    const int data = ::open(a.constData(), O_RDONLY | O_CLOEXEC); // the file itself, whatever its names
+    ASSERT_GE(data, 0);
+    RecordingConsole rec;
+    EXPECT_EQ(ScriptErase(erasing({a, b, c}), rec.console).run(), ExitAllErased);
+    char seen[64] = {};
+    const ssize_t n = ::pread(data, seen, sizeof seen, 0);
+    ::close(data);
+    ASSERT_GT(n, 19);
+    EXPECT_EQ(QByteArray(seen, static_cast<qsizetype>(n)), QByteArray(n, ' '));
+    for (const NativePath& p : {a, b, c})
+        EXPECT_FALSE(entryExists(p)) << p.displayText().toStdString();
+    const QString sharedLine =
+        QStringLiteral(": has other hard links: this name was removed, the data was not overwritten\n");
+    const QString afterAll = QStringLiteral(": its data was overwritten after all, through ") + c.displayText() + '\n';
+    EXPECT_EQ(rec.err, "dravik: " + a.displayText() + sharedLine + "dravik: " + b.displayText() + sharedLine +
+                           "dravik: " + a.displayText() + afterAll + "dravik: " + b.displayText() + afterAll);
+    EXPECT_TRUE(rec.out.isEmpty()) << "a clean run says nothing more: " << rec.out.toStdString();
+}
+
+TEST(ScriptErase, AFileThatGainsANameBeforeItsOpenIsToldAsLeftNotPassedOver)
+{
+    // The link is made between the run's own look at the file and the eraser's (in its folder).
+    TempFolder temp;
+    const NativePath a = temp.write("a", "shared later");
+    const NativePath other = temp.file("other");
+    WatchedOps ops;
+    std::atomic_bool linked = false;
+    ops.onInspect = [&](int dirfd, const NativePath& path) {
+        if (dirfd != AT_FDCWD && path == a && !linked.exchange(true))
+            ASSERT_EQ(::link(a.constData(), other.constData()), 0);
+    };
+    RecordingConsole rec;
+    EXPECT_EQ(ScriptErase(erasing({a}), rec.console).run(), ExitSomethingLeft);
+    EXPECT_TRUE(linked);
+    EXPECT_FALSE(entryExists(a));
+    EXPECT_EQ(TempFolder::read(other), "shared later");
+    EXPECT_EQ(ops.writes, 0);
+    EXPECT_EQ(rec.err,
+              QStringLiteral("dravik: ") + a.displayText() +
                   QStringLiteral(": has other hard links: this name was removed, the data was not overwritten\n"
                                  "dravik: erased 0 files (0 B); left: the data of 1 file with other hard "
                                  "links\n"));
