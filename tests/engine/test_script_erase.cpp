@@ -95,24 +95,6 @@ EraseOptions erasing(QList<NativePath> paths, bool recursive = false)
     return o;
 }
 
-TEST(ScriptErase, AFileWithOtherHardLinksLosesOnlyItsNameAndItsDataStays)
-{
-    TempFolder temp;
-    const NativePath shared = temp.write("shared", "data of two names");
-    ASSERT_EQ(::link(shared.constData(), temp.file("other").constData()), 0);
-    WatchedOps ops;
-    RecordingConsole rec;
-    EXPECT_EQ(ScriptErase(erasing({shared}), rec.console).run(), ExitSomethingLeft);
-    EXPECT_FALSE(entryExists(shared));
-    EXPECT_EQ(TempFolder::read(temp.file("other")), "data of two names");
-    EXPECT_EQ(ops.writes, 0);
-    EXPECT_EQ(rec.err,
-              QStringLiteral("dravik: ") + shared.displayText() +
-                  QStringLiteral(": has other hard links: this name was removed, the data was not overwritten\n"
-                                 "dravik: erased 0 files (0 B); left: the data of 1 file with other hard "
-                                 "links\n"));
-}
-
 TEST(ScriptErase, EveryNameOfOneFileChosenLeavesNothingItsDataIsOverwrittenThroughTheLast)
 {
     TempFolder temp;
@@ -139,23 +121,33 @@ TEST(ScriptErase, EveryNameOfOneFileChosenLeavesNothingItsDataIsOverwrittenThrou
     EXPECT_TRUE(rec.out.isEmpty()) << "a clean run says nothing more: " << rec.out.toStdString();
 }
 
-TEST(ScriptErase, AFileThatGainsANameBeforeItsOpenIsToldAsLeftNotPassedOver)
+// A file with another name outside what was chosen loses only its chosen name, whether the other
+// name was there from the start or came between the run's own look at the file and the eraser's
+// (in its folder): the data stays, and the run says so.
+class ScriptEraseSharedData : public testing::TestWithParam<bool> {};
+
+TEST_P(ScriptEraseSharedData, AFileWithAnotherNameLosesOnlyItsNameAndItsDataStays)
 {
-    // The link is made between the run's own look at the file and the eraser's (in its folder).
+    const bool linkedLate = GetParam();
     TempFolder temp;
-    const NativePath a = temp.write("a", "shared later");
+    const NativePath a = temp.write("a", "data of two names");
     const NativePath other = temp.file("other");
     WatchedOps ops;
     std::atomic_bool linked = false;
-    ops.onInspect = [&](int dirfd, const NativePath& path) {
-        if (dirfd != AT_FDCWD && path == a && !linked.exchange(true))
-            ASSERT_EQ(::link(a.constData(), other.constData()), 0);
-    };
+    if (linkedLate) {
+        ops.onInspect = [&](int dirfd, const NativePath& path) {
+            if (dirfd != AT_FDCWD && path == a && !linked.exchange(true))
+                ASSERT_EQ(::link(a.constData(), other.constData()), 0);
+        };
+    } else {
+        ASSERT_EQ(::link(a.constData(), other.constData()), 0);
+        linked = true;
+    }
     RecordingConsole rec;
     EXPECT_EQ(ScriptErase(erasing({a}), rec.console).run(), ExitSomethingLeft);
     EXPECT_TRUE(linked);
     EXPECT_FALSE(entryExists(a));
-    EXPECT_EQ(TempFolder::read(other), "shared later");
+    EXPECT_EQ(TempFolder::read(other), "data of two names");
     EXPECT_EQ(ops.writes, 0);
     EXPECT_EQ(rec.err,
               QStringLiteral("dravik: ") + a.displayText() +
@@ -163,6 +155,11 @@ TEST(ScriptErase, AFileThatGainsANameBeforeItsOpenIsToldAsLeftNotPassedOver)
                                  "dravik: erased 0 files (0 B); left: the data of 1 file with other hard "
                                  "links\n"));
 }
+
+INSTANTIATE_TEST_SUITE_P(WhenTheOtherNameCame, ScriptEraseSharedData, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "JustBeforeTheEraserOpensIt" : "BeforeTheRun");
+                         });
 
 TEST(ScriptErase, FoldersHoldingAFileThatStayedGetNoLinesOfTheirOwn)
 {
