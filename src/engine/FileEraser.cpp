@@ -434,7 +434,8 @@ void FileEraser::holdName(const FolderHandle& folder, const QByteArray& name, qu
     }
     // No descriptor of its own for the folder: the name goes now, through the caller's.
     const PendingFolder now{folder.fd(), folder.id(), folder.path(), {}};
-    finishFile(now, entry);
+    std::vector<Leaving> one{{&entry, {}, {}, 0}};
+    finishHeldFiles(now, one);
 }
 
 bool FileEraser::removeFolderLater(const FolderHandle& parent, const QByteArray& name)
@@ -494,9 +495,7 @@ void FileEraser::finishFolder(PendingFolder folder)
     for (const PendingEntry& e : folder.entries)
         if (!e.isFolder)
             files.push_back({&e, {}, {}, 0});
-    renameAndUnlinkHeld(folder, files);
-    for (Leaving& file : files)
-        checkGone(folder, file);
+    finishHeldFiles(folder, files);
     for (const PendingEntry& e : folder.entries) {
         if (!e.isFolder)
             continue;
@@ -525,13 +524,11 @@ void FileEraser::finishFolder(PendingFolder folder)
     ::close(folder.fd);
 }
 
-void FileEraser::finishFile(const PendingFolder& folder, const PendingEntry& e)
+void FileEraser::finishHeldFiles(const PendingFolder& folder, std::vector<Leaving>& files)
 {
-    Leaving file{&e, {}, {}, 0};
-    renameHeld(folder, file);
-    if (!file.random.isEmpty())
-        unlinkRenamed(folder, file);
-    checkGone(folder, file);
+    renameAndUnlinkHeld(folder, files);
+    for (Leaving& file : files)
+        checkGone(folder, file);
 }
 
 void FileEraser::renameHeld(const PendingFolder& folder, Leaving& file)
@@ -559,7 +556,7 @@ void FileEraser::renameHeld(const PendingFolder& folder, Leaving& file)
     }
 }
 
-bool FileEraser::unlinkRenamed(const PendingFolder& folder, Leaving& file)
+void FileEraser::unlinkRenamed(const PendingFolder& folder, Leaving& file)
 {
     // Only the random name goes, and only while it is still the file that was overwritten.
     SysCalls& sys = sysCalls();
@@ -570,7 +567,6 @@ bool FileEraser::unlinkRenamed(const PendingFolder& folder, Leaving& file)
         file.unlinkError = ESTALE;
     else if (sys.unlinkat(folder.fd, file.random.constData(), 0) != 0)
         file.unlinkError = errno;
-    return file.unlinkError == 0;
 }
 
 void FileEraser::renameAndUnlinkHeld(const PendingFolder& folder, std::vector<Leaving>& files)

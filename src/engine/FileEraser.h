@@ -199,10 +199,11 @@ private:
     };
     PendingFolder* pendingFolder(const FolderHandle& folder);
     void finishFolder(PendingFolder folder);
-    void finishFile(const PendingFolder& folder, const PendingEntry& entry);
+    // Renames and unlinks held files of one folder, then looks that each is gone.
+    void finishHeldFiles(const PendingFolder& folder, std::vector<Leaving>& files);
     void renameHeld(const PendingFolder& folder, Leaving& file);
     void renameAndUnlinkHeld(const PendingFolder& folder, std::vector<Leaving>& files);
-    static bool unlinkRenamed(const PendingFolder& folder, Leaving& file);
+    static void unlinkRenamed(const PendingFolder& folder, Leaving& file);
     void checkGone(const PendingFolder& folder, Leaving& file);
 
     std::vector<PendingFolder> m_pending;

@@ -128,11 +128,16 @@ TEST_F(EraseSteps, ReadOnlyFileIsMadeWritableThroughItsOwnDescriptorAndALinksTar
 
 // ---- faults that stop the file before its rename -------------------------------------------
 
+// 40 erase blocks: the range a big file's writes hand to the disk at a time.
+constexpr qint64 Chunk = 40 * EraseBlockSize;
+
 struct Fatal {
     const char* name;
     std::function<void(WatchedOps&)> fault;
     EraseStep step;
     int error;
+    qint64 length = 2 * EraseBlockSize + 5;
+    qint64 writtenWhenStopped = -1; // >= 0: the bytes written when the fault stopped the file
 };
 
 class FatalFault : public EraseSteps, public testing::WithParamInterface<Fatal> {};
@@ -140,12 +145,14 @@ class FatalFault : public EraseSteps, public testing::WithParamInterface<Fatal> 
 TEST_P(FatalFault, FileIsNeitherRenamedNorDeletedAndTheReasonIsKept)
 {
     const Fatal& c = GetParam();
-    const QByteArray data(2 * EraseBlockSize + 5, 'k');
+    const QByteArray data(c.length, 'k');
     const NativePath file = temp.write("kept.bin", data);
     c.fault(ops);
 
     const EraseOutcome out = files.erase(file);
 
+    if (c.writtenWhenStopped >= 0)
+        EXPECT_EQ(out.bytesWritten, c.writtenWhenStopped) << "not stopped where the fault came";
     EXPECT_FALSE(out.gone);
     EXPECT_FALSE(out.overwritten);
     ASSERT_TRUE(out.failedStep.has_value());
@@ -186,7 +193,15 @@ INSTANTIATE_TEST_SUITE_P(
                               o.failError = EACCES;
                               o.onOpen = [](const NativePath&) { return false; };
                           },
-                          EraseStep::Open, EACCES}),
+                          EraseStep::Open, EACCES},
+                    // The kernel reports a write-back error to a descriptor once: seen while the
+                    // writes wait for a range (after the third), the final flush would succeed.
+                    Fatal{"AWriteBackErrorSeenWhileWaitingIsAFailedFlush",
+                          [](WatchedOps& o) {
+                              o.syncRangeError = EIO;
+                              o.syncRangeWaitsOnly = true;
+                          },
+                          EraseStep::Flush, EIO, 4 * Chunk, 3 * Chunk}),
     [](const testing::TestParamInfo<Fatal>& info) { return std::string(info.param.name); });
 
 TEST_F(EraseSteps, RenameRefusedLeavesTheFileWithTheReason)
@@ -204,8 +219,6 @@ TEST_F(EraseSteps, RenameRefusedLeavesTheFileWithTheReason)
 
 // ---- write-behind of big files --------------------------------------------------------------
 
-// 40 erase blocks: the range a big file's writes hand to the disk at a time.
-constexpr qint64 Chunk = 40 * EraseBlockSize;
 constexpr unsigned WaitFlags = SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER;
 
 struct WriteBehindCase {
@@ -267,26 +280,6 @@ TEST_F(EraseSteps, WriteBehindNotOfferedLeavesItAllToTheFlush)
     EXPECT_EQ(*contentsAtDelete, QByteArray(length - 1 + 600, ' '));
     EXPECT_EQ(ops.rangeCalls.size(), 1) << "asked again after it was refused";
     EXPECT_EQ(ops.flushes, 1);
-}
-
-TEST_F(EraseSteps, AWriteBackErrorSeenWhileWaitingStopsTheFileAsAFailedFlush)
-{
-    // The kernel reports a write-back error to a descriptor once: seen here, the final flush
-    // would succeed, so this is where the file must be stopped.
-    const NativePath file = temp.write("kept.bin", QByteArray(4 * Chunk, 'k'));
-    ops.syncRangeError = EIO;
-    ops.syncRangeWaitsOnly = true;
-
-    const EraseOutcome out = files.erase(file);
-
-    EXPECT_FALSE(out.overwritten);
-    EXPECT_FALSE(out.gone);
-    EXPECT_EQ(out.failedStep, EraseStep::Flush);
-    EXPECT_EQ(out.error, EIO);
-    EXPECT_EQ(out.bytesWritten, 3 * Chunk) << "not stopped at the first wait, after the third chunk";
-    EXPECT_TRUE(ops.renamedTo.isEmpty());
-    EXPECT_TRUE(ops.unlinked.isEmpty());
-    EXPECT_TRUE(entryExists(file));
 }
 
 // ---- held names -------------------------------------------------------------------------------
