@@ -12,7 +12,8 @@ QString volumeSummaryLine(const NativePath& folder)
            volumeVerdictOf(folder).line;
 }
 
-std::optional<int> runWithoutWindow(const CommandRequest& request, Console& console, std::function<bool()> interrupted)
+std::optional<int> runWithoutWindow(const CommandRequest& request, Console& console, std::function<bool()> interrupted,
+                                    std::function<bool()> interruptedAgain)
 {
     switch (request.kind) {
     case CommandKind::Help:
@@ -27,6 +28,7 @@ std::optional<int> runWithoutWindow(const CommandRequest& request, Console& cons
     case CommandKind::Erase: {
         ScriptErase erase(request.erase, console);
         erase.interrupted = std::move(interrupted);
+        erase.interruptedAgain = std::move(interruptedAgain);
         erase.volumeVerdict = volumeSummaryLine;
         return erase.run();
     }

@@ -14,7 +14,8 @@ namespace dravik {
 // The summary's line for the volume of a folder: "volume /home/: ext4 on a spinning disk: ...".
 QString volumeSummaryLine(const NativePath& folder);
 
+// interrupted: Ctrl+C was pressed once; interruptedAgain: twice.
 std::optional<int> runWithoutWindow(const CommandRequest& request, Console& console,
-                                    std::function<bool()> interrupted = {});
+                                    std::function<bool()> interrupted = {}, std::function<bool()> interruptedAgain = {});
 
 } // namespace dravik

@@ -10,22 +10,35 @@
 
 #include <atomic>
 #include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
-std::atomic<bool> interruptRequested{false};
+std::atomic<int> interruptions{0};
 
-// The first Ctrl+C lets the file being erased finish; a second one ends the process at once.
-void onInterrupt(int signal)
+// The first Ctrl+C (or SIGTERM) lets the files begun finish and begins nothing new; a second one
+// stops them at their next block.  Either way the run ends with its summary, never silently.
+void onInterrupt(int)
 {
-    interruptRequested = true;
-    std::signal(signal, SIG_DFL);
+    interruptions.fetch_add(1);
+}
+
+// As many descriptors as the system lets this user have: a file keeps its descriptor until its
+// name goes, and a folder's names go together.
+void raiseDescriptorLimit()
+{
+    struct rlimit limit {};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+    }
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    raiseDescriptorLimit();
     QList<QByteArray> raw;
     for (int i = 0; i < argc; ++i)
         raw.append(QByteArray(argv[i]));
@@ -42,7 +55,9 @@ int main(int argc, char** argv)
         std::signal(SIGINT, onInterrupt);
         std::signal(SIGTERM, onInterrupt);
         dravik::Console console = dravik::standardConsole();
-        return dravik::runWithoutWindow(request, console, [] { return interruptRequested.load(); }).value_or(2);
+        return dravik::runWithoutWindow(
+                   request, console, [] { return interruptions.load() > 0; }, [] { return interruptions.load() > 1; })
+            .value_or(2);
     }
 
     // Before anything opens the sound system: without a sound server it would complain on

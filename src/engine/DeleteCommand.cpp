@@ -14,6 +14,26 @@ namespace {
 const QString CR = QStringLiteral("\r");
 constexpr int CountingEventIntervalMs = 5;
 constexpr int BetweenFilesMs = 10;
+
+// A plain file for the folder questions.  Besides the normal files, a file whose every name lies
+// in the folder is one: its data is no one else's, and the folder is not empty while it is there.
+bool holdsFileToErase(const NativePath& folder)
+{
+    if (folderHasNormalFile(folder))
+        return true;
+    const FolderHandle dir = openFolderNoFollow(folder);
+    if (!dir.isOpen())
+        return false;
+    QHash<QPair<quint64, quint64>, quint64> names;
+    for (const NativePath& name : listFileNames(folder)) {
+        const EntryInfo info = statEntryAt(dir.fd(), name.bytes());
+        if (!info.isRegular || info.links <= 1 || info.mountRoot || (info.attributes & AttrHidden))
+            continue;
+        if (++names[{info.device, info.inode}] >= info.links)
+            return true;
+    }
+    return false;
+}
 } // namespace
 
 void DeletionEngine::MenuFileDeleteAll_Click()
@@ -60,9 +80,12 @@ void DeletionEngine::MenuFileDelete_Click()
     }
 
     // Counting pass.  Events run every few milliseconds, not at every entry: a full pass of the
-    // event loop per entry cost as much as the entry's statx on a folder of 100,000 files.
+    // event loop per entry cost as much as the entry's statx on a folder of 100,000 files.  Each
+    // marked file is pinned here, before the question: what stands under its name later and is
+    // not that file is not touched.
     const int count = m_main.EntryCount();
     EventPacer letEventsRun(CountingEventIntervalMs);
+    QList<std::pair<QByteArray, EntryInfo>> marked;
     for (int i = 0; i < count && i < m_main.EntryCount(); ++i) {
         letEventsRun();
         if (!m_main.IsMarked(i))
@@ -70,6 +93,8 @@ void DeletionEngine::MenuFileDelete_Click()
         addCapped(run.counters.TotalFiles, 1);
         const QByteArray name = m_main.EntryName(i).bytes();
         const EntryInfo info = statEntryAt(dir.fd(), name);
+        marked.append({name, info});
+        eraser.run().noteChosen(info);
         if (info.isRegular)
             addCapped(run.counters.TotalBytes, info.length);
         if (!m_main.SpecialWarningShown())
@@ -101,10 +126,10 @@ void DeletionEngine::MenuFileDelete_Click()
         m_progress.setVisible(ProgressLine::lblFilesErased, false);
     m_progress.repaint(ProgressLine::lblTotalBytes);
 
-    // Erase pass: marks and names are read from the list afresh, each file by its real name.
-    // With files in flight, events between files are paced as they are between blocks: a
-    // click still gets through within milliseconds, and 5,000 small files do not pay for
-    // 10,000 event passes.
+    // Erase pass, over the entries marked and pinned above (the marks cannot change while a
+    // deletion runs), each file by its real name.  With files in flight, events between files
+    // are paced as they are between blocks: a click still gets through within milliseconds,
+    // and 5,000 small files do not pay for 10,000 event passes.
     EventPacer paced(BetweenFilesMs);
     const auto betweenFiles = [&] {
         if (eraser.filesInFlight() > 1)
@@ -112,24 +137,23 @@ void DeletionEngine::MenuFileDelete_Click()
         else
             DoEvents();
     };
-    const int entries = m_main.EntryCount();
-    for (int i = 0; i < entries && i < m_main.EntryCount(); ++i) {
+    for (qsizetype i = 0; i < marked.size(); ++i) {
         betweenFiles();
-        if (!m_main.IsMarked(i))
-            continue;
         betweenFiles();
         if (!m_progress.cancelVisible()) {
-            // The files already in flight are finished and counted before the count is shown.
+            // The files already in flight are finished, and their names gone, before the count
+            // is shown.
             eraser.FinishFiles();
-            leaveUnreached(dir, i);
+            leaveUnreached(dir, marked, i);
             cancelSeenBetweenFiles();
             return;
         }
+        const auto& [name, info] = marked.at(i);
         // Not begun when the run was cancelled meanwhile (at the question for a file back).
-        const bool begun = eraser.StartFileIn(dir, m_main.EntryName(i).bytes());
+        const bool begun = eraser.StartFileIn(dir, name, eraser.run().pinOf(info));
         if (run.cancelRequested()) {
             eraser.FinishFiles();
-            leaveUnreached(dir, begun ? i + 1 : i);
+            leaveUnreached(dir, marked, begun ? i + 1 : i);
             endAfterCancel();
             return;
         }
@@ -150,7 +174,7 @@ void DeletionEngine::MenuFileDelete_Click()
 void DeletionEngine::emptyFolderRemoval(NativePath folder)
 {
     for (;;) {
-        if (folderHasNormalFile(folder) || HasSubfolders(folder) || isVolumeRoot(folder))
+        if (holdsFileToErase(folder) || HasSubfolders(folder) || isVolumeRoot(folder))
             return;
         if (!Confirm(QStringLiteral("The following folder is empty, and no subfolders exist.  Would you like to "
                                     "remove it now?") +
@@ -179,17 +203,17 @@ void DeletionEngine::nothingMarked(const NativePath& folder)
     const QString treeWarning = QStringLiteral(
         "Answering \"Yes\" will PERMANENTLY delete/remove the above folder, the folders beneath it, AND any and ALL "
         "files that may be in those folders!");
-    if (!folderHasNormalFile(folder) && !HasSubfolders(folder)) {
+    if (!holdsFileToErase(folder) && !HasSubfolders(folder)) {
         emptyFolderRemoval(folder);
         return;
     }
-    if (!folderHasNormalFile(folder) && HasSubfolders(folder)) {
+    if (!holdsFileToErase(folder) && HasSubfolders(folder)) {
         if (Confirm(QStringLiteral("Delete the following folder and all the subfolders beneath it?") + CR + CR + path,
                     treeWarning))
             DeleteFolder(folder);
         return;
     }
-    if (folderHasNormalFile(folder) && HasSubfolders(folder)) {
+    if (holdsFileToErase(folder) && HasSubfolders(folder)) {
         if (Confirm(QStringLiteral("No files selected.  Delete the following folder and all the subfolders "
                                    "beneath it?") +
                         CR + CR + path,
@@ -197,7 +221,7 @@ void DeletionEngine::nothingMarked(const NativePath& folder)
             DeleteFolder(folder);
         return;
     }
-    if (folderHasNormalFile(folder) && !HasSubfolders(folder)) {
+    if (holdsFileToErase(folder) && !HasSubfolders(folder)) {
         if (Confirm(QStringLiteral("No files selected.  Delete all the files shown in the following folder now?") + CR +
                         CR + path,
                     QStringLiteral("Answering \"Yes\" will PERMANENTLY delete ALL the files!")))

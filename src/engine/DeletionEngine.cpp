@@ -75,7 +75,7 @@ void DeletionEngine::reportLeft()
         return;
     run.leftShown = true;
     LeftListRequest request{
-        QStringLiteral("Not Everything Was Erased"), QStringLiteral("These were chosen but left as they were:"), {}};
+        QStringLiteral("Not Everything Was Erased"), QStringLiteral("These were chosen but not erased:"), {}};
     for (const LeftItem& item : std::as_const(run.left)) {
         qCWarning(lcErase).noquote() << "left:" << item.path.displayText() << "-" << item.reason;
         request.items.append({item.path.displayText(), item.reason});
@@ -83,16 +83,17 @@ void DeletionEngine::reportLeft()
     prompts().showLeft(request);
 }
 
-void DeletionEngine::leaveUnreached(const FolderHandle& dir, int from)
+void DeletionEngine::leaveUnreached(const FolderHandle& dir, const QList<std::pair<QByteArray, EntryInfo>>& marked,
+                                    qsizetype from)
 {
-    for (int i = from; i < m_main.EntryCount(); ++i)
-        if (m_main.IsMarked(i))
-            run.left.append({dir.path() / m_main.EntryName(i).bytes(),
-                             QStringLiteral("Not erased: the run was cancelled before it was reached.")});
+    for (qsizetype i = from; i < marked.size(); ++i)
+        eraser.run().record(untouched(dir.path() / marked.at(i).first, cancelledReason()));
 }
 
 void DeletionEngine::cancelSeenBetweenFiles()
 {
+    // The count the message gives is what is gone from the disk: the held names go first.
+    eraser.FinishNames();
     abortedMessage(false);
     run.requestCancel();
     endAfterCancel();

@@ -62,7 +62,8 @@ private:
     // (once), and the same in the log.
     void reportLeft();
     // The marked entries from index on were not reached: a cancel ended the run.
-    void leaveUnreached(const FolderHandle& dir, int from);
+    void leaveUnreached(const FolderHandle& dir, const QList<std::pair<QByteArray, EntryInfo>>& marked,
+                        qsizetype from);
 
     MainWindowPort& m_main;
     ProgressView& m_progress;

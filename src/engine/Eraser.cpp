@@ -20,8 +20,6 @@ namespace {
 // Events run before a block at most this often: a file of many blocks is not slowed by a
 // repaint of the progress window for every 200 KB, and Cancel still answers at once.
 constexpr int EventIntervalMs = 10;
-// While files are in flight the waiting thread looks up at least this often.
-constexpr int FlightWaitMs = 10;
 // With many small files in flight, redrawing the lines for each file would cost more than
 // erasing it: they are redrawn this often.
 constexpr qint64 LineIntervalMs = 20;
@@ -43,30 +41,37 @@ QString UnableToDeleteQuestion(const QString& path, const QString& reason)
 }
 
 Eraser::Eraser(DeletionRun& run, ProgressView& view, int filesInFlight)
-    : m_run(run), m_view(view), m_events(EventPacer(EventIntervalMs)), m_width(std::max(1, filesInFlight))
+    : m_run(run), m_view(view), m_erase(run.counters, filesInFlight), m_events(EventPacer(EventIntervalMs))
 {
-    m_files.flushGate = &m_flushGate;
+    RunHooks& h = m_erase.hooks;
+    h.stopRequested = [this] { return m_run.cancelRequested(); };
+    h.begun = [this](const NativePath& path) {
+        m_begun = path;
+        if (m_inline || m_erase.filesInFlight() <= 1 || m_shown.isEmpty()) {
+            m_shown = path;
+            m_view.setText(ProgressLine::ErasingData, QStringLiteral("Erasing Data in: ") + path.displayText());
+        }
+    };
+    h.counted = [this](bool files) {
+        (files ? m_filesChanged : m_bytesChanged) = true;
+        // One file at a time: every block shows at once, as does every file counted.
+        if (m_inline || m_erase.filesInFlight() <= 1)
+            showLines(true);
+    };
+    h.retry = [this](const ItemRecord& record) { return askAgain(record); };
+    h.settled = [this](const ItemRecord& record) { settled(record); };
+    h.waiting = [this] {
+        showLines(false);
+        if (m_events)
+            m_events();
+    };
+    m_erase.setBeforeBlock([this] {
+        if (m_events)
+            m_events();
+    });
 }
 
-// The pool lets each worker finish the file it holds; nothing is asked any more, but a name
-// a worker left is finished with the other held names rather than left behind.
-Eraser::~Eraser()
-{
-    m_pool.reset();
-    m_files.namesFinished = {};
-    for (const std::shared_ptr<EraseJob>& job : std::as_const(m_flying))
-        if (job->outcome.namePending && job->folder)
-            m_files.holdName(*job->folder, job->path.fileName().bytes(), job->outcome.heldDevice,
-                             job->outcome.heldInode, job->outcome.bytesWritten);
-    m_files.flushGate = nullptr; // no flush is left, and the gate goes before m_files
-}
-
-void Eraser::setFilesInFlight(int count)
-{
-    FinishFiles();
-    m_pool.reset();
-    m_width = std::max(1, count);
-}
+Eraser::~Eraser() = default;
 
 void Eraser::UpdateProgress()
 {
@@ -93,52 +98,26 @@ void Eraser::UpdateProgress()
 
 void Eraser::EraseFile(const NativePath& path)
 {
-    FinishFiles();
     // The chain opens the file's folder itself, at each attempt.
-    eraseFile(nullptr, path);
+    m_erase.finishFiles();
+    m_inline = true;
+    m_erase.eraseNow(nullptr, path);
+    m_inline = false;
+    showLines(true);
 }
 
 void Eraser::EraseFileIn(const FolderHandle& folder, const QByteArray& name)
 {
-    FinishFiles();
-    eraseFile(&folder, folder.path() / name);
-}
-
-bool Eraser::StartFileIn(const FolderHandle& folder, const QByteArray& name)
-{
-    if (m_run.cancelRequested())
-        return false;
-    if (m_width <= 1) {
-        eraseFile(&folder, folder.path() / name);
-        return true;
-    }
-    if (!m_pool)
-        m_pool = std::make_unique<EraserPool>(m_width);
-    while (!m_pool->hasRoom()) {
-        pump(FlightWaitMs);
-        if (m_run.cancelRequested())
-            return false;
-    }
-    auto job = std::make_shared<EraseJob>();
-    job->folder = sharedFolder(folder);
-    job->path = folder.path() / name;
-    job->verify = m_files.verify;
-    job->holdName = m_holdNames;
-    job->flushGate = &m_flushGate;
-    job->beforeDelete = m_files.beforeDelete;
-    m_flying.append(job);
-    launch(job);
-    return true;
-}
-
-void Eraser::FinishFiles()
-{
-    while (m_pool && (!m_flying.isEmpty() || m_pool->hasSteps()))
-        pump(FlightWaitMs);
+    m_erase.finishFiles();
+    m_inline = true;
+    m_erase.eraseNow(&folder, folder.path() / name);
+    m_inline = false;
     showLines(true);
-    // No folder stays open once nothing is in flight: a volume erased on can be unmounted.
-    m_shown.reset();
-    m_lastFolder.reset();
+}
+
+bool Eraser::StartFileIn(const FolderHandle& folder, const QByteArray& name, const Pin& pin)
+{
+    return m_erase.startFile(folder, name, pin);
 }
 
 void Eraser::showLines(bool now)
@@ -147,186 +126,31 @@ void Eraser::showLines(bool now)
     if (!now && m_linesShownAt >= 0 && t - m_linesShownAt < LineIntervalMs)
         return;
     m_linesShownAt = t;
-    // The line names a file that is still in flight.
-    if (!m_flying.isEmpty() && (!m_shown || !m_flying.contains(m_shown))) {
-        m_shown = m_flying.constFirst();
-        m_view.setText(ProgressLine::ErasingData, QStringLiteral("Erasing Data in: ") + m_shown->path.displayText());
+    // The line names a file still on its way: the last one begun.
+    if (!m_begun.isEmpty() && m_begun != m_shown) {
+        m_shown = m_begun;
+        m_view.setText(ProgressLine::ErasingData, QStringLiteral("Erasing Data in: ") + m_shown.displayText());
     }
     if (m_bytesChanged)
         UpdateProgress();
-    if (m_filesChanged)
+    if (m_filesChanged) {
         m_view.setText(ProgressLine::lblFilesErased,
                        QStringLiteral("Files Erased: ") + GroupedNumber(m_run.counters.FilesErased));
+    }
     m_bytesChanged = m_filesChanged = false;
 }
 
-void Eraser::AfterFiles(std::function<void()> step)
+bool Eraser::askAgain(const ItemRecord& record)
 {
-    if (!m_pool || (m_flying.isEmpty() && !m_pool->hasSteps())) {
-        step();
-        return;
-    }
-    m_pool->after(std::move(step));
-}
-
-std::shared_ptr<const FolderHandle> Eraser::sharedFolder(const FolderHandle& folder)
-{
-    // The files of one folder share one descriptor of it; it closes when the last of them is back.
-    if (!m_lastFolder || !m_lastFolder->isOpen() || !(m_lastFolder->id() == folder.id()) ||
-        m_lastFolder->path() != folder.path())
-        m_lastFolder = shareFolder(folder);
-    return m_lastFolder;
-}
-
-void Eraser::launch(const std::shared_ptr<EraseJob>& job)
-{
-    m_pool->start(job);
-    if (!m_shown || !m_flying.contains(m_shown)) {
-        m_shown = job;
-        m_view.setText(ProgressLine::ErasingData, QStringLiteral("Erasing Data in: ") + job->path.displayText());
-    }
-}
-
-bool Eraser::countWritten(EraseJob& job)
-{
-    const qint64 written = job.written.load(std::memory_order_relaxed);
-    if (written == job.seen)
-        return false;
-    DeletionCounters& c = m_run.counters;
-    const qint64 before = c.BytesErased;
-    addCapped(c.BytesErased, written - job.seen);
-    job.counted += c.BytesErased - before;
-    job.seen = written;
-    return true;
-}
-
-void Eraser::pump(int waitMs)
-{
-    const QList<std::shared_ptr<EraseJob>> back = m_pool->takeFinished(waitMs);
-    for (const std::shared_ptr<EraseJob>& job : std::as_const(m_flying))
-        m_bytesChanged |= countWritten(*job);
-    for (const std::shared_ptr<EraseJob>& job : back)
-        settle(job);
-    m_pool->runReadySteps();
-    showLines(false);
-    if (m_events)
-        m_events();
-}
-
-void Eraser::settle(const std::shared_ptr<EraseJob>& job)
-{
-    const EraseOutcome& outcome = job->outcome;
-    const NativePath& path = job->path;
-    const QString shown = path.displayText();
-    DeletionCounters& c = m_run.counters;
-    m_bytesChanged |= countWritten(*job);
-    writeHeldLines(job->log);
-    m_unsyncedFolders.unite(job->changedFolders);
-
-    const auto done = [&] {
-        m_flying.removeOne(job);
-        m_pool->settled(*job);
-    };
-    if (outcome.kind == EntryKind::MountPoint) {
-        m_run.left.append({path, outcome.reason()});
-        return done();
-    }
-    noteSharedData(path, outcome);
-    if (outcome.namePending) {
-        // The data is gone; the name joins its folder's held names (see eraseFile).
-        m_files.holdName(*job->folder, path.fileName().bytes(), outcome.heldDevice, outcome.heldInode,
-                         outcome.bytesWritten);
-        m_unsyncedFolders.unite(m_files.takeChangedFolders());
-    }
-    if (outcome.gone || outcome.namePending) {
-        qCDebug(lcErase).noquote() << "erased" << shown << "-" << outcome.bytesWritten << "bytes overwritten"
-                                   << (outcome.namePending ? "(name held)" : "");
-        addCapped(c.FilesErased, 1);
-        m_filesChanged = true;
-        return done();
-    }
-
-    // Only bytes of files that are gone count; the window is up to date under the question.
-    const qint64 counted = std::exchange(job->counted, 0);
+    // The window is up to date under the question, the file's bytes already taken off.
+    m_bytesChanged = true;
+    m_filesChanged = true;
     showLines(true);
-    if (askAfterFailure(path, outcome, counted)) {
-        // Another attempt, behind the files already in flight; what waits for it still does.
-        launch(job);
-        return;
-    }
-    done();
-}
-
-void Eraser::eraseFile(const FolderHandle* folder, const NativePath& path)
-{
-    // The path is the file's real name, never a list line: nothing is cut off it, so a name
-    // ending in tag-shaped text cannot lead to its neighbour.
-    const QString shown = path.displayText();
-    DeletionCounters& c = m_run.counters;
-
-    for (;;) {
-        m_view.setText(ProgressLine::ErasingData, QStringLiteral("Erasing Data in: ") + shown);
-        qint64 added = 0;
-        m_files.beforeBlock = m_events;
-        m_files.afterBlock = [&](qint64 length) {
-            const qint64 before = c.BytesErased;
-            addCapped(c.BytesErased, length);
-            added += c.BytesErased - before;
-            UpdateProgress();
-        };
-        const EraseOutcome outcome = folder ? m_files.eraseIn(*folder, path.fileName().bytes()) : m_files.erase(path);
-        m_unsyncedFolders.unite(m_files.takeChangedFolders());
-
-        if (outcome.kind == EntryKind::MountPoint) {
-            // Trying again cannot help: it is told at the end of the run.
-            m_run.left.append({path, outcome.reason()});
-            return;
-        }
-        noteSharedData(path, outcome);
-        // A held name counts as erased now: its data is gone; should the name stay, the count is
-        // taken back when it is finished.
-        if (outcome.gone || outcome.namePending) {
-            qCDebug(lcErase).noquote() << "erased" << shown << "-" << outcome.bytesWritten << "bytes overwritten"
-                                       << (outcome.namePending ? "(name held)" : "");
-            addCapped(c.FilesErased, 1);
-            m_view.setText(ProgressLine::lblFilesErased,
-                           QStringLiteral("Files Erased: ") + GroupedNumber(c.FilesErased));
-            return;
-        }
-        if (!askAfterFailure(path, outcome, added))
-            return;
-    }
-}
-
-void Eraser::noteSharedData(const NativePath& path, const EraseOutcome& outcome)
-{
-    if (outcome.gone && outcome.kind == EntryKind::SharedData) {
-        m_run.left.append({path, outcome.reason()});
-        m_run.sharedData.add(path, outcome.heldDevice, outcome.heldInode);
-        return;
-    }
-    if (outcome.kind != EntryKind::Regular || !outcome.overwritten)
-        return;
-    for (const NativePath& earlier : m_run.sharedData.takeOverwritten(outcome.heldDevice, outcome.heldInode)) {
-        m_run.left.removeIf([&](const LeftItem& item) { return item.path == earlier; });
-        qCDebug(lcErase).noquote() << "erase: the data of" << earlier.displayText()
-                                   << "was overwritten after all, through" << path.displayText();
-    }
-}
-
-bool Eraser::askAfterFailure(const NativePath& path, const EraseOutcome& outcome, qint64 added)
-{
-    // Only bytes of files that are gone count.
-    m_run.counters.BytesErased -= added;
-    UpdateProgress();
-    const QString shown = path.displayText();
-    const QString reason = outcome.reason();
-    qCWarning(lcErase).noquote() << "erase:" << shown << "is still there:" << reason;
-    const MsgAnswer answer = MsgBox(UnableToDeleteQuestion(shown, reason), MsgButtons::YesNoCancel, MsgIcon::None,
-                                    QStringLiteral("Unable to Delete File"));
+    const QString shown = record.path.displayText();
+    const MsgAnswer answer = MsgBox(UnableToDeleteQuestion(shown, record.reason), MsgButtons::YesNoCancel,
+                                    MsgIcon::None, QStringLiteral("Unable to Delete File"));
     if (answer == MsgAnswer::Yes)
         return true;
-    m_run.left.append({path, reason});
     if (answer == MsgAnswer::Cancel) {
         m_run.requestCancel();
         m_view.hideCancel();
@@ -334,68 +158,29 @@ bool Eraser::askAfterFailure(const NativePath& path, const EraseOutcome& outcome
     return false;
 }
 
-void Eraser::setHoldNames(bool on)
+void Eraser::settled(const ItemRecord& record)
 {
-    FinishFiles();
-    m_holdNames = on;
-    if (on) {
-        m_files.namesFinished = [this](const NativePath& path, const EraseOutcome& outcome) {
-            m_finished.append({path, outcome});
-        };
-    } else {
-        FinishNames();
-        m_files.namesFinished = {};
+    if (record.state == ItemState::Erased) {
+        // Overwritten after all, through another of its names: it was not left.
+        m_run.left.removeIf([&](const LeftItem& item) { return item.path == record.path; });
+        if (!record.folder)
+            qCDebug(lcErase).noquote() << "erased" << record.path.displayText() << "-" << record.bytesOverwritten
+                                       << "bytes overwritten";
+        return;
     }
-}
-
-void Eraser::RemoveFolderLater(const FolderHandle& parent, const QByteArray& name)
-{
-    m_files.removeFolderLater(parent, name);
-    m_unsyncedFolders.unite(m_files.takeChangedFolders());
+    if (record.folder && record.reason.isEmpty())
+        return;
+    // A file whose data is gone but whose name stayed says so: it was not left as it was.
+    m_run.left.append({record.path, record.state == ItemState::NameKept ? stateText(record) : record.reason});
 }
 
 void Eraser::FinishNames(const FolderHandle* folder)
 {
     if (folder)
-        FinishNames(folder->id());
+        m_erase.finishNames(folder->id());
     else
-        finishNames([this] { m_files.finishNames(); });
-}
-
-void Eraser::FinishNames(const FolderId& folder)
-{
-    finishNames([this, folder] { m_files.finishNames(folder); });
-}
-
-void Eraser::finishNames(const std::function<void()>& finish)
-{
-    finish();
-    m_unsyncedFolders.unite(m_files.takeChangedFolders());
-    const auto finished = std::exchange(m_finished, {});
-    DeletionCounters& c = m_run.counters;
-    for (const auto& [path, outcome] : finished) {
-        if (outcome.gone)
-            continue;
-        // Counted as erased when its data was overwritten: taken back, and asked about now.
-        c.FilesErased -= 1;
-        m_view.setText(ProgressLine::lblFilesErased, QStringLiteral("Files Erased: ") + GroupedNumber(c.FilesErased));
-        if (!askAfterFailure(path, outcome, outcome.bytesWritten))
-            continue;
-        // Tried again at once, name and all.
-        auto hold = std::exchange(m_files.namesFinished, {});
-        eraseFile(nullptr, path);
-        m_files.namesFinished = std::move(hold);
-    }
-}
-
-void Eraser::SyncFolders()
-{
-    // The contents were flushed file by file; the folders' entries (renames, removals) are made
-    // durable once per folder at the end of a run rather than once per file.
-    FinishFiles();
-    FinishNames();
-    syncFolders(m_unsyncedFolders);
-    m_unsyncedFolders.clear();
+        m_erase.finishNames();
+    showLines(true);
 }
 
 } // namespace dravik

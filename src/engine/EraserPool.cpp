@@ -70,9 +70,11 @@ void EraserPool::work()
         eraser.beforeDelete = job->beforeDelete;
         eraser.handOverNames = job->holdName && job->folder;
         eraser.flushGate = job->flushGate;
+        eraser.abort = job->abort;
         holdLogLines(&job->log);
         job->outcome =
-            job->folder ? eraser.eraseIn(*job->folder, job->path.fileName().bytes()) : eraser.erase(job->path);
+            job->folder ? eraser.eraseIn(*job->folder, job->path.fileName().bytes(), job->pin)
+                        : eraser.erase(job->path, job->pin);
         holdLogLines(nullptr);
         job->changedFolders = eraser.takeChangedFolders();
         eraser.beforeDelete = nullptr;

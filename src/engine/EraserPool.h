@@ -35,11 +35,14 @@ struct EraseJob {
     // then opens the folder of path itself.
     std::shared_ptr<const FolderHandle> folder;
     NativePath path;
+    Pin pin;           // only the file it names is touched
+    qint64 length = 0; // its length when it was begun, for the bytes in flight
     bool verify = true;
     // The worker runs the data part of the chain only and leaves the name to the starting
     // thread, which finishes it with the other names of its folder (FileEraser::handOverNames).
     bool holdName = false;
     std::shared_mutex* flushGate = nullptr; // see FileEraser::flushGate
+    const std::atomic<bool>* abort = nullptr; // see FileEraser::abort
     // Runs on the worker after the rename, just before the unlink (tests look at the file there).
     std::function<void(const NativePath& randomPath)> beforeDelete;
 

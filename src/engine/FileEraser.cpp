@@ -264,7 +264,7 @@ qint64 FileEraser::draw(qint64 range)
     return std::clamp<qint64>(n, 1, range);
 }
 
-EraseOutcome FileEraser::erase(const NativePath& path)
+EraseOutcome FileEraser::erase(const NativePath& path, const Pin& pin)
 {
     const NativePath folder = path.parent().isEmpty() ? NativePath("./") : path.parent();
     const FolderHandle dir = openFolderNoFollow(folder);
@@ -273,23 +273,74 @@ EraseOutcome FileEraser::erase(const NativePath& path)
         fail(out, EraseStep::OpenFolder, dir.error(), folder);
         // Without its folder nothing was done; the file is gone only if its folder is.
         out.gone = dir.error() == ENOENT;
+        if (out.gone)
+            out.kind = EntryKind::Missing;
         return out;
     }
-    return eraseIn(dir, path.fileName().bytes());
+    return eraseIn(dir, path.fileName().bytes(), pin);
 }
 
-EraseOutcome FileEraser::eraseIn(const FolderHandle& dir, const QByteArray& name)
+HeldFile::~HeldFile()
+{
+    if (fd >= 0 && sysCalls().close(fd) != 0)
+        LogLine(QtDebugMsg, lcErase()) << "erase: close after the name went failed:" << systemReason(errno);
+}
+
+bool HeldFile::writtenSince(const struct stat& now) const
+{
+    const auto same = [](const struct timespec& a, const struct timespec& b) {
+        return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+    };
+    if (static_cast<qint64>(now.st_size) != size || !same(now.st_mtim, modified))
+        return true;
+    // Removing another chosen name of the file changes its ctime too: only a file whose names
+    // are as they were is judged by it.
+    return static_cast<quint64>(now.st_nlink) == links && !same(now.st_ctim, changed);
+}
+
+namespace {
+
+// What the file is right after its last write and flush, for the check before its name goes.
+void snapshot(HeldFile& held, const struct stat& st)
+{
+    held.size = static_cast<qint64>(st.st_size);
+    held.modified = st.st_mtim;
+    held.changed = st.st_ctim;
+    held.links = static_cast<quint64>(st.st_nlink);
+}
+
+QString writtenDuringEraseNote()
+{
+    return QStringLiteral("Written to by another program during the erase: its name was kept.");
+}
+
+} // namespace
+
+EraseOutcome FileEraser::eraseIn(const FolderHandle& dir, const QByteArray& name, const Pin& pin)
 {
     SysCalls& sys = sysCalls();
     EraseOutcome out;
     const int dirfd = dir.fd();
     const NativePath& folder = dir.path();
     const NativePath path = folder / name;
+    // The chosen names of the file: it may have that many and still be overwritten.
+    const quint64 allowedLinks = pin.isSet() ? std::max<quint64>(1, pin.names) : 1;
+    const auto notPinned = [&](const struct stat& st) {
+        return pin.isSet() && (static_cast<quint64>(st.st_dev) != pin.device || static_cast<quint64>(st.st_ino) != pin.inode);
+    };
 
     struct stat st {};
     if (sys.fstatat(dirfd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno != ENOENT)
             fail(out, EraseStep::Inspect, errno, path);
+        else
+            out.kind = EntryKind::Missing;
+    } else if (notPinned(st)) {
+        // Another file stands under the chosen name now: it was not chosen, so it is not touched.
+        out.kind = EntryKind::Changed;
+        fail(out, EraseStep::Inspect, ESTALE, path);
+        out.note = QStringLiteral("Changed since it was chosen (moved away or replaced): not touched.");
+        return out;
     } else if (S_ISDIR(st.st_mode)) {
         out.kind = EntryKind::Directory;
         fail(out, EraseStep::Inspect, EISDIR, path);
@@ -299,7 +350,7 @@ EraseOutcome FileEraser::eraseIn(const FolderHandle& dir, const QByteArray& name
         fail(out, EraseStep::Inspect, EBUSY, path);
         out.note = QStringLiteral("It is a mount point: its data belongs to another file system and was not "
                                   "overwritten.");
-    } else if (!S_ISREG(st.st_mode) || st.st_nlink > 1) {
+    } else if (!S_ISREG(st.st_mode) || static_cast<quint64>(st.st_nlink) > allowedLinks) {
         // A link, device, FIFO or socket is never opened, and a file whose data other names share
         // is never overwritten: only this entry goes.
         out.kind = S_ISREG(st.st_mode) ? EntryKind::SharedData : EntryKind::Special;
@@ -308,6 +359,7 @@ EraseOutcome FileEraser::eraseIn(const FolderHandle& dir, const QByteArray& name
         removeName(dirfd, folder, name, out);
     } else {
         out.kind = EntryKind::Regular;
+        out.length = static_cast<qint64>(st.st_size);
         if (!(st.st_mode & S_IWUSR)) {
             // The mode is changed through a descriptor of the entry that was inspected.
             const int ro = sys.openat(dirfd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -321,6 +373,7 @@ EraseOutcome FileEraser::eraseIn(const FolderHandle& dir, const QByteArray& name
                 fail(out, EraseStep::MakeWritable, errno, path);
         }
         struct stat written {}; // the file actually overwritten: its name may only go with it
+        auto held = std::make_shared<HeldFile>();
         // O_NONBLOCK: should the entry have become a FIFO since it was inspected, the open must
         // not wait for a reader; the fstat below then refuses it.
         const int fd = sys.openat(dirfd, name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -333,15 +386,21 @@ EraseOutcome FileEraser::eraseIn(const FolderHandle& dir, const QByteArray& name
                 fail(out, EraseStep::Open, errno, path);
             } else if (!S_ISREG(opened.st_mode)) {
                 fail(out, EraseStep::Open, EINVAL, path);
-            } else if (opened.st_nlink > 1 || opened.st_dev != st.st_dev) {
-                // Swapped for a hard link (or a mount) since the inspection: nothing is written.
-                out.kind = opened.st_nlink > 1 ? EntryKind::SharedData : EntryKind::MountPoint;
+            } else if (notPinned(opened) || opened.st_dev != st.st_dev || opened.st_ino != st.st_ino) {
+                // Swapped since the inspection: the file now under the name was not chosen.
+                out.kind = EntryKind::Changed;
+                fail(out, EraseStep::Open, ESTALE, path);
+                out.note = QStringLiteral("Changed since it was chosen (moved away or replaced): not touched.");
+            } else if (static_cast<quint64>(opened.st_nlink) > allowedLinks) {
+                // Given another name since the inspection: nothing is written.
+                out.kind = EntryKind::SharedData;
                 keepIdentity(out, opened);
                 fail(out, EraseStep::Open, EBUSY, path);
                 out.note = QStringLiteral("Its data is shared with other names and was not overwritten.");
             } else {
                 // The descriptor's length is the file that is actually overwritten.
                 written = opened;
+                out.length = static_cast<qint64>(opened.st_size);
                 overwrite(fd, static_cast<qint64>(opened.st_size), path, out);
                 std::shared_lock<std::shared_mutex> gate;
                 if (flushGate)
@@ -352,22 +411,32 @@ EraseOutcome FileEraser::eraseIn(const FolderHandle& dir, const QByteArray& name
                 }
                 if (out.overwritten && verify)
                     readBack(dirfd, name, opened, path, out);
+                struct stat after {};
+                if (out.overwritten && sys.fstat(fd, &after) == 0)
+                    snapshot(*held, after);
+                else if (out.overwritten)
+                    snapshot(*held, opened);
             }
-            if (sys.close(file.release()) != 0 && out.overwritten) {
+            if (out.overwritten && handOverNames) {
+                // Open until its name goes: see HeldFile.
+                held->fd = file.release();
+            } else if (sys.close(file.release()) != 0 && out.overwritten) {
                 out.overwritten = false;
                 fail(out, EraseStep::Close, errno, path);
             }
         }
         if (out.overwritten)
             keepIdentity(out, written);
-        // Only a file whose every byte reached the disk is renamed and deleted.
         if (out.overwritten && handOverNames) {
+            out.held = std::move(held);
             out.namePending = true;
             return out;
         }
+        // Only a file whose every byte reached the disk is renamed and deleted.
         if (out.overwritten && namesFinished) {
             if (PendingFolder* pending = pendingFolder(dir)) {
-                pending->entries.push_back({name, false, written.st_dev, written.st_ino, out.bytesWritten});
+                pending->entries.push_back(heldEntry(name, out));
+                pending->entries.back().names = allowedLinks;
                 out.namePending = true;
                 return out;
             }
@@ -389,6 +458,19 @@ EraseOutcome FileEraser::eraseIn(const FolderHandle& dir, const QByteArray& name
         out.gone = true;
     }
     return out;
+}
+
+FileEraser::PendingEntry FileEraser::heldEntry(const QByteArray& name, const EraseOutcome& outcome)
+{
+    PendingEntry e;
+    e.name = name;
+    e.device = outcome.heldDevice;
+    e.inode = outcome.heldInode;
+    e.bytesWritten = outcome.bytesWritten;
+    e.length = outcome.length;
+    e.readBack = outcome.readBack;
+    e.held = outcome.held;
+    return e;
 }
 
 FileEraser::~FileEraser()
@@ -424,12 +506,13 @@ FileEraser::PendingFolder* FileEraser::pendingFolder(const FolderHandle& folder)
     return &m_pending.back();
 }
 
-void FileEraser::holdName(const FolderHandle& folder, const QByteArray& name, quint64 device, quint64 inode,
-                          qint64 bytesWritten)
+void FileEraser::holdName(const FolderHandle& folder, const QByteArray& name, const EraseOutcome& outcome)
 {
-    const PendingEntry entry{name, false, device, inode, bytesWritten};
+    PendingEntry entry = heldEntry(name, outcome);
+    if (outcome.held)
+        entry.names = std::max<quint64>(1, outcome.held->links);
     if (PendingFolder* pending = pendingFolder(folder)) {
-        pending->entries.push_back(entry);
+        pending->entries.push_back(std::move(entry));
         return;
     }
     // No descriptor of its own for the folder: the name goes now, through the caller's.
@@ -542,15 +625,25 @@ void FileEraser::renameHeld(const PendingFolder& folder, Leaving& file)
     out.bytesWritten = e.bytesWritten;
     out.heldDevice = e.device;
     out.heldInode = e.inode;
+    out.length = e.length;
+    out.readBack = e.readBack;
     struct stat now {};
+    struct stat open {};
     if (sys.fstatat(folder.fd, e.name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno != ENOENT)
             fail(out, EraseStep::Check, errno, path);
-    } else if (now.st_dev != e.device || now.st_ino != e.inode || !S_ISREG(now.st_mode) || now.st_nlink > 1) {
+    } else if (now.st_dev != e.device || now.st_ino != e.inode || !S_ISREG(now.st_mode) ||
+               static_cast<quint64>(now.st_nlink) > e.names) {
         // The name now stands for another file (or shares its data): that file is not ours to delete.
         fail(out, EraseStep::Rename, ESTALE, path);
         out.note = QStringLiteral("After it was overwritten, its name was given to another file, which was left as "
                                   "it is.");
+    } else if (e.held && e.held->fd >= 0 && sys.fstat(e.held->fd, &open) == 0 && e.held->writtenSince(open)) {
+        // Data written after the read-back would outlive the erase under a random name.
+        fail(out, EraseStep::Check, EBUSY, path);
+        out.note = writtenDuringEraseNote();
+        LogLine(QtWarningMsg, lcErase()) << "erase:" << path.displayText()
+                                         << "was written to by another program after it was overwritten";
     } else {
         renameToRandom(folder.fd, folder.path, e.name, out, file.random);
     }
@@ -671,6 +764,11 @@ void FileEraser::overwrite(int fd, qint64 length, const NativePath& path, EraseO
         const EraseBlock block = plan.at(i);
         if (beforeBlock)
             beforeBlock();
+        if (abort && abort->load(std::memory_order_relaxed)) {
+            fail(out, EraseStep::Write, ECANCELED, path);
+            out.note = QStringLiteral("Stopped part way when the run was interrupted: the rest of it is as it was.");
+            return;
+        }
         if (!writeAll(sys, fd, m_fill.data(), block.length, block.offset)) {
             fail(out, EraseStep::Write, errno, path);
             return;
@@ -778,6 +876,7 @@ void FileEraser::readBack(int dirfd, const QByteArray& name, const struct stat& 
                 << static_cast<int>(static_cast<unsigned char>(found)) << "instead of a space";
             return;
         }
+        out.readBack = true;
         LogLine(QtDebugMsg, lcErase()) << "verified" << path.displayText() << "-" << now.st_size << "bytes read back"
                                        << (direct ? "directly" : "after dropping the cached pages");
         return;

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <atomic>
+
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -53,6 +55,34 @@ enum class EntryKind {
     Special,    // a symbolic link, device, FIFO or socket: removed as an entry, never opened
     SharedData, // a regular file with more than one name: removed as a name, never overwritten
     MountPoint, // a file or folder mounted here: never opened, never written, left in place
+    Changed,    // no longer the file that was chosen (moved away and replaced): not touched
+};
+
+// What a chosen entry was when it was chosen: the file (device and inode) and how many of its
+// names were chosen with it.  An entry that is no longer that file is never touched; a file
+// whose every name was chosen is overwritten although it has more than one.
+struct Pin {
+    quint64 device = 0;
+    quint64 inode = 0;
+    quint64 names = 1;
+    bool isSet() const { return device != 0 || inode != 0; }
+};
+
+// A file whose data was overwritten, still open until its name goes: the descriptor keeps the
+// file (and its inode number) from being taken by another, and what it was after the last write
+// shows whether another program wrote to it since.
+struct HeldFile {
+    int fd = -1;
+    qint64 size = 0;
+    struct timespec modified {};
+    struct timespec changed {};
+    quint64 links = 1;
+    HeldFile() = default;
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+    ~HeldFile();
+    // True when the file was written to (or grew or shrank) since the snapshot.
+    bool writtenSince(const struct stat& now) const;
 };
 
 enum class EraseStep {
@@ -87,6 +117,10 @@ struct EraseOutcome {
     // it), or of the file whose data other names share.
     quint64 heldDevice = 0;
     quint64 heldInode = 0;
+    // The overwritten file, open until its name goes (names handed over only).
+    std::shared_ptr<HeldFile> held;
+    qint64 length = 0; // the file's length when it was opened
+    bool readBack = false; // every byte was read back from the disk as written
     QString note; // what the user is told besides the system's reason
 
     // What the user is told: the note, else the system's reason ("Permission denied"), else
@@ -124,9 +158,14 @@ public:
     // delete) a file that does not read back as spaces.
     bool verify = true;
 
-    EraseOutcome erase(const NativePath& path);
-    // The entry name of an open folder: the folder cannot be swapped under the erase.
-    EraseOutcome eraseIn(const FolderHandle& folder, const QByteArray& name);
+    // Set while the run stops the files in flight at their next block (a second Ctrl+C): the
+    // file is left partly overwritten, under its own name.
+    const std::atomic<bool>* abort = nullptr;
+
+    EraseOutcome erase(const NativePath& path, const Pin& pin = {});
+    // The entry name of an open folder: the folder cannot be swapped under the erase.  With a
+    // pin, only the file it names is touched.
+    EraseOutcome eraseIn(const FolderHandle& folder, const QByteArray& name, const Pin& pin = {});
 
     // While set, names are finished a folder at a time.  A folder's entries are written to the
     // journal at every commit while the block is dirty, and every flush of the next file commits;
@@ -146,8 +185,7 @@ public:
     bool handOverNames = false;
     // Holds the name of a file that another eraser overwrote (see handOverNames) with the folder's
     // other pending names; should the folder not be held, the name is finished at once.
-    void holdName(const FolderHandle& folder, const QByteArray& name, quint64 device, quint64 inode,
-                  qint64 bytesWritten);
+    void holdName(const FolderHandle& folder, const QByteArray& name, const EraseOutcome& outcome);
     // Told of each subfolder removeFolderLater was given, once it is removed (0) or could not be
     // (its errno; ESTALE when it was replaced after it was emptied).
     std::function<void(const NativePath& folder, int error)> folderRemoved;
@@ -164,6 +202,7 @@ public:
 
 private:
     void overwrite(int fd, qint64 length, const NativePath& path, EraseOutcome& out);
+
     void readBack(int dirfd, const QByteArray& name, const struct stat& written, const NativePath& path,
                   EraseOutcome& out);
     // Reads length bytes of the file on fd block by block; false with errno when a read fails
@@ -182,7 +221,13 @@ private:
         quint64 device = 0;
         quint64 inode = 0;
         qint64 bytesWritten = 0;
+        qint64 length = 0;
+        bool readBack = false;
+        quint64 names = 1; // names of the file chosen with it
+        std::shared_ptr<HeldFile> held;
     };
+    // The entry held for its name, from what the worker handed over.
+    static PendingEntry heldEntry(const QByteArray& name, const EraseOutcome& outcome);
     struct PendingFolder {
         int fd = -1; // a descriptor of its own, so the folder cannot be swapped meanwhile
         FolderId id;

@@ -89,6 +89,7 @@ void DeletionEngine::AnalyzeFolder(const NativePath& folder)
         addCapped(c.TotalFiles, 1);
         // Links and special entries are removed as entries: no bytes of theirs are erased.
         const EntryInfo info = statEntryAt(dir.fd(), file.fileName().bytes());
+        eraser.run().noteChosen(info);
         if (info.isRegular)
             addCapped(c.TotalBytes, info.length);
         return true;
@@ -102,65 +103,41 @@ void DeletionEngine::RemoveFolderTree(const NativePath& folder)
 {
     const bool cancelledBefore = run.cancelRequested();
     bool ended = false; // the cancel has been answered (message, window closed)
-    FolderVisitor removing;
-    removing.stopped = [this] { return run.cancelRequested(); };
     const NativePath top = folder.withSlash();
     const auto cancelled = [this, top] {
-        run.left.append({top, QStringLiteral("The run was cancelled before everything in this folder was erased; "
-                                             "the rest of it is as it was.")});
+        eraser.run().record(untouched(top,
+                                      QStringLiteral("The run was cancelled before everything in this folder was "
+                                                     "erased; the rest of it is as it was."),
+                                      true));
     };
+    TreeHooks tree;
     // With files in flight, events between files are paced (see the delete command).
     EventPacer paced(10);
-    removing.file = [this, &ended, &paced, cancelled](const FolderHandle& dir, const NativePath& file) {
+    tree.beforeFile = [this, &ended, &paced, cancelled](const NativePath&) {
         if (eraser.filesInFlight() > 1)
             paced();
         else
             DoEvents();
         if (!m_progress.cancelVisible()) {
-            // The files already in flight are finished and counted before the count is shown.
+            // The files already in flight are finished and their names gone before the count.
             eraser.FinishFiles();
             cancelled();
             cancelSeenBetweenFiles();
             ended = true;
             return false;
         }
-        eraser.StartFileIn(dir, file.fileName().bytes());
-        if (run.cancelRequested()) {
-            eraser.FinishFiles();
-            cancelled();
-            endAfterCancel();
-            ended = true;
-            return false;
-        }
         return true;
     };
-    // A folder goes once its subtrees and files have; one that still holds something stays.
-    // Its files may still be in flight when the walk leaves it: once they are settled its names
-    // go together, then it goes with its parent's names.
-    removing.leave = [this](const FolderHandle* parent, const FolderHandle& dir) {
-        std::shared_ptr<const FolderHandle> up;
-        if (parent && !isVolumeRoot(dir.path()))
-            up = shareFolder(*parent);
-        eraser.AfterFiles([this, up, id = dir.id(), name = dir.path().fileName().bytes()] {
-            eraser.FinishNames(id);
-            if (up)
-                eraser.RemoveFolderLater(*up, name);
-            m_main.RefreshFolderList();
-        });
-    };
+    tree.folderLeft = [this](const NativePath&) { m_main.RefreshFolderList(); };
     m_treeNotEntered = false;
-    removing.notEntered = [this, top](const NativePath& path, int error) {
-        if (path == top)
+    tree.notEntered = [this, top](const NativePath& path, int) {
+        if (path.withSlash() == top)
             m_treeNotEntered = true;
-        run.left.append({path, error == EXDEV ? QStringLiteral("It is another mounted file system: nothing on it "
-                                                               "was erased, and the folders above it stay.")
-                                              : QStringLiteral("It changed after it was listed (it was moved or "
-                                                               "replaced by a link) and was not entered.")});
     };
-    walkFolder(folder, WalkOrder::SubfoldersFirst, removing, listedIdentity(folder));
+    eraser.run().eraseTree(folder, listedIdentity(folder), tree);
     eraser.FinishFiles();
     if (!cancelledBefore && run.cancelRequested() && !ended) {
-        // Cancel at the question for one of the last files, or pressed while they were finishing.
+        // Cancel pressed while a file was erased, or at the question for one of the files.
         cancelled();
         endAfterCancel();
     }

@@ -1,11 +1,14 @@
 #include "engine/ScriptErase.h"
 
 #include "engine/FolderWalker.h"
+#include "engine/RunRecord.h"
 #include "engine/Numbers.h"
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/SysCalls.h"
+
+#include <QFile>
 
 #include <cerrno>
 #include <chrono>
@@ -21,23 +24,6 @@ namespace {
 constexpr double ProgressInterval = 0.25;
 // The question lists at most this many of the paths named.
 constexpr qsizetype ListedPaths = 10;
-// While files are in flight the run looks up at least this often (progress, Ctrl+C).
-constexpr int FlightWaitMs = 50;
-
-// The folder holding the last component of a path, "./" for a name alone.
-NativePath folderOf(const NativePath& path)
-{
-    const NativePath parent = path.withoutSlash().parent();
-    return parent.isEmpty() ? NativePath("./") : parent;
-}
-
-// Opens the folder holding a path without following a link in its place.
-int openFolderOf(SysCalls& sys, const NativePath& path)
-{
-    return sys.openat(AT_FDCWD, folderOf(path).withoutSlash().constData(),
-                      O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-}
-
 QString plural(qint64 n, const char* one, const char* many)
 {
     return GroupedNumber(n) + QLatin1Char(' ') + QLatin1String(n == 1 ? one : many);
@@ -93,20 +79,41 @@ QString progressLine(qint64 bytesDone, qint64 bytesTotal, qint64 filesDone, qint
     return line;
 }
 
-ScriptErase::ScriptErase(const EraseOptions& options, Console& console) : m_options(options), m_console(console)
+ScriptErase::ScriptErase(const EraseOptions& options, Console& console)
+    : m_options(options), m_console(console), m_run(m_counters)
 {
-    m_eraser.verify = options.verify;
+    m_run.setVerify(options.verify);
+    // A folder's names go together once its files' data is on the disk (see
+    // FileEraser::namesFinished); each file is settled when its name has gone.
+    m_run.setHoldNames(true);
+    RunHooks& h = m_run.hooks;
+    h.stopRequested = [this] { return stopRequested(); };
+    h.settled = [this](const ItemRecord& record) { settled(record); };
+    h.counted = [this](bool) { showProgress(false); };
+    h.waiting = [this] {
+        stopRequested();
+        showProgress(false);
+    };
 }
 
-ScriptErase::~ScriptErase()
-{
-    m_pool.reset();               // the workers finish the files they hold
-    m_eraser.flushGate = nullptr; // the gate goes before m_eraser, which may still finish names
-}
+ScriptErase::~ScriptErase() = default;
 
-bool ScriptErase::stopRequested() const
+bool ScriptErase::stopRequested()
 {
-    return m_stopped || (interrupted && interrupted());
+    if (!m_stopped && interrupted && interrupted()) {
+        m_stopped = true;
+        // Said at once, so that no one takes the wait for the files begun for a hang.
+        const qsizetype begun = m_run.filesBegun();
+        say(QStringLiteral("dravik: interrupted: finishing ") + plural(begun, "file", "files") +
+                QStringLiteral(" already begun (interrupt again to stop them at once)\n"),
+            true);
+    }
+    if (m_stopped && !m_stoppedAgain && interruptedAgain && interruptedAgain()) {
+        m_stoppedAgain = true;
+        m_run.stopFilesNow();
+        say(QStringLiteral("dravik: interrupted again: stopping the files begun at their next block\n"), true);
+    }
+    return m_stopped;
 }
 
 double ScriptErase::now() const
@@ -141,13 +148,9 @@ void ScriptErase::showProgress(bool force)
     if (!force && m_lastShown >= 0 && t - m_lastShown < ProgressInterval)
         return;
     m_lastShown = t;
-    m_console.status(progressLine(m_bytesDone, m_planned.bytes, m_filesDone, m_planned.files, t - m_started));
+    m_console.status(progressLine(m_counters.BytesErased, m_planned.bytes, m_filesDone, m_planned.files,
+                                  t - m_started));
     m_statusShown = true;
-}
-
-void ScriptErase::holdsSomethingLeft(const NativePath& path)
-{
-    m_holdingFolders.insert(folderOf(path));
 }
 
 int ScriptErase::run()
@@ -172,61 +175,95 @@ int ScriptErase::run()
     return finish();
 }
 
+void ScriptErase::refuse(const NativePath& named, const QString& reason)
+{
+    ItemRecord r = untouched(named, reason);
+    r.refused = true;
+    m_run.record(r);
+}
+
 void ScriptErase::inspect()
 {
     SysCalls& sys = sysCalls();
     for (const NativePath& named : std::as_const(m_options.paths)) {
         // "dir/" and "dir" alike; a link named with a closing "/" is still the link, never its folder.
-        const NativePath path = named.withoutSlash();
-        const QByteArray last = path.fileName().bytes();
+        const NativePath bare = named.withoutSlash();
+        const QByteArray last = bare.fileName().bytes();
+        if (bare.isEmpty()) {
+            refuse(named, systemReason(ENOENT));
+            continue;
+        }
         if (last == "." || last == "..") {
-            reportLeft(named, QStringLiteral("refusing to erase \".\" or \"..\""));
-            ++m_pathsRefused;
+            refuse(named, QStringLiteral("refusing to erase \".\" or \"..\""));
             continue;
         }
-        struct stat st {};
-        if (path.isEmpty() || sys.fstatat(AT_FDCWD, path.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-            reportLeft(named, systemReason(path.isEmpty() ? ENOENT : errno));
-            ++m_pathsRefused;
+        // The folders on the way are taken as the shell takes them (links followed); the last
+        // name never is.  The folder is held open from here on, so it cannot be swapped.
+        const NativePath up = bare.parent().isEmpty() ? NativePath("./") : bare.parent();
+        const int fd = sys.openat(AT_FDCWD, up.withoutSlash().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) {
+            refuse(named, systemReason(errno));
             continue;
         }
-        if (!S_ISDIR(st.st_mode)) {
-            m_targets.append({path, TargetKind::File});
+        auto folder = std::make_shared<const FolderHandle>(fd, resolveFolder(up));
+        const QString pseudo = pseudoFileSystemOf(*folder);
+        if (!pseudo.isEmpty()) {
+            refuse(named, QStringLiteral("lies on ") + pseudo +
+                              QStringLiteral(", a file system of the kernel's settings and information, not of "
+                                             "data on a disk; nothing there is erased"));
             continue;
         }
-        if (!m_options.recursive) {
-            reportLeft(named, QStringLiteral("is a folder; erase it and everything in it with --recursive"));
-            ++m_pathsRefused;
-        } else if (isVolumeRoot(path)) {
-            reportLeft(named, QStringLiteral("is the root folder of a volume and is never erased; name what is in it "
-                                             "instead"));
-            ++m_pathsRefused;
-        } else {
-            m_targets.append({path.withSlash(), TargetKind::Folder});
+        const NativePath path = folder->path() / last;
+        EntryInfo info = statEntryAt(folder->fd(), last);
+        if (!info.exists) {
+            refuse(named, systemReason(errno == 0 ? ENOENT : errno));
+            continue;
         }
+        // The same file named twice is one item (other names of it are grouped by the run).
+        const bool twice = std::any_of(m_targets.cbegin(), m_targets.cend(), [&](const Target& t) {
+            return t.path.withoutSlash() == path && t.info.device == info.device && t.info.inode == info.inode;
+        });
+        if (twice)
+            continue;
+        if (!info.isDirectory) {
+            if (info.mountRoot)
+                refuse(path, QStringLiteral("is a mount point; it is left as it is"));
+            else
+                m_targets.append({path, TargetKind::File, info, folder});
+            continue;
+        }
+        if (!m_options.recursive)
+            refuse(named, QStringLiteral("is a folder; erase it and everything in it with --recursive"));
+        else if (info.mountRoot || isVolumeRoot(path))
+            refuse(named, QStringLiteral("is the root folder of a volume and is never erased; name what is in it "
+                                         "instead"));
+        else
+            m_targets.append({path.withSlash(), TargetKind::Folder, info, folder});
     }
 }
 
 void ScriptErase::count()
 {
-    const auto countFile = [this](const NativePath& file) {
+    const auto countFile = [this](const EntryInfo& info) {
         ++m_planned.files;
+        m_run.noteChosen(info);
         // Links and special entries are removed as names: no bytes of theirs are written.
-        const EntryInfo info = statEntry(file);
-        if (info.isRegular && info.links <= 1 && !info.mountRoot)
+        if (info.isRegular && !info.mountRoot)
             m_planned.bytes += info.length;
         return true;
     };
     for (const Target& t : std::as_const(m_targets)) {
         if (t.kind == TargetKind::File) {
-            countFile(t.path);
+            countFile(t.info);
             continue;
         }
         ++m_planned.folders;
         FolderVisitor counting;
         counting.enterSubfolder = [this](const NativePath&) { ++m_planned.folders; };
-        counting.file = [&](const FolderHandle&, const NativePath& file) { return countFile(file); };
-        walkFolder(t.path, WalkOrder::FilesFirst, counting);
+        counting.file = [&](const FolderHandle& dir, const NativePath& file) {
+            return countFile(statEntryAt(dir.fd(), file.fileName().bytes()));
+        };
+        walkFolder(t.path, WalkOrder::FilesFirst, counting, FolderId{t.info.device, t.info.inode});
     }
 }
 
@@ -255,33 +292,40 @@ bool ScriptErase::ask()
 void ScriptErase::erase()
 {
     m_started = now();
-    // A folder's names go together once its files' data is on the disk (see
-    // FileEraser::namesFinished); each file is told of when its name has gone.
-    m_eraser.namesFinished = [this](const NativePath& path, const EraseOutcome& outcome) { settle(path, outcome); };
-    m_eraser.folderRemoved = [this](const NativePath& folder, int error) { folderRemoved(folder, error); };
-    m_eraser.flushGate = &m_flushGate;
-    m_eraser.afterBlock = [this](qint64 length) {
-        m_bytesDone += length;
-        showProgress(false);
-    };
-    for (const Target& t : std::as_const(m_targets)) {
-        if (stopRequested()) {
-            m_stopped = true;
+    // The volumes are judged while the folders are still there.
+    if (volumeVerdict)
+        for (const Target& t : std::as_const(m_targets))
+            volumeLineOf(t.path);
+    qsizetype next = 0;
+    for (; next < m_targets.size(); ++next) {
+        const Target& t = m_targets.at(next);
+        if (t.kind == TargetKind::File) {
+            if (!m_run.startFile(*t.folder, t.path.fileName().bytes(), m_run.pinOf(t.info)))
+                break;
+            continue;
+        }
+        // The named files before it say their lines first: their names go before the tree's.
+        m_run.finishFiles();
+        m_run.finishNames();
+        if (!m_run.eraseTree(t.path, FolderId{t.info.device, t.info.inode}, {})) {
+            if (stopRequested()) {
+                ItemRecord r = untouched(t.path, QStringLiteral("interrupted before everything in it was erased; the "
+                                                                "rest of it is as it was"),
+                                         true);
+                r.notReached = true;
+                m_run.record(r);
+            }
+            ++next;
             break;
         }
-        if (t.kind == TargetKind::File) {
-            eraseFile(t.path);
-        } else {
-            // The named files before it say their lines first: their names go before the tree's.
-            finishFiles();
-            m_eraser.finishNames();
-            eraseTree(t.path);
-        }
     }
-    finishFiles();
-    m_eraser.finishNames();
-    m_changedFolders.unite(m_eraser.takeChangedFolders());
-    syncFolders(m_changedFolders);
+    m_run.syncFolders();
+    for (; next < m_targets.size(); ++next) {
+        ItemRecord r = untouched(m_targets.at(next).path, cancelledReason(),
+                                 m_targets.at(next).kind == TargetKind::Folder);
+        r.notReached = true;
+        m_run.record(r);
+    }
     if (m_statusShown) {
         showProgress(true);
         m_console.status(QString());
@@ -289,259 +333,103 @@ void ScriptErase::erase()
     }
 }
 
-void ScriptErase::eraseTree(const NativePath& folder)
+void ScriptErase::settled(const ItemRecord& record)
 {
-    FolderVisitor removing;
-    removing.stopped = [this] {
-        if (stopRequested())
-            m_stopped = true;
-        return m_stopped;
-    };
-    removing.file = [this](const FolderHandle& dir, const NativePath& file) {
-        eraseFile(file, &dir);
-        return !stopRequested();
-    };
-    removing.notEntered = [this](const NativePath& folder, int error) {
-        reportLeft(folder.withSlash(), error == EXDEV
-                                           ? QStringLiteral("another file system is mounted here; it is left as it is")
-                                           : QStringLiteral("changed after it was listed (moved, or replaced by a "
-                                                            "link); it was not entered"));
-        ++m_foldersLeft;
-        holdsSomethingLeft(folder);
-    };
-    // The folder's files may still be in flight when the walk leaves it: its names, and then its
-    // removal together with its parent's names, wait for them.
-    removing.leave = [this](const FolderHandle* parent, const FolderHandle& dir) {
-        std::shared_ptr<const FolderHandle> up;
-        if (parent && parent->isOpen())
-            up = shareFolder(*parent);
-        auto step = [this, up, id = dir.id(), path = dir.path()] {
-            m_eraser.finishNames(id);
-            if (up && !isVolumeRoot(path.withoutSlash()))
-                m_eraser.removeFolderLater(*up, path.withoutSlash().fileName().bytes());
-            else
-                removeTreeFolder(path);
-        };
-        if (m_pool && (!m_flying.isEmpty() || m_pool->hasSteps()))
-            m_pool->after(std::move(step));
+    if (!record.folder)
+        ++m_filesDone;
+    switch (record.state) {
+    case ItemState::Erased:
+        if (!m_options.verbose)
+            break;
+        if (!record.reason.isEmpty() && !record.folder)
+            say(QStringLiteral("dravik: ") + record.path.displayText() + QStringLiteral(": ") + record.reason +
+                    QLatin1Char('\n'),
+                true);
+        else if (record.folder)
+            say(QStringLiteral("removed folder ") + record.path.displayText() + QLatin1Char('\n'), false);
+        else if (record.nameOnly)
+            say(QStringLiteral("removed ") + record.path.displayText() +
+                    QStringLiteral(" (a link or special file: removed as a name, not opened)\n"),
+                false);
         else
-            step();
-    };
-    if (!walkFolder(folder, WalkOrder::SubfoldersFirst, removing))
-        m_stopped = true;
-}
-
-void ScriptErase::eraseFile(const NativePath& path, const FolderHandle* folder)
-{
-    const EntryInfo info = statEntry(path);
-    if (info.exists && info.mountRoot) {
-        // Something is mounted over this name: its data is another file's, and the name cannot go.
-        reportLeft(path, QStringLiteral("is a mount point; it is left as it is"));
-        ++m_filesLeft;
-        holdsSomethingLeft(path);
-        return;
-    }
-    if (info.exists && info.isRegular && info.links > 1) {
-        removeNameOnly(path, info.device, info.inode);
-        return;
-    }
-    if (m_width <= 1) {
-        const EraseOutcome outcome = folder ? m_eraser.eraseIn(*folder, path.fileName().bytes()) : m_eraser.erase(path);
-        if (!outcome.namePending) // else settled when its folder's names go
-            settle(path, outcome);
-        return;
-    }
-    if (!m_pool)
-        m_pool = std::make_unique<EraserPool>(m_width);
-    while (!m_pool->hasRoom()) {
-        pump(FlightWaitMs);
-        if (stopRequested()) {
-            m_stopped = true; // not begun: the summary says what the interruption left
-            return;
-        }
-    }
-    auto job = std::make_shared<EraseJob>();
-    if (folder) {
-        // The files of one folder share one descriptor of it, open until the last is back.
-        if (!m_lastFolder || !(m_lastFolder->id() == folder->id()) || m_lastFolder->path() != folder->path())
-            m_lastFolder = shareFolder(*folder);
-        job->folder = m_lastFolder;
-    } else {
-        // A path named alone: its folder is opened here, so that a worker only erases.
-        auto named = std::make_shared<const FolderHandle>(openFolderNoFollow(folderOf(path)));
-        if (!named->isOpen()) {
-            settle(path, m_eraser.erase(path)); // fails here as it would there, and says why
-            return;
-        }
-        job->folder = std::move(named);
-    }
-    job->path = path;
-    job->verify = m_options.verify;
-    job->holdName = true;
-    job->flushGate = &m_flushGate;
-    m_flying.append(job);
-    m_pool->start(job);
-}
-
-void ScriptErase::pump(int waitMs)
-{
-    const QList<std::shared_ptr<EraseJob>> back = m_pool->takeFinished(waitMs);
-    for (const std::shared_ptr<EraseJob>& job : std::as_const(m_flying)) {
-        const qint64 written = job->written.load(std::memory_order_relaxed);
-        m_bytesDone += written - job->seen;
-        job->seen = written;
-    }
-    for (const std::shared_ptr<EraseJob>& job : back)
-        m_back.insert(job.get());
-    // Settled in the order they were begun: the lines come in the order the paths were named,
-    // however the files overtake each other on the disk.
-    while (!m_flying.isEmpty() && m_back.contains(m_flying.constFirst().get())) {
-        const std::shared_ptr<EraseJob> job = m_flying.takeFirst();
-        m_back.remove(job.get());
-        m_changedFolders.unite(job->changedFolders);
-        writeHeldLines(job->log);
-        if (job->outcome.namePending) // settled when its folder's names go
-            m_eraser.holdName(*job->folder, job->path.fileName().bytes(), job->outcome.heldDevice,
-                              job->outcome.heldInode, job->outcome.bytesWritten);
-        else
-            settle(job->path, job->outcome);
-        m_pool->settled(*job);
-    }
-    m_pool->runReadySteps();
-    showProgress(false);
-}
-
-void ScriptErase::finishFiles()
-{
-    while (m_pool && (!m_flying.isEmpty() || m_pool->hasSteps()))
-        pump(FlightWaitMs);
-    m_lastFolder.reset();
-}
-
-void ScriptErase::settle(const NativePath& path, const EraseOutcome& outcome)
-{
-    ++m_filesDone;
-    if (outcome.gone) {
-        if (outcome.kind == EntryKind::Regular && outcome.overwritten) {
-            ++m_erased.files;
-            m_erased.bytes += outcome.bytesWritten;
-            if (m_options.verbose)
-                say(QStringLiteral("erased ") + path.displayText() + QLatin1Char('\n'), false);
-            dataOverwritten(path, outcome.heldDevice, outcome.heldInode);
-        } else if (outcome.kind == EntryKind::SharedData) {
-            // It gained another name after it was inspected: only this name went.
-            nameOnlyRemoved(path, outcome.heldDevice, outcome.heldInode);
-        } else if (outcome.kind == EntryKind::Special) {
-            ++m_erased.files;
-            if (m_options.verbose)
-                say(QStringLiteral("removed ") + path.displayText() +
-                        QStringLiteral(" (a link or special file: removed as a name, not opened)\n"),
-                    false);
-        }
-        // Otherwise it went away by itself meanwhile: nothing of it is left to erase.
-    } else {
-        reportLeft(path, outcome.reason());
-        ++m_filesLeft;
-        holdsSomethingLeft(path);
+            say(QStringLiteral("erased ") + record.path.displayText() + QLatin1Char('\n'), false);
+        break;
+    case ItemState::NameKept:
+        reportLeft(record.path, stateText(record));
+        break;
+    case ItemState::PartlyOverwritten:
+    case ItemState::NotTouched:
+    case ItemState::Gone:
+        // A folder kept by what it holds needs no line: what it holds has had its own.  What an
+        // interruption left unreached is summed up in the summary, not named one by one.
+        if (!(record.folder && record.reason.isEmpty()) && !record.notReached)
+            reportLeft(record.path, record.reason);
+        break;
     }
     showProgress(false);
 }
 
-void ScriptErase::removeNameOnly(const NativePath& path, quint64 device, quint64 inode)
+QString ScriptErase::volumeLineOf(const NativePath& path)
 {
-    // Other names share this file's data: overwriting it would destroy what they hold.
-    SysCalls& sys = sysCalls();
-    const int dirfd = openFolderOf(sys, path);
-    FdGuard dir(sys, dirfd);
-    ++m_filesDone;
-    if (dirfd < 0 || sys.unlinkat(dirfd, path.fileName().constData(), 0) != 0) {
-        reportLeft(path, systemReason(errno));
-        ++m_filesLeft;
-        holdsSomethingLeft(path);
-        return;
-    }
-    m_changedFolders.insert(folderOf(path));
-    nameOnlyRemoved(path, device, inode);
-}
-
-void ScriptErase::nameOnlyRemoved(const NativePath& path, quint64 device, quint64 inode)
-{
-    ++m_namesOnly;
-    m_sharedData.add(path, device, inode);
-    reportLeft(path, QStringLiteral("has other hard links: this name was removed, the data was not overwritten"));
-}
-
-void ScriptErase::dataOverwritten(const NativePath& path, quint64 device, quint64 inode)
-{
-    for (const NativePath& earlier : m_sharedData.takeOverwritten(device, inode)) {
-        --m_namesOnly;
-        qCDebug(lcErase).noquote() << "the data of" << earlier.displayText() << "was overwritten after all, through"
-                                   << path.displayText();
-        say(QStringLiteral("dravik: ") + earlier.displayText() +
-                QStringLiteral(": its data was overwritten after all, through ") + path.displayText() +
-                QLatin1Char('\n'),
-            true);
-    }
-}
-
-void ScriptErase::removeTreeFolder(const NativePath& folder)
-{
-    const NativePath path = folder.withoutSlash();
-    if (isVolumeRoot(path))
-        return;
-    SysCalls& sys = sysCalls();
-    const int dirfd = openFolderOf(sys, path);
-    FdGuard dir(sys, dirfd);
-    if (dirfd >= 0 && sys.unlinkat(dirfd, path.fileName().constData(), AT_REMOVEDIR) == 0) {
-        m_changedFolders.insert(folderOf(path));
-        ++m_erased.folders;
-        if (m_options.verbose)
-            say(QStringLiteral("removed folder ") + folder.displayText() + QLatin1Char('\n'), false);
-        return;
-    }
-    const int error = errno;
-    qCWarning(lcWalk).noquote() << "remove folder:" << folder.displayText() << "failed:" << systemReason(error);
-    ++m_foldersLeft;
-    holdsSomethingLeft(path);
-    // What it still holds has had its line already.
-    if (!(error == ENOTEMPTY && m_holdingFolders.contains(folder)))
-        reportLeft(folder, systemReason(error));
-}
-
-void ScriptErase::folderRemoved(const NativePath& path, int error)
-{
-    const NativePath folder = path.withSlash();
-    if (error == 0) {
-        ++m_erased.folders;
-        if (m_options.verbose)
-            say(QStringLiteral("removed folder ") + folder.displayText() + QLatin1Char('\n'), false);
-        return;
-    }
-    ++m_foldersLeft;
-    holdsSomethingLeft(path.withoutSlash());
-    // What it still holds has had its line already.
-    if (!(error == ENOTEMPTY && m_holdingFolders.contains(folder)))
-        reportLeft(folder, systemReason(error));
+    if (!volumeVerdict)
+        return QString();
+    const NativePath folder = path.isEmpty() || path.bytes().endsWith('/') ? path : path.withoutSlash().parent();
+    const auto it = m_volumeLines.constFind(folder);
+    if (it != m_volumeLines.constEnd())
+        return *it;
+    // Each folder is judged once: 5,000 files named in one folder are one volume to look at.
+    const QString line = volumeVerdict(folder);
+    m_volumeLines.insert(folder, line);
+    return line;
 }
 
 int ScriptErase::finish()
 {
-    const bool clean = m_filesLeft == 0 && m_foldersLeft == 0 && m_pathsRefused == 0 && m_namesOnly == 0 && !m_stopped;
-    QString done = QStringLiteral("erased ") + plural(m_erased.files, "file", "files") + QStringLiteral(" (") +
-                   byteSize(m_erased.bytes) + QStringLiteral(")");
-    if (m_erased.folders > 0)
-        done += QStringLiteral(", removed ") + plural(m_erased.folders, "folder", "folders");
-    // What the erase reached on each volume it worked on, once per volume, after the summary.
+    qint64 files = 0, bytes = 0, folders = 0, filesLeft = 0, foldersLeft = 0, shared = 0, gone = 0, changed = 0,
+           refused = 0;
+    for (const ItemRecord& r : m_run.records()) {
+        if (r.refused) {
+            ++refused;
+        } else if (r.notReached) {
+            continue;
+        } else if (r.state == ItemState::Erased) {
+            if (r.folder)
+                ++folders;
+            else
+                ++files, bytes += r.bytesOverwritten;
+        } else if (r.state == ItemState::Gone) {
+            ++gone;
+        } else if (r.folder) {
+            ++foldersLeft;
+        } else if (r.shared) {
+            ++shared;
+        } else if (r.changed) {
+            ++changed;
+        } else {
+            ++filesLeft;
+        }
+    }
+    if (!m_options.report.isEmpty()) {
+        QFile out(QString::fromLocal8Bit(m_options.report.bytes()));
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            say(QStringLiteral("dravik: ") + m_options.report.displayText() + QStringLiteral(": ") + out.errorString() +
+                    QLatin1Char('\n'),
+                true);
+        } else {
+            for (const ItemRecord& r : m_run.records())
+                out.write(reportLine(r, volumeLineOf(r.path)));
+        }
+    }
+    const bool clean =
+        filesLeft == 0 && foldersLeft == 0 && shared == 0 && gone == 0 && changed == 0 && refused == 0 && !m_stopped;
+    QString done = QStringLiteral("erased ") + plural(files, "file", "files") + QStringLiteral(" (") + byteSize(bytes) +
+                   QStringLiteral(")");
+    if (folders > 0)
+        done += QStringLiteral(", removed ") + plural(folders, "folder", "folders");
     QStringList verdicts;
     if (volumeVerdict) {
-        // Each folder is judged once: 5,000 files named in one folder are one volume to look at.
-        QSet<NativePath> judged;
         for (const Target& t : std::as_const(m_targets)) {
-            const NativePath folder = t.kind == TargetKind::Folder ? t.path : folderOf(t.path);
-            if (judged.contains(folder))
-                continue;
-            judged.insert(folder);
-            const QString line = volumeVerdict(folder);
+            const QString line = volumeLineOf(t.path);
             if (!line.isEmpty() && !verdicts.contains(line))
                 verdicts.append(line);
         }
@@ -558,14 +446,18 @@ int ScriptErase::finish()
         return ExitAllErased;
     }
     QStringList left;
-    if (m_filesLeft > 0)
-        left << plural(m_filesLeft, "file", "files");
-    if (m_foldersLeft > 0)
-        left << plural(m_foldersLeft, "folder", "folders");
-    if (m_pathsRefused > 0)
-        left << plural(m_pathsRefused, "path named", "paths named") + QStringLiteral(" that could not be erased");
-    if (m_namesOnly > 0)
-        left << QStringLiteral("the data of ") + plural(m_namesOnly, "file", "files") +
+    if (filesLeft > 0)
+        left << plural(filesLeft, "file", "files");
+    if (foldersLeft > 0)
+        left << plural(foldersLeft, "folder", "folders");
+    if (refused > 0)
+        left << plural(refused, "path named", "paths named") + QStringLiteral(" that could not be erased");
+    if (changed > 0)
+        left << plural(changed, "file", "files") + QStringLiteral(" changed since they were named");
+    if (gone > 0)
+        left << plural(gone, "file", "files") + QStringLiteral(" gone before they were reached");
+    if (shared > 0)
+        left << QStringLiteral("the data of ") + plural(shared, "file", "files") +
                     QStringLiteral(" with other hard links");
     if (m_stopped)
         left << QStringLiteral("everything not reached before the interruption");
@@ -573,7 +465,7 @@ int ScriptErase::finish()
             QStringLiteral("\n"),
         true);
     sayVerdicts(true);
-    return ExitSomethingLeft;
+    return m_stopped ? ExitInterrupted : ExitSomethingLeft;
 }
 
 } // namespace dravik

@@ -1,12 +1,11 @@
 #pragma once
-// `dravik erase`: the erase of files and folder trees named on the command line, without a
-// window.  The same chain of steps erases each file (FileEraser) and the same walker goes
-// through each tree (never through a link to a folder, never into another mounted file system);
-// what a person would see in the window goes to the console instead: the question before the
-// erase, the progress, one line for each thing left behind with the system's reason, a summary.
+// `dravik erase`: the terminal's front end of the one run (EraseRun).  It looks at the paths
+// named, pins each by identity, asks, and hands them to the run; what a person would see in
+// the window goes to the console instead: the question before the erase, the progress, one
+// line for each thing left behind with its state and reason, a summary, and on request the
+// JSON Lines report of every item.
 #include "engine/DeletionRun.h"
-#include "engine/EraserPool.h"
-#include "engine/FileEraser.h"
+#include "engine/EraseRun.h"
 #include "platform/Console.h"
 #include "startup/CommandLine.h"
 
@@ -19,6 +18,7 @@ enum ExitStatus : int {
     ExitAllErased = 0,     // everything named is gone
     ExitSomethingLeft = 1, // a file, a folder or a named path is still there
     ExitWrongUsage = 2,    // the command line was wrong, or no one was there to answer the question
+    ExitInterrupted = 130, // Ctrl+C or SIGTERM ended the run early, as shells count SIGINT
 };
 
 // A byte count for a person: "0 B", "1023 B", "1.0 KiB", "12.3 MiB", "1.0 GiB".
@@ -35,10 +35,12 @@ public:
     ~ScriptErase();
 
     // How many files are erased at once; 1: one after the other on the calling thread.
-    void setFilesInFlight(int count) { m_width = std::max(1, count); }
+    void setFilesInFlight(int count) { m_run.setFilesInFlight(count); }
 
-    // True once the run is to end (Ctrl+C): the file being erased is finished, nothing else is begun.
+    // True once the run is to end (Ctrl+C): the files begun are finished, nothing else is begun.
     std::function<bool()> interrupted;
+    // True once it is to end at once (a second Ctrl+C): the files begun stop at their next block.
+    std::function<bool()> interruptedAgain;
     // Seconds on a steady clock, for the rate and the time left.  Empty: the system's.
     std::function<double()> clock;
     // What the erase reaches on the volume of a folder, as one line naming the volume; the summary
@@ -47,12 +49,16 @@ public:
 
     // Inspects the paths, asks when it must, erases, and returns the exit status.
     int run();
+    // What became of every item, once run() has returned.
+    const QList<ItemRecord>& records() const { return m_run.records(); }
 
 private:
     enum class TargetKind { File, Folder };
     struct Target {
-        NativePath path; // a folder's ends with "/"
+        NativePath path; // a folder's ends with "/"; its folder part resolved as the shell does
         TargetKind kind;
+        EntryInfo info;  // what it was when it was looked at, before the question
+        std::shared_ptr<const FolderHandle> folder; // the folder it lies in, open since then
     };
     struct Tally {
         qint64 files = 0;   // files and special entries
@@ -61,60 +67,34 @@ private:
     };
 
     void inspect();
+    void refuse(const NativePath& named, const QString& reason);
     void count();
     bool ask();
     void erase();
-    void eraseTree(const NativePath& folder);
-    // folder: the open folder the walk found the file in, or null for a path named alone.
-    void eraseFile(const NativePath& path, const FolderHandle* folder = nullptr);
-    void settle(const NativePath& path, const EraseOutcome& outcome);
-    // Takes back the files that have finished (waiting at most waitMs) and settles them.
-    void pump(int waitMs);
-    void finishFiles();
-    void removeNameOnly(const NativePath& path, quint64 device, quint64 inode);
-    // Its name went and its data stayed: other names share it.
-    void nameOnlyRemoved(const NativePath& path, quint64 device, quint64 inode);
-    // Its data was overwritten: names of the same file removed earlier were not left after all.
-    void dataOverwritten(const NativePath& path, quint64 device, quint64 inode);
-    void removeTreeFolder(const NativePath& folder);
-    // A subfolder removed with its parent's names, or not (its errno).
-    void folderRemoved(const NativePath& folder, int error);
+    void settled(const ItemRecord& record);
     int finish();
 
-    bool stopRequested() const;
+    bool stopRequested();
     double now() const;
     // One line for a thing left: "dravik: PATH: reason".
     void reportLeft(const NativePath& path, const QString& reason);
     void say(const QString& text, bool toError);
     void showProgress(bool force);
-    // A folder that holds something left behind cannot be removed; that needs no line of its own.
-    void holdsSomethingLeft(const NativePath& path);
+    QString volumeLineOf(const NativePath& path);
 
     EraseOptions m_options;
     Console& m_console;
-    FileEraser m_eraser;
+    DeletionCounters m_counters;
+    EraseRun m_run;
     QList<Target> m_targets;
     Tally m_planned;
-    Tally m_erased;
-    qint64 m_namesOnly = 0; // removed as names only: their data was not overwritten
-    SharedDataLeft m_sharedData;
-    qint64 m_filesLeft = 0;
-    qint64 m_foldersLeft = 0;
-    qint64 m_pathsRefused = 0; // named on the command line but not erased at all
-    qint64 m_bytesDone = 0;    // for the progress only
     qint64 m_filesDone = 0;
     bool m_stopped = false;
+    bool m_stoppedAgain = false;
     bool m_statusShown = false;
     double m_started = 0;
     double m_lastShown = -1;
-    QSet<NativePath> m_holdingFolders;
-    QSet<NativePath> m_changedFolders;
-    std::shared_mutex m_flushGate; // see FileEraser::flushGate
-    int m_width = DefaultFilesInFlight;
-    std::unique_ptr<EraserPool> m_pool;
-    QList<std::shared_ptr<EraseJob>> m_flying; // begun and not yet settled, in the order begun
-    QSet<const EraseJob*> m_back;              // of those, the ones a worker has finished
-    std::shared_ptr<const FolderHandle> m_lastFolder;
+    QHash<NativePath, QString> m_volumeLines; // by folder
 };
 
 } // namespace dravik

@@ -52,9 +52,16 @@ CommandRequest parseErase(const QList<QByteArray>& words)
     CommandRequest r;
     r.kind = CommandKind::Erase;
     bool options = true;
-    for (const QByteArray& word : words) {
+    for (qsizetype w = 0; w < words.size(); ++w) {
+        const QByteArray& word = words.at(w);
         if (options && word == "--") {
             options = false;
+        } else if (options && (word == "--report" || word.startsWith("--report="))) {
+            if (word == "--report" && w + 1 >= words.size())
+                return usageError(QStringLiteral("erase: option '--report' needs a file"));
+            r.erase.report = NativePath(word == "--report" ? words.at(++w) : word.mid(9));
+            if (r.erase.report.isEmpty())
+                return usageError(QStringLiteral("erase: option '--report' needs a file"));
         } else if (options && word.startsWith("--") && isOption(word)) {
             if (word == "--recursive")
                 r.erase.recursive = true;
@@ -144,7 +151,7 @@ QString usageText()
 {
     return QStringLiteral("Usage: dravik [FOLDER]\n"
                           "  or:  dravik --mark PATH...\n"
-                          "  or:  dravik erase [--recursive] [--yes] [--verbose] [--no-verify] PATH...\n"
+                          "  or:  dravik erase [--recursive] [--yes] [--verbose] [--no-verify] [--report FILE] PATH...\n"
                           "Destroy files and folder trees so that they cannot be got back.\n"
                           "\n"
                           "With no arguments the window opens on the root folder; with a FOLDER (also written\n"
@@ -157,6 +164,7 @@ QString usageText()
                           "    -y, --yes            erase without asking first (needed when not on a terminal)\n"
                           "    -v, --verbose        name each file and folder as it goes\n"
                           "        --no-verify      do not read each file back from the disk before deleting it\n"
+                          "        --report FILE    write what became of every item to FILE, one JSON object a line\n"
                           "  -h, --help           show this help and exit\n"
                           "      --version        show the version and exit\n"
                           "\n"
@@ -166,7 +174,7 @@ QString usageText()
                           "Folder walks never follow a link to a folder nor enter another mounted file system.\n"
                           "\n"
                           "Exit status of erase: 0 when everything was erased, 1 when something was left,\n"
-                          "2 on wrong usage.  A folder named \"erase\" or one starting with \"-\" opens as\n"
+                          "2 on wrong usage, 130 when Ctrl+C ended it early.  A folder named \"erase\" or one starting with \"-\" opens as\n"
                           "./erase, or after \"--\".  See dravik(1).\n");
 }
 

@@ -212,7 +212,8 @@ TEST_P(SpecialFileMarked, YesErasesItAndLeavesEverythingElse)
 
     EXPECT_EQ(prompts.messages.size(), 1) << "only the warning";
     EXPECT_FALSE(entryExists(dir.file(special)));
-    EXPECT_EQ(engine.run.counters.FilesErased, 1);
+    // One that vanished before the run reached it is not counted as erased.
+    EXPECT_EQ(engine.run.counters.FilesErased, GetParam() == Special::Vanished ? 0 : 1);
     EXPECT_EQ(TempFolder::read(plain), QByteArray(30, 'p'));
     if (GetParam() == Special::Link)
         EXPECT_EQ(TempFolder::read(outside.file("target")), QByteArray("precious")) << "a link's target stays";

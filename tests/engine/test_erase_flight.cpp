@@ -569,15 +569,23 @@ TEST(ScriptFlight, AnInterruptionFinishesTheFilesInFlightAndCountsThem)
     // Ctrl+C arrives after a few files have been begun.
     erase.interrupted = [&] { return ++asked > 6; };
 
-    EXPECT_EQ(erase.run(), ExitSomethingLeft);
+    EXPECT_EQ(erase.run(), ExitInterrupted);
 
     const int gone = 20 - static_cast<int>(listFileNames(temp.path()).size());
     EXPECT_GT(gone, 0);
     EXPECT_LT(gone, 20);
     EXPECT_EQ(ops.opened.size(), gone) << "every file begun is finished, none begun after the interruption";
-    EXPECT_EQ(rec.err, QStringLiteral("dravik: erased ") + QString::number(gone) + QStringLiteral(" files (") +
-                           byteSize(gone) +
-                           QStringLiteral("); left: everything not reached before the interruption\n"));
+    EXPECT_TRUE(rec.err.startsWith(QStringLiteral("dravik: interrupted: finishing "))) << rec.err.toStdString();
+    EXPECT_TRUE(rec.err.endsWith(QStringLiteral("dravik: erased ") + QString::number(gone) +
+                                 QStringLiteral(" files (") + byteSize(gone) +
+                                 QStringLiteral("); left: everything not reached before the interruption\n")))
+        << rec.err.toStdString();
+    int untouched = 0;
+    for (const ItemRecord& r : erase.records()) {
+        EXPECT_TRUE(r.state == ItemState::Erased || r.state == ItemState::NotTouched);
+        untouched += r.state == ItemState::NotTouched;
+    }
+    EXPECT_EQ(untouched, 20 - gone) << "every file not begun is told, and none twice";
 }
 
 } // namespace

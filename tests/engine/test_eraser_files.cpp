@@ -95,7 +95,8 @@ TEST_P(SpecialEntryTest, RemovedAsAnEntryWithoutOpeningIt)
     EXPECT_FALSE(entryExists(entry));
     EXPECT_EQ(TempFolder::read(target), targetData);
     EXPECT_TRUE(entryExists(outside.path() + "target.txt"));
-    EXPECT_EQ(counters.FilesErased, 1);
+    // A name with nothing under it is gone before it was reached: never counted as erased.
+    EXPECT_EQ(counters.FilesErased, GetParam().entry == Entry::Missing ? 0 : 1);
     EXPECT_EQ(counters.BytesErased, 0);
     EXPECT_TRUE(prompts.messages.isEmpty());
 }

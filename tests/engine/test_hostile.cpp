@@ -198,8 +198,11 @@ TEST_F(Hostile, FileSwappedForAHardLinkAfterTheLookIsNotWritten)
 
     EXPECT_EQ(ops.writes, 0);
     EXPECT_TRUE(ops.renamedTo.isEmpty());
-    ASSERT_EQ(prompts.messages.size(), 1);
-    EXPECT_TRUE(prompts.messages[0].text.endsWith("Its data is shared with other names and was not overwritten."));
+    // Another file under the name is not the one chosen: trying again cannot help, so no question.
+    EXPECT_TRUE(prompts.messages.isEmpty());
+    ASSERT_EQ(run.left.size(), 1);
+    EXPECT_EQ(run.left[0].reason, changedReason());
+    EXPECT_EQ(TempFolder::read(backup), QByteArray("SHARED DATA"));
 }
 
 // 300 nested folders of 20-character names, a file in each: far beyond PATH_MAX.

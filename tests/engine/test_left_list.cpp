@@ -107,7 +107,7 @@ TEST_P(LeftList, EndsWithEveryItemAndItsReasonInTheListAndTheLog)
     ASSERT_EQ(f.prompts.leftLists.size(), 1) << "the list comes once, at the end";
     const LeftListRequest& list = f.prompts.leftLists.first();
     EXPECT_EQ(list.title, QStringLiteral("Not Everything Was Erased"));
-    EXPECT_EQ(list.intro, QStringLiteral("These were chosen but left as they were:"));
+    EXPECT_EQ(list.intro, QStringLiteral("These were chosen but not erased:"));
     // After every message of the run.
     EXPECT_EQ(f.prompts.messagesBeforeLeft.first(), f.prompts.messages.size());
     ASSERT_EQ(list.items.size(), c.left.size());
@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                      f.prompts.answerMessages({MsgAnswer::No});
                      return markAll(main, f, {"a", "b"});
                  },
-                 {{"a", "Permission denied"}},
+                 {{"a", "Data overwritten, name kept: Permission denied"}},
                  {"b"}},
         LeftCase{"ANameGivenToAnotherFileAfterTheOverwriteIsNotTakenFromIt",
                  [](Fixture& f, FakeMainWindow& main) {
@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                      f.prompts.answerMessages({MsgAnswer::No});
                      return markAll(main, f, {"a", "b"});
                  },
-                 {{"a", "After it was overwritten, its name was given to another file"}},
+                 {{"a", "Data overwritten, name kept: After it was overwritten, its name was given to another file"}},
                  {"b"},
                  {{"a", "NEW FILE"}},
                  1},
@@ -247,7 +247,9 @@ INSTANTIATE_TEST_SUITE_P(
                      return true;
                  },
                  {{"tree/", "The run was cancelled before everything in this folder was erased"}},
-                 {"tree/a"}},
+                 {"tree/a"},
+                 {},
+                 1},
         LeftCase{"AFileWithOtherHardLinksLosesItsNameButNotItsData",
                  [](Fixture& f, FakeMainWindow& main) {
                      const NativePath other = f.outside.write("other", "SHARED");

@@ -113,12 +113,8 @@ TEST(ScriptErase, EveryNameOfOneFileChosenLeavesNothingItsDataIsOverwrittenThrou
     EXPECT_EQ(QByteArray(seen, static_cast<qsizetype>(n)), QByteArray(n, ' '));
     for (const NativePath& p : {a, b, c})
         EXPECT_FALSE(entryExists(p)) << p.displayText().toStdString();
-    const QString sharedLine =
-        QStringLiteral(": has other hard links: this name was removed, the data was not overwritten\n");
-    const QString afterAll = QStringLiteral(": its data was overwritten after all, through ") + c.displayText() + '\n';
-    EXPECT_EQ(rec.err, "dravik: " + a.displayText() + sharedLine + "dravik: " + b.displayText() + sharedLine +
-                           "dravik: " + a.displayText() + afterAll + "dravik: " + b.displayText() + afterAll);
-    EXPECT_TRUE(rec.out.isEmpty()) << "a clean run says nothing more: " << rec.out.toStdString();
+    // Every name chosen: one item, its data overwritten once, nothing left to say.
+    EXPECT_EQ(rec.err, QString());
 }
 
 // A file with another name outside what was chosen loses only its chosen name, whether the other
@@ -151,7 +147,7 @@ TEST_P(ScriptEraseSharedData, AFileWithAnotherNameLosesOnlyItsNameAndItsDataStay
     EXPECT_EQ(ops.writes, 0);
     EXPECT_EQ(rec.err,
               QStringLiteral("dravik: ") + a.displayText() +
-                  QStringLiteral(": has other hard links: this name was removed, the data was not overwritten\n"
+                  QStringLiteral(": Not overwritten: its data is shared with other names.\n"
                                  "dravik: erased 0 files (0 B); left: the data of 1 file with other hard "
                                  "links\n"));
 }
@@ -225,12 +221,16 @@ TEST(ScriptErase, AnInterruptionEndsAfterTheFileBeingErased)
     int asked = 0;
     // Ctrl+C arrives while the first file is erased.
     erase.interrupted = [&] { return ++asked > 1; };
-    EXPECT_EQ(erase.run(), ExitSomethingLeft);
+    EXPECT_EQ(erase.run(), ExitInterrupted);
     EXPECT_FALSE(entryExists(a));
     EXPECT_TRUE(entryExists(b));
     EXPECT_TRUE(entryExists(c));
-    EXPECT_EQ(rec.err, QStringLiteral("dravik: erased 1 file (1 B); left: everything not reached before the "
-                                      "interruption\n"));
+    // Said at once, then the summary; the files not reached get no line each.
+    EXPECT_TRUE(rec.err.startsWith(QStringLiteral("dravik: interrupted: finishing "))) << rec.err.toStdString();
+    EXPECT_TRUE(rec.err.endsWith(QStringLiteral("already begun (interrupt again to stop them at once)\n"
+                                                "dravik: erased 1 file (1 B); left: everything not reached before "
+                                                "the interruption\n")))
+        << rec.err.toStdString();
 }
 
 TEST(ScriptErase, ProgressIsShownOnATerminalOnlyAndClearedAtTheEnd)

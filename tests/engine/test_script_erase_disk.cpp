@@ -86,7 +86,7 @@ TEST(ScriptEraseDisk, TreeIsGoneFromTheRawImageWhileLinksAndMountsInsideStay)
         // One line for the mount; the folders above it stay without lines of their own.
         EXPECT_EQ(rec.err,
                   QStringLiteral("dravik: ") + (tree / "inner/").displayText() +
-                      QStringLiteral(": another file system is mounted here; it is left as it is\n"
+                      QStringLiteral(": It is another mounted file system: nothing on it was erased, and the folders above it stay.\n"
                                      "dravik: erased 6 files (5.8 MiB), removed 2 folders; left: 2 folders\n"));
         EXPECT_EQ(TempFolder::read(tree / "inner/keep.txt"), innerData) << "a file on the inner mount was touched";
         EXPECT_EQ(TempFolder::read(outside / "keep.dat"), outsideData) << "the folder a link leads to was touched";

@@ -15,7 +15,7 @@ namespace {
 LeftListRequest twoItems()
 {
     return {QStringLiteral("Not Everything Was Erased"),
-            QStringLiteral("These were chosen but left as they were:"),
+            QStringLiteral("These were chosen but not erased:"),
             {{QStringLiteral("/data/a.txt"), QStringLiteral("Permission denied")},
              {QStringLiteral("/data/tree/"), QStringLiteral("The run was cancelled before everything in this folder "
                                                             "was erased; the rest of it is as it was.")}}};
