@@ -417,9 +417,10 @@ EraseOutcome FileEraser::eraseIn(const FolderHandle& dir, const QByteArray& name
                 else if (out.overwritten)
                     snapshot(*held, opened);
             }
-            if (out.overwritten && handOverNames) {
+            if (out.overwritten && (handOverNames || namesFinished)) {
                 // Open until its name goes: see HeldFile.
                 held->fd = file.release();
+                out.held = held;
             } else if (sys.close(file.release()) != 0 && out.overwritten) {
                 out.overwritten = false;
                 fail(out, EraseStep::Close, errno, path);
@@ -428,7 +429,6 @@ EraseOutcome FileEraser::eraseIn(const FolderHandle& dir, const QByteArray& name
         if (out.overwritten)
             keepIdentity(out, written);
         if (out.overwritten && handOverNames) {
-            out.held = std::move(held);
             out.namePending = true;
             return out;
         }

@@ -1,0 +1,263 @@
+// The one run's promises, whichever front end builds it: a chosen file is known by what it is,
+// not by its name; every name of one file is one item; a write after the read-back is seen; the
+// kernel's file systems are refused; every item ends in one recorded state, and the report
+// says which.
+#include "engine/DeletionEngine.h"
+#include "engine/RunRecord.h"
+#include "engine/ScriptErase.h"
+#include "platform/Services.h"
+
+#include "CoreApplication.h"
+#include "FakeViews.h"
+#include "RecordingConsole.h"
+#include "ScriptedPrompts.h"
+#include "TempFolder.h"
+#include "test_eraser_kit.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace dravik;
+using namespace dravik::test;
+
+namespace {
+
+EraseOptions erasing(QList<NativePath> paths, bool recursive = false)
+{
+    EraseOptions o;
+    o.yes = true;
+    o.recursive = recursive;
+    o.paths = std::move(paths);
+    return o;
+}
+
+const ItemRecord* recordFor(const QList<ItemRecord>& records, const NativePath& path)
+{
+    for (const ItemRecord& r : records)
+        if (r.path.withoutSlash() == path.withoutSlash())
+            return &r;
+    return nullptr;
+}
+
+// What happens to the chosen file "f" between the look before the question and the erase.
+struct Meddling {
+    const char* name;
+    // Runs when the eraser first inspects f in its folder; may move or replace it.
+    std::function<void(TempFolder& temp)> meddle;
+    ItemState state;
+    const char* reasonStart;
+    QByteArray nowUnder; // what stands under the name afterwards ("" for nothing)
+};
+
+class ChosenFileChanges : public testing::TestWithParam<Meddling> {};
+
+TEST_P(ChosenFileChanges, OnlyTheChosenFileIsTouchedAndTheRecordSaysWhatHappened)
+{
+    const Meddling& c = GetParam();
+    TempFolder temp;
+    const NativePath f = temp.write("f", "CHOSEN DATA");
+    temp.write("keep/elsewhere", "");
+    WatchedOps ops;
+    bool done = false;
+    ops.onInspect = [&](int dirfd, const NativePath& path) {
+        // The look before the question is made past this seam: the first one here is the eraser's.
+        if (dirfd != AT_FDCWD && path == f && !done) {
+            done = true;
+            c.meddle(temp);
+        }
+    };
+    RecordingConsole rec;
+    ScriptErase erase(erasing({f}), rec.console);
+    erase.setFilesInFlight(1);
+    EXPECT_EQ(erase.run(), ExitSomethingLeft) << rec.err.toStdString();
+    EXPECT_TRUE(done);
+    const ItemRecord* r = recordFor(erase.records(), f);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->state, c.state) << stateWord(r->state);
+    EXPECT_TRUE(r->reason.startsWith(QString::fromUtf8(c.reasonStart))) << r->reason.toStdString();
+    EXPECT_EQ(ops.writes, 0) << "nothing was written into a file that was not chosen";
+    if (c.nowUnder.isEmpty())
+        EXPECT_FALSE(entryExists(f));
+    else
+        EXPECT_EQ(TempFolder::read(f), c.nowUnder);
+    EXPECT_FALSE(rec.err.contains(QStringLiteral("erased 1 file"))) << rec.err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChosenFileChanges,
+    testing::Values(
+        Meddling{"MovedAwayIsGoneNotErased",
+                 [](TempFolder& t) { ASSERT_EQ(::rename(t.file("f").constData(), t.file("keep/f").constData()), 0); },
+                 ItemState::Gone, "Nothing was under the name", ""},
+        Meddling{"ReplacedIsChangedAndTheNewFileStays",
+                 [](TempFolder& t) {
+                     const NativePath other = t.write("new", "NOT CHOSEN");
+                     ASSERT_EQ(::rename(other.constData(), t.file("f").constData()), 0);
+                 },
+                 ItemState::NotTouched, "Changed since it was chosen", "NOT CHOSEN"}),
+    [](const testing::TestParamInfo<Meddling>& info) { return std::string(info.param.name); });
+
+TEST(EraseRun, TheSameFileNamedTwiceIsOneItem)
+{
+    TempFolder temp;
+    const NativePath f = temp.write("f", "once");
+    RecordingConsole rec;
+    EraseOptions o = erasing({f, f, NativePath(temp.path().bytes() + "./f")});
+    o.verbose = true;
+    ScriptErase erase(o, rec.console);
+    EXPECT_EQ(erase.run(), ExitAllErased);
+    EXPECT_EQ(rec.out.count(QStringLiteral("erased ")), 1) << rec.out.toStdString();
+    EXPECT_TRUE(rec.out.contains(QStringLiteral("Erased 1 file (4 B)."))) << rec.out.toStdString();
+    EXPECT_EQ(erase.records().size(), 1);
+}
+
+TEST(EraseRun, TheKernelsFileSystemsAreRefusedOnTheCommandLineToo)
+{
+    for (const char* path : {"/proc/self/status", "/sys/kernel/"}) {
+        RecordingConsole rec;
+        ScriptErase erase(erasing({NativePath(path)}, true), rec.console);
+        EXPECT_EQ(erase.run(), ExitSomethingLeft) << path;
+        EXPECT_TRUE(rec.err.contains(QStringLiteral("a file system of the kernel's settings"))) << rec.err.toStdString();
+        EXPECT_TRUE(rec.err.contains(QStringLiteral("1 path named that could not be erased"))) << rec.err.toStdString();
+    }
+}
+
+TEST(EraseRun, AWriteAfterTheReadBackKeepsTheNameAndIsSaid)
+{
+    TempFolder temp;
+    const NativePath f = temp.write("f", "secret");
+    temp.write("g", "other");
+    WatchedOps ops;
+    // Another program writes to f once its data has been read back, before its name goes.
+    bool written = false;
+    ops.onRename = [&](const NativePath&, const NativePath&) { return true; };
+    ops.onFstat = [&](int) {};
+    std::function<void()> writeLate = [&] {
+        if (written)
+            return;
+        written = true;
+        const int fd = ::open(f.constData(), O_WRONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::pwrite(fd, "NEW DATA", 8, 0), 8);
+        ::close(fd);
+    };
+    ops.onInspect = [&](int dirfd, const NativePath& path) {
+        // The held names are looked at again just before they go: by then f was read back.
+        if (dirfd != AT_FDCWD && path == f && ops.reads > 0)
+            writeLate();
+    };
+    RecordingConsole rec;
+    ScriptErase erase(erasing({f, temp.file("g")}), rec.console);
+    erase.setFilesInFlight(1);
+    EXPECT_EQ(erase.run(), ExitSomethingLeft);
+    ASSERT_TRUE(written);
+    const ItemRecord* r = recordFor(erase.records(), f);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->state, ItemState::NameKept);
+    EXPECT_TRUE(r->reason.startsWith(QStringLiteral("Written to by another program"))) << r->reason.toStdString();
+    EXPECT_TRUE(TempFolder::read(f).startsWith("NEW DATA")) << "kept under its name, for the user to see";
+    EXPECT_FALSE(entryExists(temp.file("g")));
+}
+
+class HardLinkPair : public testing::Test {
+protected:
+    static void SetUpTestSuite() { ensureCoreApplication(); }
+    ServicesOverride scope;
+};
+
+// Pairs of names of one file, both chosen, many in flight at once: each file's data is
+// overwritten once and both names go; in the window (marked, and the whole open folder) and in
+// the script mode alike.
+TEST_F(HardLinkPair, BothNamesChosenOverwriteTheDataOnceAndRemoveBoth)
+{
+    constexpr int Pairs = 40;
+    for (const char* front : {"marked", "folder", "script"}) {
+        TempFolder temp;
+        QList<int> data;
+        QList<NativePath> names;
+        for (int i = 0; i < Pairs; ++i) {
+            const NativePath a = temp.write("d/a" + QByteArray::number(i), QByteArray(3000 + i, 'x'));
+            const NativePath b = temp.file("d/b" + QByteArray::number(i));
+            ASSERT_EQ(::link(a.constData(), b.constData()), 0);
+            data << ::open(a.constData(), O_RDONLY | O_CLOEXEC);
+            names << a << b;
+        }
+        services().clock = [t = 0.0]() mutable { return t += 0.2; };
+        services().sound = {};
+        ScriptedPrompts prompts;
+        FakeProgressView view;
+        if (QByteArray(front) == "script") {
+            RecordingConsole rec;
+            EXPECT_EQ(ScriptErase(erasing(names), rec.console).run(), ExitAllErased) << rec.err.toStdString();
+        } else {
+            FakeMainWindow main(temp.file("d/"));
+            DeletionEngine engine(main, view);
+            main.open(temp.file("d/"));
+            prompts.answerMessages({MsgAnswer::Yes}); // the special-files warning
+            prompts.answerConfirms({true, false});    // the question; No to removing the emptied folder
+            if (QByteArray(front) == "marked")
+                for (const NativePath& n : names)
+                    main.mark(n.fileName().bytes());
+            engine.MenuFileDelete_Click();
+            EXPECT_TRUE(engine.run.left.isEmpty()) << front << ": " << engine.run.left.value(0).reason.toStdString();
+        }
+        for (int i = 0; i < Pairs; ++i) {
+            char seen[64] = {};
+            const ssize_t n = ::pread(data[i], seen, sizeof seen, 0);
+            ::close(data[i]);
+            EXPECT_EQ(QByteArray(seen, static_cast<qsizetype>(std::max<ssize_t>(n, 0))), QByteArray(n, ' '))
+                << front << ": the data of pair " << i << " survives";
+        }
+        for (const NativePath& n : names)
+            EXPECT_FALSE(entryExists(n)) << front << ": " << n.displayText().toStdString();
+    }
+}
+
+TEST(EraseRun, TheReportHasOneLineForEveryItemWithItsState)
+{
+    TempFolder temp;
+    const NativePath erased = temp.write("erased", "abc");
+    const NativePath kept = temp.write("kept", "def");
+    const NativePath missing = temp.file("missing");
+    const NativePath odd = temp.write(QByteArray("odd\xff name"), "ghi");
+    const NativePath report = temp.file("report.jsonl");
+    WatchedOps ops;
+    ops.failError = EACCES;
+    ops.onOpen = [&](const NativePath& path) { return path != kept; };
+    RecordingConsole rec;
+    EraseOptions o = erasing({erased, kept, missing, odd});
+    o.report = report;
+    EXPECT_EQ(ScriptErase(o, rec.console).run(), ExitSomethingLeft);
+
+    QFile file(QString::fromLocal8Bit(report.bytes()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QMap<QByteArray, QJsonObject> byPath;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (line.isEmpty())
+            continue;
+        const QJsonObject o = QJsonDocument::fromJson(line).object();
+        ASSERT_FALSE(o.isEmpty()) << line.constData();
+        const QByteArray path = o.contains(QStringLiteral("pathBase64"))
+                                    ? QByteArray::fromBase64(o.value(QStringLiteral("pathBase64")).toString().toLatin1())
+                                    : o.value(QStringLiteral("path")).toString().toUtf8();
+        byPath.insert(path, o);
+    }
+    ASSERT_EQ(byPath.size(), 4) << QStringList(byPath.keys().begin(), byPath.keys().end()).join(',').toStdString();
+    const auto state = [&](const NativePath& p) { return byPath.value(p.bytes()).value("state").toString(); };
+    EXPECT_EQ(state(erased), QStringLiteral("erased"));
+    EXPECT_EQ(byPath.value(erased.bytes()).value("bytesOverwritten").toInt(), 3);
+    EXPECT_TRUE(byPath.value(erased.bytes()).value("readBack").toBool());
+    EXPECT_EQ(state(kept), QStringLiteral("not-touched"));
+    EXPECT_EQ(byPath.value(kept.bytes()).value("reason").toString(), QStringLiteral("Permission denied"));
+    EXPECT_EQ(state(missing), QStringLiteral("not-touched"));
+    EXPECT_EQ(state(odd), QStringLiteral("erased")) << "a name that is not UTF-8 comes back byte for byte";
+    EXPECT_FALSE(byPath.value(erased.bytes()).contains(QStringLiteral("pathBase64")));
+}
+
+} // namespace
