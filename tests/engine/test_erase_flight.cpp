@@ -22,6 +22,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <chrono>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -297,9 +298,14 @@ TEST_F(Flight, ABigFoldersRenamedFilesAreUnlinkedBySeveralThreadsAfterEveryFlush
         return true;
     };
     ops.onUnlink = [&](const NativePath&) {
-        std::lock_guard lock(stepsMutex);
-        unlinkers.insert(std::this_thread::get_id());
-        steps << "unlink";
+        {
+            std::lock_guard lock(stepsMutex);
+            unlinkers.insert(std::this_thread::get_id());
+            steps << "unlink";
+        }
+        // An unlink takes as long as a disk's discard: on a loaded machine one thread would
+        // otherwise keep up with the renames alone and the sharing would not show.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return true;
     };
     prompts.answerConfirms({true});
