@@ -139,6 +139,17 @@ private:
     ThreadNotes& m_notes;
 };
 
+// Deletes a worker once it has ended, this thread's events running meanwhile: a test that fails
+// half way does not leave it waiting for an answer.
+struct JoinedWithEvents {
+    void operator()(QThread* worker) const
+    {
+        while (!worker->wait(QDeadlineTimer(10)))
+            QCoreApplication::processEvents();
+        delete worker;
+    }
+};
+
 // Runs the function on a thread of its own while this thread's events run; false when it had
 // not ended after the timeout.
 bool runOnWorker(const std::function<void()>& function, int timeoutMs = 60000)
@@ -263,7 +274,7 @@ private slots:
         WindowThreadProgressView forwarded(view, here);
         QSemaphore changed;
         QString answered;
-        std::unique_ptr<QThread> worker(QThread::create([&] {
+        std::unique_ptr<QThread, JoinedWithEvents> worker(QThread::create([&] {
             forwarded.setText(ProgressLine::TotalEntries, QStringLiteral("Total Files to Erase: 3"));
             forwarded.setVisible(ProgressLine::lblFilesErased, false);
             forwarded.setFilledWidth(140);
