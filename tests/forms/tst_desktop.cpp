@@ -1,6 +1,7 @@
 // The windows on today's desktops, offscreen: what a screen reader is told (names, roles, the
 // progress value during a run), the contrast of the texts measured on the windows' own pixels,
 // a focus ring that shows on every background, and the designed colours under a dark palette.
+#include "DeletionWait.h"
 #include "TempFolder.h"
 #include "app/QtPrompts.h"
 #include "engine/DeletionEngine.h"
@@ -27,7 +28,6 @@
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QTextBrowser>
-#include <QTime>
 #include <QTimer>
 #include <QtTest>
 
@@ -384,11 +384,7 @@ private slots:
             QCOMPARE(v->minimumValue().toInt(), 0);
             QCOMPARE(v->maximumValue().toInt(), 100);
         };
-        // Read at every wait of the run and between the blocks written.
-        services().clock = [&] {
-            sample();
-            return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
-        };
+        // Read every millisecond on the window's thread, which the run leaves free.
         QTimer poll;
         connect(&poll, &QTimer::timeout, this, sample);
         poll.start(1);
@@ -402,6 +398,7 @@ private slots:
         });
         answer.start(10);
         w.MenuFileDelete_Click();
+        DRAVIK_WAIT_FOR_DELETION(w);
         poll.stop();
 
         QVERIFY(!entryExists(dir.file("big.bin")));

@@ -2,6 +2,7 @@
 
 #include "engine/DeletionEngine.h"
 #include "forms/deletion/StatusForm.h"
+#include "forms/deletion/WindowThread.h"
 #include "forms/mainwindow/DriveSelector.h"
 #include "forms/mainwindow/FileListPanel.h"
 #include "forms/mainwindow/FolderList.h"
@@ -22,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
@@ -30,11 +32,13 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace dravik {
 
@@ -42,6 +46,9 @@ namespace {
 
 // How often paths handed over during a deletion look again whether it has ended.
 constexpr int IdleRetryMs = 250;
+// While a closed window waits for its run, the cancel is asked again this often: a run that had
+// not yet reset its state when the first request came would otherwise not see it.
+constexpr int CancelAgainMs = 100;
 
 std::function<void()>& endProcessHook()
 {
@@ -154,7 +161,14 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     applyDesignPalette(this); // again, for the menus' windows
     m_progress = std::make_unique<StatusFormView>(this);
     m_port = std::make_unique<frmMainPort>(*this);
-    m_engine = std::make_unique<DeletionEngine>(*m_port, *m_progress);
+    // The engine runs on a thread of its own: it reaches both windows through this thread.
+    const WindowThread here(this);
+    m_forwardedPort = std::make_unique<WindowThreadMainWindow>(*m_port, here);
+    m_forwardedProgress = std::make_unique<WindowThreadProgressView>(*m_progress, here);
+    m_engine = std::make_unique<DeletionEngine>(*m_forwardedPort, *m_forwardedProgress);
+    m_cancelAgain = new QTimer(this);
+    m_cancelAgain->setInterval(CancelAgainMs);
+    connect(m_cancelAgain, &QTimer::timeout, this, [this] { cancelDeletion(); });
     setAcceptDrops(true);
     // Design placement of the outer rectangle: left 165, top 750, 8610 by 6345 twips.  The native
     // window comes first, so that the window manager can tell its frame before it is shown.
@@ -166,11 +180,15 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     design.setHeight(6345);
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain()
+{
+    stopDeletionNow();
+}
 
 bool frmMain::deletionRunning() const
 {
-    return m_engine && m_engine->isRunning();
+    // The engine's own flag is read only when no run thread could be writing it.
+    return m_runThread || (m_engine && m_engine->isRunning());
 }
 
 void frmMain::setCommandsEnabled(bool enabled)
@@ -182,15 +200,66 @@ void frmMain::setCommandsEnabled(bool enabled)
     m_fileList->setEnabled(enabled && !m_fileList->building());
 }
 
-void frmMain::runDeletion(const std::function<void()>& command)
+void frmMain::runDeletion(std::function<void()> command)
 {
     if (deletionRunning())
         return;
-    QPointer<frmMain> self(this);
     setCommandsEnabled(false);
+    m_runServices = std::make_unique<WindowThreadServices>(WindowThread(this));
+    m_runThread = QThread::create(command);
+    m_runThread->setParent(this);
+    m_runThread->setObjectName(QStringLiteral("deletion"));
+    connect(m_runThread, &QThread::finished, this, &frmMain::deletionEnded);
+    m_runThread->start();
+    if (m_runThread->isRunning() || m_runThread->isFinished())
+        return; // deletionEnded follows the run
+    // No thread could be made (Qt has written the system's reason): the run is made here, and
+    // the window waits for it.
+    qCWarning(lcWindow) << "no thread could be started for the deletion: it runs on the window's thread";
+    delete std::exchange(m_runThread, nullptr);
+    m_runServices.reset();
+    QPointer<frmMain> self(this);
     command();
     if (self)
         setCommandsEnabled(true);
+}
+
+void frmMain::deletionEnded()
+{
+    if (!m_runThread)
+        return;
+    // The thread has emitted finished: what is left of its end takes no time.
+    m_runThread->wait();
+    std::exchange(m_runThread, nullptr)->deleteLater();
+    m_cancelAgain->stop();
+    m_runServices.reset();
+    setCommandsEnabled(true);
+    if (m_closeAfterRun) {
+        m_closeAfterRun = false;
+        close();
+    }
+}
+
+void frmMain::cancelDeletion()
+{
+    if (StatusForm* form = m_progress->form(); form && form->cancelShown())
+        form->btnCancel_Click();
+    else
+        m_engine->run.requestCancel();
+}
+
+void frmMain::stopDeletionNow()
+{
+    if (!m_runThread)
+        return;
+    m_closeAfterRun = false;
+    cancelDeletion();
+    // The run may be waiting for an answer from this thread: events go on while it ends (and
+    // may deliver its end meanwhile).
+    const QPointer<QThread> thread(m_runThread);
+    while (thread && !thread->wait(QDeadlineTimer(10)))
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    deletionEnded();
 }
 
 void frmMain::MenuFileDelete_Click()
@@ -357,6 +426,15 @@ void frmMain::Load()
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
+    if (m_runThread) {
+        // The run still reads the window and asks through it: it is stopped as Cancel stops it,
+        // and the window closes when its thread has ended (deletionEnded).
+        event->ignore();
+        m_closeAfterRun = true;
+        cancelDeletion();
+        m_cancelAgain->start();
+        return;
+    }
     if (!m_unloading)
         Form_Unload();
     event->accept();

@@ -15,6 +15,8 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QThread;
+class QTimer;
 
 namespace dravik {
 
@@ -23,7 +25,9 @@ class DriveSelector;
 class FileListPanel;
 class FolderList;
 class MainWindowPort;
+class ProgressView;
 class StatusFormView;
+class WindowThreadServices;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -47,6 +51,8 @@ public:
     // The deletion engine behind the delete commands, and its progress window.
     DeletionEngine& engine() { return *m_engine; }
     StatusFormView& progressWindow() { return *m_progress; }
+    // True from a delete command until its run has ended (the run's thread included).
+    bool deletionRunning() const;
 
     // The layout Form_Resize computed last, in twips (before conversion to pixels).
     const MainLayout& layoutTwips() const { return m_layout; }
@@ -102,9 +108,14 @@ private:
     static void setDefaultPointer();
     // While a deletion runs nothing else may start: the lists, the drive list and the File
     // menu's commands take no input (the progress window's Cancel and the prompts still work).
-    void runDeletion(const std::function<void()>& command);
+    // The command runs on a thread of its own; this thread goes back to its events.
+    void runDeletion(std::function<void()> command);
+    void deletionEnded();
+    // What the progress window's Cancel does; before the window is open, the run is asked directly.
+    void cancelDeletion();
+    // A window destroyed during a run: the run is stopped and served until its thread has ended.
+    void stopDeletionNow();
     void setCommandsEnabled(bool enabled);
-    bool deletionRunning() const;
 
     SortOrder m_sortOrder = SortOrder::ByName;
     bool m_specialWarningShown = false;
@@ -128,9 +139,16 @@ private:
     MainLayout m_layout;
     bool m_loading = false;
     bool m_unloading = false;
+    bool m_closeAfterRun = false; // the window was closed during a run: it closes once the run has ended
+    QTimer* m_cancelAgain = nullptr;
     std::unique_ptr<StatusFormView> m_progress;
     std::unique_ptr<MainWindowPort> m_port;
+    // The two windows as the run's thread reaches them.
+    std::unique_ptr<MainWindowPort> m_forwardedPort;
+    std::unique_ptr<ProgressView> m_forwardedProgress;
     std::unique_ptr<DeletionEngine> m_engine;
+    QThread* m_runThread = nullptr; // the run of a delete command; null between runs
+    std::unique_ptr<WindowThreadServices> m_runServices;
 };
 
 } // namespace dravik

@@ -1,5 +1,6 @@
 // The delete command as a user meets it: the real main window, the list's own selection, the
 // Del key, the red confirmation answered with Y, the progress window to the end.
+#include "DeletionWait.h"
 #include "ScriptedPrompts.h"
 #include "TempFolder.h"
 #include "app/QtPrompts.h"
@@ -93,6 +94,7 @@ private slots:
         answerConfirmationWith('Y');
         w.fileList().setFocus();
         QTest::keyClick(&w.fileList(), Qt::Key_Delete);
+        DRAVIK_WAIT_FOR_DELETION(w);
 
         QVERIFY(!entryExists(dir.file("one.txt")));
         QVERIFY(!entryExists(dir.file("two.txt")));
@@ -120,7 +122,7 @@ private slots:
         int tries = 0;
         QTimer meddler;
         connect(&meddler, &QTimer::timeout, this, [&] {
-            if (!w.engine().isRunning() || !w.progressWindow().isLoaded())
+            if (!w.deletionRunning() || !w.progressWindow().isLoaded())
                 return;
             ++tries;
             menuItem(w, "MenuFileSort")->trigger();        // Ctrl+S
@@ -139,6 +141,7 @@ private slots:
 
         answerConfirmationWith('y');
         menuItem(w, "MenuFileDelete")->trigger();
+        DRAVIK_WAIT_FOR_DELETION(w);
         meddler.stop();
 
         QVERIFY2(tries > 0, "the commands arrived while the deletion ran");
@@ -167,6 +170,7 @@ private slots:
         QTRY_COMPARE(w.fileList().entryCount(), 1);
 
         menuItem(w, "MenuFileDelete")->trigger(); // nothing marked: the open folder itself
+        DRAVIK_WAIT_FOR_DELETION(w);
 
         QCOMPARE(prompts.confirms.size(), 1);
         QVERIFY(prompts.confirms[0].label1.startsWith("No files selected.  Delete the following folder and all"));

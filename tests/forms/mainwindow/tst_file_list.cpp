@@ -1,6 +1,7 @@
 // The main window's file list as a list over a folder read away from the window's thread:
 // marking by mouse, keys and "Delete All", the rows a screen reader reads, a folder change while
 // a large folder is still being read, and a window that keeps answering meanwhile.
+#include "DeletionWait.h"
 #include "MainWindowFolders.h"
 #include "ScriptedPrompts.h"
 #include "TempFolder.h"
@@ -117,6 +118,7 @@ private slots:
         // As a real double-click arrives: a click, then the second press as a double-click.
         QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, at);
         QTest::mouseDClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        DRAVIK_WAIT_FOR_DELETION(*w);
         QCOMPARE(prompts.confirms.size(), 1);
         QVERIFY(list.entryMarked(2));
         QCOMPARE(markedCount(list), 1);
@@ -135,6 +137,7 @@ private slots:
         prompts.onConfirm = [&](const ConfirmRequest&) { marked = markedCount(w->fileList()); };
         prompts.answerConfirms({false});
         w->MenuFileDeleteAll_Click();
+        DRAVIK_WAIT_FOR_DELETION(*w);
         QCOMPARE(prompts.confirms.size(), 1);
         QCOMPARE(marked, 5000);
         QCOMPARE(selectionChanges, 1); // one selection for all the rows, not one per row

@@ -1,5 +1,6 @@
 // The main window on a temporary folder, offscreen: controls and menus, sorting, layout,
 // navigation, the file count, unloading into the settings file and nested list builds.
+#include "DeletionWait.h"
 #include "MainWindowFolders.h"
 #include "ScriptedPrompts.h"
 #include "TempFolder.h"
@@ -707,6 +708,7 @@ private slots:
         prompts.answerConfirms({true}); // nothing marked: the folder's files and the folder
         auto w = loadOn(files->file("lnk"));
         w->MenuFileDelete_Click();
+        DRAVIK_WAIT_FOR_DELETION(*w);
         QCOMPARE(prompts.confirms.size(), 1);
         QVERIFY(!entryExists(files->file("real/a.txt")));
         QVERIFY(!entryExists(files->file("real/b.txt")));
@@ -729,6 +731,7 @@ private slots:
         };
         prompts.answerConfirms({false});
         w->MenuFileDeleteAll_Click();
+        DRAVIK_WAIT_FOR_DELETION(*w);
         QCOMPARE(prompts.confirms.size(), 1);
         QCOMPARE(markedAtQuestion, 3000);
         QCOMPARE(listFileNames(files->path()).size(), 3000); // No: nothing erased

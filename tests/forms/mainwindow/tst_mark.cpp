@@ -2,6 +2,7 @@
 // Dravik", a drop, a second start): the window opens their folder with exactly them marked and
 // says in one message what it left out.  Drops are made here as a file manager makes them,
 // since a real drag between two programs cannot be driven from a test.
+#include "DeletionWait.h"
 #include "MainWindowFolders.h"
 #include "ScriptedPrompts.h"
 #include "TempFolder.h"
@@ -106,6 +107,7 @@ private slots:
         auto w = loadOn(files->file("other"));
         w->openAndMark(planMarks({files->file("data/a.txt"), files->file("data/b.txt")}));
         w->MenuFileDelete_Click();
+        DRAVIK_WAIT_FOR_DELETION(*w);
         QVERIFY(!entryExists(files->file("data/a.txt")));
         QVERIFY(!entryExists(files->file("data/b.txt")));
         QVERIFY(entryExists(files->file("data/c d.txt")));
@@ -130,6 +132,7 @@ private slots:
         };
         prompts.answerConfirms({false});
         w->MenuFileDelete_Click();
+        DRAVIK_WAIT_FOR_DELETION(*w);
         QCOMPARE(prompts.confirms.size(), 1);
         QVERIFY(!dropAccepted);
         QTRY_COMPARE(w->folderList().path(), real("other"));
