@@ -2,7 +2,6 @@
 #include "engine/FolderWalker.h"
 #include "engine/Numbers.h"
 #include "engine/Progress.h"
-#include "platform/Events.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"
 #include "startup/Settings.h"
@@ -12,8 +11,6 @@ namespace dravik {
 
 namespace {
 const QString CR = QStringLiteral("\r");
-constexpr int CountingEventIntervalMs = 5;
-constexpr int BetweenFilesMs = 10;
 
 // A plain file for the folder questions.  Besides the normal files, a file whose every name lies
 // in the folder is one: its data is no one else's, and the folder is not empty while it is there.
@@ -44,7 +41,6 @@ void DeletionEngine::MenuFileDeleteAll_Click()
         RunningGuard guard(*this);
         // Every entry in one selection: marking row by row grows with the square of the count,
         // and a folder of 100,000 files would never reach the question.
-        DoEvents();
         m_main.MarkAllEntries();
     }
     MenuFileDelete_Click();
@@ -79,26 +75,21 @@ void DeletionEngine::MenuFileDelete_Click()
         return;
     }
 
-    // Counting pass.  Events run every few milliseconds, not at every entry: a full pass of the
-    // event loop per entry cost as much as the entry's statx on a folder of 100,000 files.  Each
-    // marked file is pinned here, before the question: what stands under its name later and is
-    // not that file is not touched.
-    const int count = m_main.EntryCount();
-    EventPacer letEventsRun(CountingEventIntervalMs);
+    // Counting pass, over the marked entries read in one go (the marks cannot change while a
+    // deletion runs).  Each marked file is pinned here, before the question: what stands under
+    // its name later and is not that file is not touched.
     QList<std::pair<QByteArray, EntryInfo>> marked;
-    for (int i = 0; i < count && i < m_main.EntryCount(); ++i) {
-        letEventsRun();
-        if (!m_main.IsMarked(i))
-            continue;
+    bool warned = m_main.SpecialWarningShown();
+    for (const NativePath& entry : m_main.MarkedEntryNames()) {
         addCapped(run.counters.TotalFiles, 1);
-        const QByteArray name = m_main.EntryName(i).bytes();
+        const QByteArray name = entry.bytes();
         const EntryInfo info = statEntryAt(dir.fd(), name);
         marked.append({name, info});
         eraser.run().noteChosen(info);
         if (info.isRegular)
             addCapped(run.counters.TotalBytes, info.length);
-        if (!m_main.SpecialWarningShown())
-            warnSpecial(info);
+        if (!warned)
+            warned = warnSpecial(info);
         if (run.cancelRequested()) {
             abortedMessage(true);
             return;
@@ -126,20 +117,8 @@ void DeletionEngine::MenuFileDelete_Click()
         m_progress.setVisible(ProgressLine::lblFilesErased, false);
     m_progress.repaint(ProgressLine::lblTotalBytes);
 
-    // Erase pass, over the entries marked and pinned above (the marks cannot change while a
-    // deletion runs), each file by its real name.  With files in flight, events between files
-    // are paced as they are between blocks: a click still gets through within milliseconds,
-    // and 5,000 small files do not pay for 10,000 event passes.
-    EventPacer paced(BetweenFilesMs);
-    const auto betweenFiles = [&] {
-        if (eraser.filesInFlight() > 1)
-            paced();
-        else
-            DoEvents();
-    };
+    // Erase pass, over the entries marked and pinned above, each file by its real name.
     for (qsizetype i = 0; i < marked.size(); ++i) {
-        betweenFiles();
-        betweenFiles();
         if (!m_progress.cancelVisible()) {
             // The files already in flight are finished, and their names gone, before the count
             // is shown.

@@ -52,7 +52,8 @@ private:
     // The end of a cancelled run: the progress window closes and the main window is refreshed.
     void endAfterCancel();
     void showTotals();
-    void warnSpecial(const EntryInfo& info);
+    // The warning for a special file; true when it was shown.
+    bool warnSpecial(const EntryInfo& info);
     // What the folder was when it was listed: the main window's record for its open folder.
     FolderId listedIdentity(const NativePath& folder);
     void folderChangedMessage(const NativePath& folder);

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <atomic>
 #include <limits>
 
 namespace dravik {
@@ -58,13 +59,22 @@ public:
     SharedDataLeft sharedData;
     bool leftShown = false; // the list of what was left has been shown for this run
 
-    bool cancelRequested() const { return m_cancel; }
+    bool cancelRequested() const { return m_cancel.load(); }
+    // Also called from the window's thread (Cancel clicked, the window closed) while the run
+    // goes on on its own.
     void requestCancel() { m_cancel = true; }
     // A new run: counters at zero, no cancel.
-    void restart() { *this = DeletionRun(); }
+    void restart()
+    {
+        counters = {};
+        left.clear();
+        sharedData = {};
+        leftShown = false;
+        m_cancel = false;
+    }
 
 private:
-    bool m_cancel = false;
+    std::atomic<bool> m_cancel{false};
 };
 
 // Adds without ever passing the counter's limit (an addition that would is not made).

@@ -1,7 +1,6 @@
 #include "engine/Eraser.h"
 
 #include "engine/Numbers.h"
-#include "platform/Events.h"
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "platform/Prompts.h"
@@ -17,9 +16,6 @@
 namespace dravik {
 
 namespace {
-// Events run before a block at most this often: a file of many blocks is not slowed by a
-// repaint of the progress window for every 200 KB, and Cancel still answers at once.
-constexpr int EventIntervalMs = 10;
 // With many small files in flight, redrawing the lines for each file would cost more than
 // erasing it: they are redrawn this often.
 constexpr qint64 LineIntervalMs = 20;
@@ -41,7 +37,7 @@ QString UnableToDeleteQuestion(const QString& path, const QString& reason)
 }
 
 Eraser::Eraser(DeletionRun& run, ProgressView& view, int filesInFlight)
-    : m_run(run), m_view(view), m_erase(run.counters, filesInFlight), m_events(EventPacer(EventIntervalMs))
+    : m_run(run), m_view(view), m_erase(run.counters, filesInFlight)
 {
     RunHooks& h = m_erase.hooks;
     h.stopRequested = [this] { return m_run.cancelRequested(); };

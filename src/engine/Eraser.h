@@ -64,7 +64,8 @@ public:
     double LastPercent = 0;
     int LastSecond = 0;
 
-    // Runs before each block of a file erased on this thread, and at each turn of a wait.
+    // Runs before each block of a file erased on this thread, and at each turn of a wait (tests
+    // act there as a user would; the window needs nothing: the run is on a thread of its own).
     void setEvents(std::function<void()> doEvents) { m_events = std::move(doEvents); }
     // Whether each file is read back from the disk after the flush (on by default).
     void setVerify(bool on) { m_erase.setVerify(on); }

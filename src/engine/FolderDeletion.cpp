@@ -3,7 +3,6 @@
 #include "engine/FolderWalker.h"
 #include "engine/Numbers.h"
 #include "engine/Progress.h"
-#include "platform/Events.h"
 #include "platform/FileSystem.h"
 
 #include "platform/Log.h"
@@ -111,13 +110,7 @@ void DeletionEngine::RemoveFolderTree(const NativePath& folder)
                                       true));
     };
     TreeHooks tree;
-    // With files in flight, events between files are paced (see the delete command).
-    EventPacer paced(10);
-    tree.beforeFile = [this, &ended, &paced, cancelled](const NativePath&) {
-        if (eraser.filesInFlight() > 1)
-            paced();
-        else
-            DoEvents();
+    tree.beforeFile = [this, &ended, cancelled](const NativePath&) {
         if (!m_progress.cancelVisible()) {
             // The files already in flight are finished and their names gone before the count.
             eraser.FinishFiles();

@@ -27,6 +27,16 @@ public:
     virtual bool IsMarked(int index) = 0;
     virtual void MarkAllEntries() = 0;
     virtual NativePath EntryName(int index) = 0;
+    // The real names of the marked entries, in list order: the deletion reads them once.
+    virtual QList<NativePath> MarkedEntryNames()
+    {
+        QList<NativePath> names;
+        const int count = EntryCount();
+        for (int i = 0; i < count; ++i)
+            if (IsMarked(i))
+                names.append(EntryName(i));
+        return names;
+    }
 
     virtual bool SpecialWarningShown() = 0;
     virtual void SetSpecialWarningShown(bool shown) = 0;

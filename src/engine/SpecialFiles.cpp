@@ -1,6 +1,5 @@
 #include "engine/DeletionEngine.h"
 #include "engine/FolderWalker.h"
-#include "platform/Events.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"
 
@@ -11,12 +10,12 @@ void DeletionEngine::WarnSpecialFiles(const NativePath& file)
     warnSpecial(statEntry(file));
 }
 
-void DeletionEngine::warnSpecial(const EntryInfo& info)
+bool DeletionEngine::warnSpecial(const EntryInfo& info)
 {
     // A file whose attributes cannot be read counts as special.
     const bool special = !info.exists || (info.attributes & (AttrReadOnly | AttrHidden | AttrSystem));
     if (!special)
-        return;
+        return false;
     const QString message = QStringLiteral("Some files marked to delete have attributes set that ") +
                             QStringLiteral("indicate they are \"special\" files.  Files with attributes ") +
                             QStringLiteral("such as \"ReadOnly\", \"Hidden\", and \"System\" ") +
@@ -33,6 +32,7 @@ void DeletionEngine::warnSpecial(const EntryInfo& info)
         MsgAnswer::No)
         run.requestCancel();
     m_main.SetSpecialWarningShown(true);
+    return true;
 }
 
 void DeletionEngine::ScanFolderForSpecialFiles(const NativePath& folder)
@@ -40,11 +40,12 @@ void DeletionEngine::ScanFolderForSpecialFiles(const NativePath& folder)
     FolderVisitor scanning;
     scanning.stopped = [this] { return run.cancelRequested(); };
     // Once the warning has been shown in this folder, no folder's files need looking at again.
-    scanning.wantFiles = [this](const NativePath&) { return !m_main.SpecialWarningShown(); };
-    scanning.file = [this](const FolderHandle& dir, const NativePath& file) {
-        DoEvents();
-        if (!m_main.SpecialWarningShown())
-            warnSpecial(statEntryAt(dir.fd(), file.fileName().bytes()));
+    // Read from the window once; the scan itself is the only one to set it meanwhile.
+    bool warned = m_main.SpecialWarningShown();
+    scanning.wantFiles = [&warned](const NativePath&) { return !warned; };
+    scanning.file = [this, &warned](const FolderHandle& dir, const NativePath& file) {
+        if (!warned)
+            warned = warnSpecial(statEntryAt(dir.fd(), file.fileName().bytes()));
         return !run.cancelRequested();
     };
     walkFolder(folder, WalkOrder::FilesFirst, scanning, listedIdentity(folder));

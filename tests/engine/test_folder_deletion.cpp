@@ -64,11 +64,10 @@ protected:
     // The Cancel button: hides itself and asks the run to stop.
     void pressCancel() { view.pressCancel(); }
     bool cancelRequested() const { return engine->run.cancelRequested(); }
-    // A press that arrives with the next pending events (between files, not inside one).
+    // A press that arrives at the run's next look at the button (between files, not inside one).
     void pressCancelWithNextEvents()
     {
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [this] { pressCancel(); }, Qt::QueuedConnection);
+        view.pressCancelAtNextCheck();
     }
 
     QStringList progressLog(const QString& prefix) const

@@ -85,8 +85,7 @@ TEST_P(LeftList, EndsWithEveryItemAndItsReasonInTheListAndTheLog)
     DeletionEngine engine(main, f.view);
     engine.eraser.setFilesInFlight(c.filesInFlight);
     f.pressCancelBetweenFiles = [&f] {
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [&f] { f.view.pressCancel(); }, Qt::QueuedConnection);
+        f.view.pressCancelAtNextCheck();
     };
     if (!c.prepare(f, main))
         GTEST_SKIP() << "this machine cannot build the case (mounting needs root)";

@@ -119,6 +119,8 @@ void FakeProgressView::repaintFlare()
 bool FakeProgressView::cancelVisible()
 {
     use();
+    if (pressPending.exchange(false))
+        pressCancel();
     if (beforeCancelCheck)
         beforeCancelCheck();
     return cancel;

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 
 namespace dravik::test {
@@ -35,6 +36,10 @@ public:
     void setCancelHandler(std::function<void()> handler) override { cancelHandler = std::move(handler); }
     // A click on btnCancel: the button hides and the engine's handler runs.
     void pressCancel();
+    // A click that reaches the window a moment later, at the run's next look at the button (any
+    // thread may ask for it).
+    void pressCancelAtNextCheck() { pressPending = true; }
+    std::atomic<bool> pressPending{false};
     void unload() override;
     bool isLoaded() const override { return loaded; }
 

@@ -54,6 +54,11 @@ void WindowThreadMainWindow::MarkAllEntries()
     m_thread.call([this] { m_window.MarkAllEntries(); });
 }
 
+QList<NativePath> WindowThreadMainWindow::MarkedEntryNames()
+{
+    return m_thread.call([this] { return m_window.MarkedEntryNames(); });
+}
+
 NativePath WindowThreadMainWindow::EntryName(int index)
 {
     return m_thread.call([this, index] { return m_window.EntryName(index); });
@@ -133,21 +138,30 @@ void WindowThreadProgressView::repaintFlare()
 
 bool WindowThreadProgressView::cancelVisible()
 {
-    return m_thread.call([this] { return m_view.cancelVisible(); });
+    return m_cancelShown.load();
 }
 
 void WindowThreadProgressView::hideCancel()
 {
+    m_cancelShown = false;
     m_thread.post([this] { m_view.hideCancel(); });
 }
 
 void WindowThreadProgressView::setCancelHandler(std::function<void()> handler)
 {
-    m_thread.call([this, &handler] { m_view.setCancelHandler(std::move(handler)); });
+    // Run on the window's thread when Cancel is clicked: the button has hidden itself.
+    auto clicked = [this, handler = std::move(handler)] {
+        m_cancelShown = false;
+        if (handler)
+            handler();
+    };
+    m_thread.call([this, &clicked] { m_view.setCancelHandler(std::move(clicked)); });
 }
 
 void WindowThreadProgressView::unload()
 {
+    // The next use opens a fresh window, its Cancel button showing.
+    m_cancelShown = true;
     m_thread.post([this] { m_view.unload(); });
 }
 

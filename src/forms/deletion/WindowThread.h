@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QThread>
 
+#include <atomic>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -68,6 +69,7 @@ public:
     bool IsMarked(int index) override;
     void MarkAllEntries() override;
     NativePath EntryName(int index) override;
+    QList<NativePath> MarkedEntryNames() override;
     bool SpecialWarningShown() override;
     void SetSpecialWarningShown(bool shown) override;
 
@@ -102,6 +104,9 @@ public:
 private:
     ProgressView& m_view;
     WindowThread m_thread;
+    // Whether btnCancel shows, kept here: the run looks before every file, and a wait for the
+    // window's thread each time would cost more than a small file's erase.
+    std::atomic<bool> m_cancelShown{true};
 };
 
 // Every question waits for its answer from the prompts behind, asked on the window's thread.

@@ -155,7 +155,8 @@ private slots:
         SlowErase slow(200);
         auto w = windowWithMarkedFiles(4);
         w->MenuFileDelete_Click();
-        QVERIFY(QTest::qWaitFor([&] { return slow.writing.load(); }, 10000));
+        // The window opens with the run's first line, which does not wait for it to be drawn.
+        QVERIFY(QTest::qWaitFor([&] { return slow.writing.load() && w->progressWindow().form(); }, 10000));
         StatusForm* progress = w->progressWindow().form();
         QVERIFY(progress);
         auto* cancel = progress->findChild<QPushButton*>(QStringLiteral("btnCancel"));
