@@ -13,6 +13,7 @@
 #include <deque>
 #include <fcntl.h>
 #include <mutex>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <thread>
@@ -28,8 +29,18 @@ constexpr qint64 RandomNameRange = 99999999; // names 1..99999999
 constexpr int MaxGrowthRounds = 3;           // overwrites of data appended during the erase
 constexpr size_t DirectAlignment = 4096;     // buffer, offset and length alignment of direct reads
 // Names held back at most: a folder of a million files is finished in parts, and a tree's pending
-// folders (one per level being erased) stay well below the limit of open descriptors.
-constexpr qsizetype MaxPendingNames = 4096;
+// folders (one per level being erased) stay well below the limit of open descriptors.  Each held
+// name keeps its file open, so fewer are held where the process may open fewer files.
+constexpr qsizetype MostPendingNames = 4096;
+qsizetype maxPendingNames()
+{
+    struct rlimit r {};
+    if (::getrlimit(RLIMIT_NOFILE, &r) != 0 || r.rlim_cur == RLIM_INFINITY)
+        return MostPendingNames;
+    // Room left for the files in flight, the folders held and whatever else the program has open.
+    const qint64 room = (static_cast<qint64>(r.rlim_cur) - 256) / 2;
+    return static_cast<qsizetype>(std::clamp<qint64>(room, 16, MostPendingNames));
+}
 constexpr size_t MaxPendingFolders = 64;
 static_assert(EraseBlockSize % DirectAlignment == 0);
 // Direct reads of 1 MiB: on a virtual disk 1 GiB reads back in about half the time it takes in
@@ -282,7 +293,12 @@ EraseOutcome FileEraser::erase(const NativePath& path, const Pin& pin)
 
 HeldFile::~HeldFile()
 {
-    if (fd >= 0 && sysCalls().close(fd) != 0)
+    close();
+}
+
+void HeldFile::close()
+{
+    if (fd >= 0 && sysCalls().close(std::exchange(fd, -1)) != 0)
         LogLine(QtDebugMsg, lcErase()) << "erase: close after the name went failed:" << systemReason(errno);
 }
 
@@ -489,8 +505,17 @@ qsizetype FileEraser::pendingNames() const
 
 FileEraser::PendingFolder* FileEraser::pendingFolder(const FolderHandle& folder)
 {
-    if (pendingNames() >= MaxPendingNames)
-        finishNames();
+    // Too many names held: only the folder holding the most goes now, in part.  Finishing them
+    // all would also remove the emptied subfolders a parent holds while its own files still have
+    // their names, and the next flush would commit the parent's block with those names in it.
+    const qsizetype most = maxPendingNames();
+    while (pendingNames() >= most) {
+        const auto fullest =
+            std::max_element(m_pending.begin(), m_pending.end(), [](const PendingFolder& a, const PendingFolder& b) {
+                return a.entries.size() < b.entries.size();
+            });
+        finishNames(fullest->id);
+    }
     for (PendingFolder& f : m_pending)
         if (f.id == folder.id())
             return &f;
@@ -660,6 +685,10 @@ void FileEraser::unlinkRenamed(const PendingFolder& folder, Leaving& file)
         file.unlinkError = ESTALE;
     else if (sys.unlinkat(folder.fd, file.random.constData(), 0) != 0)
         file.unlinkError = errno;
+    // The file's blocks are freed when its last descriptor closes (on a disk mounted with
+    // "discard", as slowly as an unlink was): closed here, on the unlinking thread.
+    if (file.unlinkError == 0 && file.entry->held)
+        file.entry->held->close();
 }
 
 void FileEraser::renameAndUnlinkHeld(const PendingFolder& folder, std::vector<Leaving>& files)

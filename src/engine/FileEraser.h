@@ -81,6 +81,7 @@ struct HeldFile {
     HeldFile(const HeldFile&) = delete;
     HeldFile& operator=(const HeldFile&) = delete;
     ~HeldFile();
+    void close();
     // True when the file was written to (or grew or shrank) since the snapshot.
     bool writtenSince(const struct stat& now) const;
 };

@@ -21,6 +21,7 @@
 #include <QJsonObject>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace dravik;
@@ -217,6 +218,26 @@ TEST_F(HardLinkPair, BothNamesChosenOverwriteTheDataOnceAndRemoveBoth)
         for (const NativePath& n : names)
             EXPECT_FALSE(entryExists(n)) << front << ": " << n.displayText().toStdString();
     }
+}
+
+// Each held name keeps its file open until the folder's names go: a process allowed few open
+// files holds fewer names at a time rather than failing to open the next file.
+TEST(EraseRun, HeldNamesStayWithinTheOpenFilesAllowed)
+{
+    struct rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    struct rlimit low = saved;
+    low.rlim_cur = 400;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    TempFolder temp;
+    QList<NativePath> names;
+    for (int i = 0; i < 1000; ++i)
+        names << temp.write("f" + QByteArray::number(i), "x");
+    RecordingConsole rec;
+    const int status = ScriptErase(erasing({temp.path()}, true), rec.console).run();
+    ::setrlimit(RLIMIT_NOFILE, &saved);
+    EXPECT_EQ(status, ExitAllErased) << rec.err.left(400).toStdString();
+    EXPECT_FALSE(entryExists(temp.path()));
 }
 
 TEST(EraseRun, TheReportHasOneLineForEveryItemWithItsState)
