@@ -486,6 +486,14 @@ bool EraseRun::eraseTree(const NativePath& folder, FolderId expected, const Tree
     removing.notEntered = [this, &tree](const NativePath& path, int error) {
         if (tree.notEntered)
             tree.notEntered(path, error);
+        if (error == ENOENT) {
+            ItemRecord gone = untouched(path.withSlash(), QStringLiteral("Nothing was under the name any more when "
+                                                                        "the run reached it."),
+                                        true);
+            gone.state = ItemState::Gone;
+            record(gone);
+            return;
+        }
         m_holdingFolders.insert(folderOf(path));
         record(untouched(path.withSlash(),
                          error == EXDEV ? QStringLiteral("It is another mounted file system: nothing on it was erased, "

@@ -63,8 +63,13 @@ bool walkFolder(const NativePath& folder, WalkOrder order, const FolderVisitor& 
     if (v.stopped && v.stopped())
         return false;
     const NativePath path = folder.withSlash();
-    if (!folderExists(path))
+    if (!folderExists(path)) {
+        // A folder chosen by identity that is no longer there as a folder (moved away, or a link
+        // in its place) is said to be so, not walked as an empty one.
+        if (expected.isValid() && v.notEntered)
+            v.notEntered(path, entryExists(path.withoutSlash()) ? ESTALE : ENOENT);
         return true;
+    }
     // The top folder is opened from its parent, so that it can be removed through it at the end.
     const NativePath up = path.parent();
     FolderHandle parent = up.isEmpty() ? FolderHandle() : openFolderNoFollow(up);

@@ -118,6 +118,60 @@ TEST(EraseRun, TheSameFileNamedTwiceIsOneItem)
     EXPECT_EQ(erase.records().size(), 1);
 }
 
+// A folder swapped for a link to another while the question is open: nothing behind the link
+// is touched, and the run says the folder changed instead of "Erased 0 files".
+TEST(EraseRun, AFolderReplacedByALinkAfterTheQuestionIsNotEntered)
+{
+    TempFolder temp;
+    temp.write("tree/a", "chosen");
+    const NativePath other = temp.write("other/precious", "NOT CHOSEN");
+    RecordingConsole rec(true);
+    rec.console.readLine = [&]() -> std::optional<QString> {
+        EXPECT_EQ(::rename(temp.file("tree").constData(), temp.file("moved").constData()), 0);
+        EXPECT_EQ(::symlink(temp.file("other").constData(), temp.file("tree").constData()), 0);
+        return QStringLiteral("y");
+    };
+    EraseOptions asking = erasing({temp.file("tree")}, true);
+    asking.yes = false;
+    ScriptErase erase(asking, rec.console);
+    erase.setFilesInFlight(1);
+    EXPECT_EQ(erase.run(), ExitSomethingLeft);
+    EXPECT_EQ(TempFolder::read(other), QByteArray("NOT CHOSEN"));
+    EXPECT_EQ(TempFolder::read(temp.file("moved/a")), QByteArray("chosen"));
+    EXPECT_TRUE(rec.err.contains(QStringLiteral("It changed after it was listed"))) << rec.err.toStdString();
+    EXPECT_FALSE(rec.err.contains(QStringLiteral("erased 0 files (0 B)\n"))) << rec.err.toStdString();
+}
+
+// The kernel's file systems are refused by both front ends alike: the window's open folder and a
+// path named on the command line.
+class KernelFileSystem : public testing::TestWithParam<const char*> {
+protected:
+    static void SetUpTestSuite() { ensureCoreApplication(); }
+};
+
+TEST_P(KernelFileSystem, IsRefusedByTheWindowAndTheScriptMode)
+{
+    const NativePath folder(GetParam());
+    {
+        ServicesOverride scope;
+        ScriptedPrompts prompts;
+        FakeProgressView view;
+        FakeMainWindow main(folder);
+        main.open(folder);
+        DeletionEngine engine(main, view);
+        engine.MenuFileDelete_Click();
+        ASSERT_EQ(prompts.messages.size(), 1);
+        EXPECT_EQ(prompts.messages[0].title, QStringLiteral("Nothing Deleted"));
+        EXPECT_TRUE(prompts.confirms.isEmpty()) << "asked to erase it";
+    }
+    RecordingConsole rec;
+    ScriptErase erase(erasing({folder}, true), rec.console);
+    EXPECT_EQ(erase.run(), ExitSomethingLeft);
+    EXPECT_TRUE(rec.err.contains(QStringLiteral("a file system of the kernel's settings"))) << rec.err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, KernelFileSystem, testing::Values("/proc/sys/", "/sys/kernel/"));
+
 TEST(EraseRun, TheKernelsFileSystemsAreRefusedOnTheCommandLineToo)
 {
     for (const char* path : {"/proc/self/status", "/sys/kernel/"}) {
