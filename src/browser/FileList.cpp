@@ -314,6 +314,7 @@ public:
             }
         if (status.exists) {
             row.length = status.length;
+            row.inode = status.inode;
             row.modified = m_clock(status.modifiedSeconds);
             row.attributes = static_cast<quint8>(status.attributes & UnreadableAttributes);
         } else {

@@ -140,8 +140,12 @@ public:
     static std::shared_ptr<const FileListing> fromNames(const NativePath& folder, const QList<NativePath>& names,
                                                         SortOrder order, const FileListStep& step = {});
 
+    // The inode of the file as listed (0: not known), by which a marked file is known again.
+    quint64 inode(int row) const { return row >= 0 && row < size() ? m_rows[size_t(row)].inode : 0; }
+
     struct Row {
         qint64 length = 0;
+        quint64 inode = 0;
         quint32 nameAt = 0; // offset of the name (NUL-ended) in the names
         quint16 nameSize = 0;
         quint8 attributes = 0; // AttrReadOnly | AttrHidden | AttrSystem

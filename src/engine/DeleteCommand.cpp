@@ -76,14 +76,20 @@ void DeletionEngine::MenuFileDelete_Click()
     }
 
     // Counting pass, over the marked entries read in one go (the marks cannot change while a
-    // deletion runs).  Each marked file is pinned here, before the question: what stands under
-    // its name later and is not that file is not touched.
+    // deletion runs).  Each marked file is pinned as it was listed (or, where the list did not
+    // know, as it is now, before the question): what stands under its name later and is not
+    // that file is not touched.
     QList<std::pair<QByteArray, EntryInfo>> marked;
     bool warned = m_main.SpecialWarningShown();
-    for (const NativePath& entry : m_main.MarkedEntryNames()) {
+    for (const MainWindowPort::MarkedEntry& entry : m_main.MarkedEntries()) {
         addCapped(run.counters.TotalFiles, 1);
-        const QByteArray name = entry.bytes();
-        const EntryInfo info = statEntryAt(dir.fd(), name);
+        const QByteArray name = entry.name.bytes();
+        EntryInfo info = statEntryAt(dir.fd(), name);
+        if (entry.inode != 0 && info.exists && info.inode != entry.inode) {
+            // Replaced since it was listed: the file the user marked is the one pinned.
+            info.inode = entry.inode;
+            info.links = 1;
+        }
         marked.append({name, info});
         eraser.run().noteChosen(info);
         if (info.isRegular)

@@ -27,15 +27,21 @@ public:
     virtual bool IsMarked(int index) = 0;
     virtual void MarkAllEntries() = 0;
     virtual NativePath EntryName(int index) = 0;
-    // The real names of the marked entries, in list order: the deletion reads them once.
-    virtual QList<NativePath> MarkedEntryNames()
+    // The inode of an entry's file when it was listed; 0 when not known.
+    virtual quint64 EntryInode(int) { return 0; }
+    // The marked entries, in list order: the deletion reads them once.
+    struct MarkedEntry {
+        NativePath name;
+        quint64 inode = 0; // when it was listed; 0: not known
+    };
+    virtual QList<MarkedEntry> MarkedEntries()
     {
-        QList<NativePath> names;
+        QList<MarkedEntry> marked;
         const int count = EntryCount();
         for (int i = 0; i < count; ++i)
             if (IsMarked(i))
-                names.append(EntryName(i));
-        return names;
+                marked.append({EntryName(i), EntryInode(i)});
+        return marked;
     }
 
     virtual bool SpecialWarningShown() = 0;

@@ -392,6 +392,8 @@ FileStatus fileStatusFrom(const struct statx& st, const char* name)
     s.isDirectory = S_ISDIR(st.stx_mode);
     s.length = static_cast<qint64>(st.stx_size);
     s.modifiedSeconds = static_cast<qint64>(st.stx_mtime.tv_sec);
+    if (st.stx_mask & STATX_INO)
+        s.inode = static_cast<quint64>(st.stx_ino);
     int attrs = 0;
     const bool protectedFlags = (st.stx_attributes_mask & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND)) &&
                                 (st.stx_attributes & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND));
@@ -407,10 +409,11 @@ FileStatus fileStatusFrom(const struct statx& st, const char* name)
     return s;
 }
 
-// Only what the list shows: type, mode, link count, length and time (no inode, no owner).
+// What the list shows (type, mode, link count, length and time) and the inode, by which a marked
+// file is known again when it is erased (no owner).
 bool statxForList(int dirfd, const char* name, struct statx* st)
 {
-    constexpr unsigned Mask = STATX_TYPE | STATX_MODE | STATX_NLINK | STATX_SIZE | STATX_MTIME;
+    constexpr unsigned Mask = STATX_TYPE | STATX_MODE | STATX_NLINK | STATX_SIZE | STATX_MTIME | STATX_INO;
     return ::statx(dirfd, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, Mask, st) == 0;
 }
 

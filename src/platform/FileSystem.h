@@ -118,6 +118,7 @@ struct FileStatus {
     qint64 length = 0;
     qint64 modifiedSeconds = 0; // since the epoch, rounded down to the second
     int attributes = 0;         // as readAttributes gives them
+    quint64 inode = 0;          // which file it is (0: not known)
 };
 
 // The status of the entry name in the open folder dirfd, without following a link.

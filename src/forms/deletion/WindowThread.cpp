@@ -54,9 +54,9 @@ void WindowThreadMainWindow::MarkAllEntries()
     m_thread.call([this] { m_window.MarkAllEntries(); });
 }
 
-QList<NativePath> WindowThreadMainWindow::MarkedEntryNames()
+QList<MainWindowPort::MarkedEntry> WindowThreadMainWindow::MarkedEntries()
 {
-    return m_thread.call([this] { return m_window.MarkedEntryNames(); });
+    return m_thread.call([this] { return m_window.MarkedEntries(); });
 }
 
 NativePath WindowThreadMainWindow::EntryName(int index)

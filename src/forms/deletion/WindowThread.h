@@ -69,7 +69,7 @@ public:
     bool IsMarked(int index) override;
     void MarkAllEntries() override;
     NativePath EntryName(int index) override;
-    QList<NativePath> MarkedEntryNames() override;
+    QList<MarkedEntry> MarkedEntries() override;
     bool SpecialWarningShown() override;
     void SetSpecialWarningShown(bool shown) override;
 

@@ -154,6 +154,12 @@ NativePath FileListPanel::entryName(int index) const
     return l ? l->name(index) : NativePath();
 }
 
+quint64 FileListPanel::entryInode(int index) const
+{
+    const FileListing* l = m_model->listing();
+    return l ? l->inode(index) : 0;
+}
+
 QString FileListPanel::entryText(int index) const
 {
     const FileListing* l = m_model->listing();

@@ -42,6 +42,8 @@ public:
     // The lines: count, the file's real name, the shown text, the mark.
     int entryCount() const;
     NativePath entryName(int index) const;
+    // The inode of the entry's file when it was listed (0: not known).
+    quint64 entryInode(int index) const;
     QString entryText(int index) const;
     bool entryMarked(int index) const;
     void markEntry(int index, bool marked = true);

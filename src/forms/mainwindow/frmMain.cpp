@@ -73,6 +73,7 @@ public:
     void RepaintMainWindow() override { w.repaint(); }
     int EntryCount() override { return w.fileList().entryCount(); }
     bool IsMarked(int index) override { return w.fileList().entryMarked(index); }
+    quint64 EntryInode(int index) override { return w.fileList().entryInode(index); }
     void MarkAllEntries() override { w.fileList().selectAll(); }
     NativePath EntryName(int index) override { return w.fileList().entryName(index); }
     bool SpecialWarningShown() override { return w.specialWarningShown(); }

@@ -148,6 +148,26 @@ private slots:
         QVERIFY(menuItem(*w, "MenuFileDelete")->isEnabled() && w->folderList().isEnabled());
     }
 
+    // A marked file replaced by another after the list showed it: the file the user saw is the
+    // one chosen, so the one now under its name is not touched, and the end list says why.
+    void aFileReplacedAfterItWasListedIsNotTouched()
+    {
+        SlowErase slow(0);
+        slow.prompts.answerConfirms({true, false});
+        auto w = windowWithMarkedFiles(2);
+        const NativePath other = files->write("incoming", "NOT CHOSEN");
+        QCOMPARE(::rename(other.constData(), files->file("a1").constData()), 0);
+        w->MenuFileDelete_Click();
+        DRAVIK_WAIT_FOR_DELETION(*w);
+
+        QCOMPARE(TempFolder::read(files->file("a1")), QByteArray("NOT CHOSEN"));
+        QVERIFY(!entryExists(files->file("a2")));
+        QCOMPARE(slow.prompts.leftLists.size(), 1);
+        QCOMPARE(slow.prompts.leftLists.first().items.size(), 1);
+        QVERIFY2(slow.prompts.leftLists.first().items.first().reason.startsWith(QStringLiteral("Changed since")),
+                 qPrintable(slow.prompts.leftLists.first().items.first().reason));
+    }
+
     // Cancel clicked on the window's thread while the first file is written: that file is
     // finished, the others are never begun and are said to be left.
     void cancelClickedDuringTheRunStopsIt()
