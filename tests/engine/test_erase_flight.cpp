@@ -372,6 +372,7 @@ struct CancelCase {
     const char* name;
     bool betweenFiles; // seen by the command between two files (with a message) or while waiting
     int started;       // files begun before the press
+    qint64 bytesInFlight = 0; // >0: the bytes allowed in flight, not yet written
 };
 
 class CancelInFlight : public Flight, public testing::WithParamInterface<CancelCase> {};
@@ -381,6 +382,10 @@ TEST_P(CancelInFlight, FinishesTheFilesInFlightAndCountsWhatIsGone)
     const CancelCase& c = GetParam();
     markFiles(12);
     prompts.answerConfirms({true});
+    if (c.bytesInFlight > 0) {
+        engine->eraser.run().setBytesInFlight(c.bytesInFlight);
+        ops.awaitOverlap = 0; // one file at a time is the point
+    }
     int checks = 0;
     if (c.betweenFiles) {
         // Before the sixth file is begun: five are in flight or done.
@@ -417,7 +422,10 @@ TEST_P(CancelInFlight, FinishesTheFilesInFlightAndCountsWhatIsGone)
 }
 
 INSTANTIATE_TEST_SUITE_P(Flight, CancelInFlight,
-                         testing::Values(CancelCase{"BetweenFiles", true, 5}, CancelCase{"WhileWaiting", false, 4}),
+                         testing::Values(CancelCase{"BetweenFiles", true, 5}, CancelCase{"WhileWaiting", false, 4},
+                                         // Files larger than the bytes allowed in flight go alone:
+                                         // a cancel waits for one file, not for four.
+                                         CancelCase{"WhileWaitingWithLargeFiles", false, 1, 1000}),
                          [](const testing::TestParamInfo<CancelCase>& info) { return std::string(info.param.name); });
 
 // ---- folders go after their files --------------------------------------------------------------
