@@ -298,17 +298,34 @@ TEST(EraseRun, TheReportHasOneLineForEveryItemWithItsState)
 {
     TempFolder temp;
     const NativePath erased = temp.write("erased", "abc");
-    const NativePath kept = temp.write("kept", "def");
+    const NativePath kept = temp.write("kept", "def");           // cannot be opened
+    const NativePath nameKept = temp.write("name-kept", "jkl");  // its rename is refused
+    const NativePath partly = temp.write("partly", QByteArray(3 * 204800, 'p')); // its 2nd block fails
+    const NativePath vanishing = temp.write("vanishing", "mno"); // moved away after the look
     const NativePath missing = temp.file("missing");
     const NativePath odd = temp.write(QByteArray("odd\xff name"), "ghi");
     const NativePath report = temp.file("report.jsonl");
     WatchedOps ops;
     ops.failError = EACCES;
     ops.onOpen = [&](const NativePath& path) { return path != kept; };
+    ops.onRename = [&](const NativePath& from, const NativePath&) { return from != nameKept; };
+    int partlyWrites = 0;
+    ops.onFileCall = [&](const NativePath& file, const char* call) {
+        return !(file == partly && QByteArray(call) == "write" && ++partlyWrites == 2);
+    };
+    bool moved = false;
+    ops.onInspect = [&](int dirfd, const NativePath& path) {
+        if (dirfd != AT_FDCWD && path == vanishing && !moved) {
+            moved = true;
+            ASSERT_EQ(::rename(vanishing.constData(), temp.file("elsewhere").constData()), 0);
+        }
+    };
     RecordingConsole rec;
-    EraseOptions o = erasing({erased, kept, missing, odd});
+    EraseOptions o = erasing({erased, kept, nameKept, partly, vanishing, missing, odd});
     o.report = report;
-    EXPECT_EQ(ScriptErase(o, rec.console).run(), ExitSomethingLeft);
+    ScriptErase erase(o, rec.console);
+    erase.setFilesInFlight(1);
+    EXPECT_EQ(erase.run(), ExitSomethingLeft);
 
     QFile file(QString::fromLocal8Bit(report.bytes()));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -321,18 +338,27 @@ TEST(EraseRun, TheReportHasOneLineForEveryItemWithItsState)
         const QByteArray path = o.contains(QStringLiteral("pathBase64"))
                                     ? QByteArray::fromBase64(o.value(QStringLiteral("pathBase64")).toString().toLatin1())
                                     : o.value(QStringLiteral("path")).toString().toUtf8();
+        EXPECT_FALSE(byPath.contains(path)) << "two lines for " << path.constData();
         byPath.insert(path, o);
     }
-    ASSERT_EQ(byPath.size(), 4) << QStringList(byPath.keys().begin(), byPath.keys().end()).join(',').toStdString();
-    const auto state = [&](const NativePath& p) { return byPath.value(p.bytes()).value("state").toString(); };
+    ASSERT_EQ(byPath.size(), 7) << QStringList(byPath.keys().begin(), byPath.keys().end()).join(',').toStdString();
+    const auto field = [&](const NativePath& p, const char* key) { return byPath.value(p.bytes()).value(key); };
+    const auto state = [&](const NativePath& p) { return field(p, "state").toString(); };
     EXPECT_EQ(state(erased), QStringLiteral("erased"));
-    EXPECT_EQ(byPath.value(erased.bytes()).value("bytesOverwritten").toInt(), 3);
-    EXPECT_TRUE(byPath.value(erased.bytes()).value("readBack").toBool());
+    EXPECT_EQ(field(erased, "bytesOverwritten").toInt(), 3);
+    EXPECT_TRUE(field(erased, "readBack").toBool());
     EXPECT_EQ(state(kept), QStringLiteral("not-touched"));
-    EXPECT_EQ(byPath.value(kept.bytes()).value("reason").toString(), QStringLiteral("Permission denied"));
+    EXPECT_EQ(field(kept, "reason").toString(), QStringLiteral("Permission denied"));
+    EXPECT_EQ(state(nameKept), QStringLiteral("name-kept"));
+    EXPECT_EQ(field(nameKept, "bytesOverwritten").toInt(), 3);
+    EXPECT_EQ(state(partly), QStringLiteral("partly-overwritten"));
+    EXPECT_EQ(field(partly, "bytesOverwritten").toInt(), 204800);
+    EXPECT_EQ(field(partly, "length").toInt(), 3 * 204800);
+    EXPECT_EQ(state(vanishing), QStringLiteral("gone"));
     EXPECT_EQ(state(missing), QStringLiteral("not-touched"));
     EXPECT_EQ(state(odd), QStringLiteral("erased")) << "a name that is not UTF-8 comes back byte for byte";
-    EXPECT_FALSE(byPath.value(erased.bytes()).contains(QStringLiteral("pathBase64")));
+    EXPECT_FALSE(field(erased, "pathBase64").isString());
+    EXPECT_EQ(TempFolder::read(temp.file("elsewhere")), QByteArray("mno")) << "what moved away is not followed";
 }
 
 } // namespace
