@@ -310,8 +310,6 @@ void EraseRun::settle(const std::shared_ptr<EraseJob>& job)
             m_groups[identity(job->pin.device, job->pin.inode)].overwritten = true;
         addCapped(m_counters.FilesErased, 1);
         changed(true);
-        if (hooks.dataDone)
-            hooks.dataDone(job->path);
         m_eraser.holdName(*job->folder, job->path.fileName().bytes(), outcome);
         m_unsyncedFolders.unite(m_eraser.takeChangedFolders());
         done();
@@ -359,8 +357,6 @@ bool EraseRun::finalOutcome(const NativePath& path, const EraseOutcome& outcome,
             addCapped(m_counters.FilesErased, 1);
             changed(true);
         }
-        if (outcome.kind == EntryKind::Regular && hooks.dataDone && !wasCounted)
-            hooks.dataDone(path);
         record(r);
         return false;
     }
@@ -409,8 +405,6 @@ void EraseRun::eraseHere(const FolderHandle* folder, const NativePath& path, con
                 m_groups[identity(pin.device, pin.inode)].overwritten = true;
             addCapped(m_counters.FilesErased, 1);
             changed(true);
-            if (hooks.dataDone)
-                hooks.dataDone(path);
             return;
         }
         if (!finalOutcome(path, outcome, added, false))

@@ -25,8 +25,6 @@ struct RunHooks {
     std::function<bool()> stopRequested;
     // A file was handed to the eraser.
     std::function<void(const NativePath& path)> begun;
-    // A file's data was overwritten, flushed and read back (its name may still be held).
-    std::function<void(const NativePath& path)> dataDone;
     // The run's byte counter (files false) or file counter (files true) changed.
     std::function<void(bool files)> counted;
     // A file still there after an attempt: true to try again.  Not asked for what cannot be
@@ -64,7 +62,6 @@ public:
     // a Cancel then waits for little more than the file being written.
     void setBytesInFlight(qint64 bytes) { m_byteBudget = std::max<qint64>(1, bytes); }
     void setVerify(bool on) { m_eraser.verify = on; }
-    bool verify() const { return m_eraser.verify; }
     // While on, files keep their names after their data reached the disk until their folder's
     // names are finished together (see FileEraser::namesFinished).
     void setHoldNames(bool on);
@@ -73,7 +70,7 @@ public:
     {
         m_eraser.beforeDelete = std::move(hook);
     }
-    // The window's pacing: runs before each block of a file erased on the calling thread.
+    // Runs before each block of a file erased on the calling thread (tests watch the blocks there).
     void setBeforeBlock(std::function<void()> hook) { m_beforeBlock = std::move(hook); }
 
     // The names chosen, each told once before the erase (from the listing, or the look before the
