@@ -12,6 +12,13 @@ QString volumeSummaryLine(const NativePath& folder)
            volumeVerdictOf(folder).line;
 }
 
+bool displayReachable()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM").split(':').value(0).trimmed();
+    const bool needsDisplay = platform.isEmpty() || platform == "xcb" || platform.startsWith("wayland");
+    return !needsDisplay || !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
 std::optional<int> runWithoutWindow(const CommandRequest& request, Console& console, std::function<bool()> interrupted,
                                     std::function<bool()> interruptedAgain)
 {

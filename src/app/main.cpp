@@ -9,6 +9,7 @@
 #include <QLoggingCategory>
 
 #include <atomic>
+#include <cstdio>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -58,6 +59,14 @@ int main(int argc, char** argv)
         return dravik::runWithoutWindow(
                    request, console, [] { return interruptions.load() > 0; }, [] { return interruptions.load() > 1; })
             .value_or(2);
+    }
+
+    // Qt aborts when the window's platform has no display to connect to: say it in one line.
+    if (!dravik::displayReachable()) {
+        std::fputs("dravik: the window needs a display (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                   "to erase from a terminal use: dravik erase [--recursive] PATH...\n",
+                   stderr);
+        return 1;
     }
 
     // Before anything opens the sound system: without a sound server it would complain on

@@ -78,6 +78,11 @@ expect 1 '^$' "^dravik: $tmp/data/gone: No such file or directory\$" -- erase -y
 
 [ -z "$(ls -A "$XDG_RUNTIME_DIR")" ] || fail "a command-line run took the instance lock: $(ls -A "$XDG_RUNTIME_DIR")"
 
+# The window without a display: one line that says so and points to the script mode, status 1
+# (not Qt's abort).
+expect 1 '^$' '^dravik: the window needs a display .*dravik erase' -- "$tmp/data"
+[ "$(wc -l <"$tmp/err.txt")" -eq 1 ] || fail "more than one line without a display: $(cat "$tmp/err.txt")"
+
 # While an instance runs, the same answers come without the "already running" question.
 QT_QPA_PLATFORM=offscreen "$prog/dravik" "folder=$tmp/data" >"$tmp/first.log" 2>&1 &
 first=$!
