@@ -5,6 +5,7 @@
 #include "TempFolder.h"
 #include "app/CommandLineTool.h"
 
+#include "../engine/folder_test_kit.h"
 #include "../engine/test_eraser_kit.h"
 
 #include <gtest/gtest.h>
@@ -275,12 +276,36 @@ TEST(CommandLineTool, TheWindowsCommandLinesAreLeftToTheWindow)
     EXPECT_TRUE(rec.err.isEmpty());
 }
 
+// A tree named by a relative path on a volume of its own: the summary's volume line is that
+// volume's, judged while the tree is still there, not the root's.
+TEST(CommandLineTool, ARelativePathIsJudgedOnItsOwnVolume)
+{
+    TempFolder temp;
+    const NativePath mountPoint = temp.file("vol");
+    dravik::test::TmpfsMount mount(mountPoint);
+    if (!mount.ok())
+        GTEST_SKIP() << "cannot mount a tmpfs here (needs root): " << mount.error;
+    temp.write("vol/dd/a", "secret");
+    char previous[4096] = {};
+    ASSERT_NE(::getcwd(previous, sizeof previous), nullptr);
+    ASSERT_EQ(::chdir(mountPoint.constData()), 0);
+    const QString expected = volumeSummaryLine(mountPoint.withSlash());
+    RecordingConsole rec;
+    const std::optional<int> status = runWithoutWindow(parseCommand({"dravik", "erase", "-rvy", "dd"}), rec.console);
+    ASSERT_EQ(::chdir(previous), 0);
+    ASSERT_EQ(status, 0) << rec.err.toStdString();
+    EXPECT_TRUE(expected.startsWith(QStringLiteral("volume ") + mountPoint.withSlash().displayText()))
+        << expected.toStdString();
+    EXPECT_TRUE(rec.out.endsWith(QStringLiteral("dravik: ") + expected + QLatin1Char('\n'))) << rec.out.toStdString();
+    EXPECT_FALSE(rec.out.contains(QStringLiteral("dravik: volume /:"))) << rec.out.toStdString();
+}
+
 TEST(CommandLineTool, HelpNamesEveryOption)
 {
     RecordingConsole rec;
     runWithoutWindow(parseCommand({"dravik", "--help"}), rec.console);
     for (const char* option :
-         {"--mark", "erase", "--recursive", "--yes", "--verbose", "--no-verify", "--help", "--version"})
+         {"--mark", "erase", "--recursive", "--yes", "--verbose", "--no-verify", "--report", "--help", "--version"})
         EXPECT_TRUE(rec.out.contains(QLatin1String(option))) << option;
 }
 
