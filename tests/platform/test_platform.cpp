@@ -77,6 +77,68 @@ TEST_F(Profile, LongValuesComeBackCutTo254Characters)
     EXPECT_EQ(GetPrivateProfileString("General", "None", QString(300, 'd'), ini).size(), 254);
 }
 
+// A settings file that is not plainly this user's own small file is neither read nor written
+// through: a link to a file elsewhere, one too large to be settings, another user's file.
+struct RefusedIniCase {
+    const char* name;
+    // Puts something under DRAVIK.INI; false: this machine cannot (skip).
+    std::function<bool(TempFolder& dir, const NativePath& ini, const NativePath& elsewhere)> make;
+};
+
+class RefusedSettingsFile : public ::testing::TestWithParam<RefusedIniCase> {};
+
+TEST_P(RefusedSettingsFile, IsNotReadNorWrittenAndWhatItLeadsToStays)
+{
+    TempFolder dir;
+    const NativePath ini = dir.file("DRAVIK.INI");
+    const NativePath elsewhere = dir.write("elsewhere.txt", "[General]\nShow Quick Start Information=SECRET\n");
+    if (!GetParam().make(dir, ini, elsewhere))
+        GTEST_SKIP() << "this machine cannot build the case";
+    const QByteArray before = TempFolder::read(elsewhere);
+    const QByteArray iniBefore = TempFolder::read(ini);
+    const QString file = ini.displayText();
+    EXPECT_EQ(GetPrivateProfileString("General", "Show Quick Start Information", "dflt", file), QString("dflt"));
+    EXPECT_FALSE(WritePrivateProfileString("General", "Show Quick Start Information", "NO", file));
+    EXPECT_EQ(TempFolder::read(elsewhere), before);
+    EXPECT_EQ(TempFolder::read(ini), iniBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedSettingsFile,
+    ::testing::Values(
+        RefusedIniCase{"ALinkToAnotherFile",
+                       [](TempFolder&, const NativePath& ini, const NativePath& elsewhere) {
+                           return ::symlink(elsewhere.constData(), ini.constData()) == 0;
+                       }},
+        RefusedIniCase{"LargerThan64KiB",
+                       [](TempFolder& dir, const NativePath&, const NativePath&) {
+                           dir.write("DRAVIK.INI", "[General]\nShow Quick Start Information=BIG\n" +
+                                                       QByteArray(70 * 1024, ';'));
+                           return true;
+                       }},
+        RefusedIniCase{"AnotherUsersFile",
+                       [](TempFolder& dir, const NativePath& ini, const NativePath&) {
+                           dir.write("DRAVIK.INI", "[General]\nShow Quick Start Information=THEIRS\n");
+                           return ::geteuid() == 0 && ::chown(ini.constData(), 65534, 65534) == 0;
+                       }}),
+    [](const ::testing::TestParamInfo<RefusedIniCase>& info) { return std::string(info.param.name); });
+
+// The settings file is replaced, not written through: another name of the same file keeps what
+// it held.
+TEST_F(Profile, WriteReplacesTheFileItselfAndKeepsItsMode)
+{
+    dir.write("DRAVIK.INI", "[General]\nA=1\n");
+    ::chmod(dir.file("DRAVIK.INI").constData(), 0600);
+    ASSERT_EQ(::link(dir.file("DRAVIK.INI").constData(), dir.file("other-name").constData()), 0);
+    ASSERT_TRUE(WritePrivateProfileString("General", "A", "2", ini));
+    EXPECT_EQ(text(), QByteArray("[General]\nA=2\n"));
+    EXPECT_EQ(TempFolder::read(dir.file("other-name")), QByteArray("[General]\nA=1\n"));
+    struct stat st {};
+    ASSERT_EQ(::stat(dir.file("DRAVIK.INI").constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(listFileNames(dir.path()).size(), 2) << "a temporary file was left beside it";
+}
+
 // ---- attributes and listings ------------------------------------------------------------
 
 struct AttributeCase {
