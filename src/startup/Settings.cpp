@@ -144,9 +144,20 @@ QString appFolderFrom(const QString& executableFolder)
     return f;
 }
 
+bool isSystemFolder(const QString& folder)
+{
+    // Judged by where the folder really is, links resolved.
+    const QString real = QFileInfo(folder).canonicalFilePath();
+    const QString path = (real.isEmpty() ? QDir::cleanPath(folder) : real) + QLatin1Char('/');
+    for (const char* top : {"/usr/", "/opt/", "/etc/", "/bin/", "/sbin/", "/boot/", "/srv/"})
+        if (path.startsWith(QLatin1String(top)))
+            return true;
+    return path.startsWith(QLatin1String("/lib"));
+}
+
 bool folderWritable(const QString& folder)
 {
-    return ::access(QFile::encodeName(folder).constData(), W_OK) == 0;
+    return ::access(QFile::encodeName(folder).constData(), W_OK) == 0 && !isSystemFolder(folder);
 }
 
 QString chooseIniPath(const QString& appFolder, const QString& perUserFolder, bool programFolderWritable)

@@ -51,6 +51,11 @@ QString appFolderFrom(const QString& executableFolder);
 // AppFolder + "DRAVIK.INI" when the program folder is writable, otherwise DRAVIK.INI in the
 // per-user configuration folder (created when missing).
 QString chooseIniPath(const QString& appFolder, const QString& perUserFolder, bool programFolderWritable);
+// Whether the program may keep its settings file in the folder: the user can write it, and it is
+// not a folder of the system (the installed program's folder under /usr or /opt, /etc ...), which
+// not even root writes settings into.
 bool folderWritable(const QString& folder);
+// A folder of the installed system: below /usr, /opt, /etc, /bin, /sbin, /lib*, /boot or /srv.
+bool isSystemFolder(const QString& folder);
 
 } // namespace dravik

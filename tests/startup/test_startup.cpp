@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
 using namespace dravik;
 
 // ---- command line -------------------------------------------------------------------------
@@ -318,6 +320,19 @@ TEST(ProgramFolder, SettingsGoToThePerUserFolderWhenTheProgramFolderIsNotWritabl
     const QString ini = chooseIniPath("/opt/dravik/", user, false);
     EXPECT_EQ(ini, user + "/DRAVIK.INI");
     EXPECT_TRUE(WritePrivateProfileString("General", "File Pattern", "", ini)) << "the per-user folder is made";
+}
+
+// An installed copy's folder is never written, not even by root (who may write anywhere); a
+// folder of the user's own is, and so is a copy run from its build folder.
+TEST(ProgramFolder, SystemFoldersAreNeverTakenForTheSettingsFile)
+{
+    test::TempFolder dir;
+    for (const char* system : {"/usr/lib/", "/usr/local/lib/", "/opt/", "/etc/", "/lib/"})
+        if (QFileInfo::exists(QString::fromLatin1(system)))
+            EXPECT_FALSE(folderWritable(QString::fromLatin1(system))) << system;
+    EXPECT_TRUE(folderWritable(dir.path().displayText()));
+    EXPECT_FALSE(isSystemFolder(QStringLiteral("/usrlocal/dravik/")));
+    EXPECT_TRUE(isSystemFolder(QStringLiteral("/lib64/dravik")));
 }
 
 // ---- Pause ------------------------------------------------------------------------------
