@@ -77,7 +77,7 @@ void DeletionEngine::reportLeft()
     LeftListRequest request{
         QStringLiteral("Not Everything Was Erased"), QStringLiteral("These were chosen but not erased:"), {}};
     for (const LeftItem& item : std::as_const(run.left)) {
-        qCWarning(lcErase).noquote() << "left:" << item.path.displayText() << "-" << item.reason;
+        qCWarning(lcErase).noquote() << "left:" << item.path.quotedText() << "-" << item.reason;
         request.items.append({item.path.displayText(), item.reason});
     }
     prompts().showLeft(request);

@@ -153,7 +153,7 @@ bool EraseRun::laterName(const FolderHandle& folder, const QByteArray& name, con
         }
         if (sys.unlinkat(dir->fd(), name.constData(), 0) != 0) {
             const int error = errno;
-            qCWarning(lcErase).noquote() << "erase: unlink" << path.displayText() << "failed:" << systemReason(error);
+            qCWarning(lcErase).noquote() << "erase: unlink" << path.quotedText() << "failed:" << systemReason(error);
             ItemRecord r = untouched(path, systemReason(error));
             r.state = ItemState::NameKept;
             r.reason = systemReason(error);
@@ -182,7 +182,7 @@ bool EraseRun::startPath(const NativePath& path, const Pin& pin)
         out.error = dir.error();
         if (dir.error() == ENOENT)
             out.kind = EntryKind::Missing;
-        qCWarning(lcErase).noquote() << "erase: open folder" << folderOf(path).displayText()
+        qCWarning(lcErase).noquote() << "erase: open folder" << folderOf(path).quotedText()
                                      << "failed:" << systemReason(dir.error());
         if (stopped())
             return false;
@@ -343,8 +343,8 @@ void EraseRun::noteSharedData(const NativePath& path, const EraseOutcome& outcom
                     hooks.settled(r);
             }
         }
-        qCDebug(lcErase).noquote() << "erase: the data of" << earlier.displayText()
-                                   << "was overwritten after all, through" << path.displayText();
+        qCDebug(lcErase).noquote() << "erase: the data of" << earlier.quotedText()
+                                   << "was overwritten after all, through" << path.quotedText();
     }
 }
 
@@ -368,7 +368,7 @@ bool EraseRun::finalOutcome(const NativePath& path, const EraseOutcome& outcome,
         changed(true);
     }
     if (r.state == ItemState::NameKept || r.state == ItemState::PartlyOverwritten || r.state == ItemState::NotTouched)
-        qCWarning(lcErase).noquote() << "erase:" << path.displayText() << "is still there:" << r.reason;
+        qCWarning(lcErase).noquote() << "erase:" << path.quotedText() << "is still there:" << r.reason;
     // Trying again cannot help what changed, what is mounted over, or what is gone.
     const bool helps = r.state != ItemState::Gone && outcome.kind != EntryKind::Changed &&
                        outcome.kind != EntryKind::MountPoint && outcome.kind != EntryKind::SharedData &&

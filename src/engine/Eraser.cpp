@@ -160,7 +160,7 @@ void Eraser::settled(const ItemRecord& record)
         // Overwritten after all, through another of its names: it was not left.
         m_run.left.removeIf([&](const LeftItem& item) { return item.path == record.path; });
         if (!record.folder)
-            qCDebug(lcErase).noquote() << "erased" << record.path.displayText() << "-" << record.bytesOverwritten
+            qCDebug(lcErase).noquote() << "erased" << record.path.quotedText() << "-" << record.bytesOverwritten
                                        << "bytes overwritten";
         return;
     }

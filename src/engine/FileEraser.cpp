@@ -96,7 +96,7 @@ void fail(EraseOutcome& out, EraseStep step, int error, const NativePath& path)
         out.failedStep = step;
         out.error = error;
     }
-    LogLine(QtWarningMsg, lcErase()) << "erase:" << stepName(step) << path.displayText()
+    LogLine(QtWarningMsg, lcErase()) << "erase:" << stepName(step) << path.quotedText()
                                      << "failed:" << systemReason(error);
 }
 
@@ -132,13 +132,13 @@ WriteBehind writeBehind(SysCalls& sys, int fd, qint64 chunk, const NativePath& p
                     sys.posix_fadvise(fd, static_cast<off_t>((chunk - WriteBehindLag) * WriteBehindChunk),
                                       static_cast<off_t>(WriteBehindChunk), POSIX_FADV_DONTNEED))
                 LogLine(QtDebugMsg, lcErase())
-                    << "write-behind: drop written pages" << path.displayText() << "failed:" << systemReason(dropped);
+                    << "write-behind: drop written pages" << path.quotedText() << "failed:" << systemReason(dropped);
         }
     }
     if (rc == 0)
         return WriteBehind::Going;
     if (errno == ENOSYS || errno == EINVAL || errno == ESPIPE || errno == EOPNOTSUPP) {
-        LogLine(QtDebugMsg, lcErase()) << "write-behind" << path.displayText() << "not offered:" << systemReason(errno)
+        LogLine(QtDebugMsg, lcErase()) << "write-behind" << path.quotedText() << "not offered:" << systemReason(errno)
                                        << "- the final flush writes it all";
         return WriteBehind::NotOffered;
     }
@@ -255,7 +255,7 @@ void syncFolders(const QSet<NativePath>& folders)
         if (fd < 0 && errno == ENOENT)
             continue;
         if (fd < 0) {
-            qCWarning(lcErase).noquote() << "sync folder:" << folder.displayText() << "failed:" << systemReason(errno);
+            qCWarning(lcErase).noquote() << "sync folder:" << folder.quotedText() << "failed:" << systemReason(errno);
             continue;
         }
         FdGuard guard(sys, fd);
@@ -263,7 +263,7 @@ void syncFolders(const QSet<NativePath>& folders)
         while ((rc = sys.fsync(fd)) != 0 && errno == EINTR) {
         }
         if (rc != 0)
-            qCWarning(lcErase).noquote() << "sync folder:" << folder.displayText() << "failed:" << systemReason(errno);
+            qCWarning(lcErase).noquote() << "sync folder:" << folder.quotedText() << "failed:" << systemReason(errno);
     }
 }
 
@@ -468,7 +468,7 @@ EraseOutcome FileEraser::eraseIn(const FolderHandle& dir, const QByteArray& name
         if (!out.failedStep) {
             out.failedStep = EraseStep::Check;
             LogLine(QtWarningMsg, lcErase())
-                << "erase: check" << path.displayText() << "failed: the file is still there";
+                << "erase: check" << path.quotedText() << "failed: the file is still there";
         }
     } else {
         out.gone = true;
@@ -523,7 +523,7 @@ FileEraser::PendingFolder* FileEraser::pendingFolder(const FolderHandle& folder)
         finishNames(m_pending.front().id);
     const int fd = ::fcntl(folder.fd(), F_DUPFD_CLOEXEC, 0);
     if (fd < 0) {
-        qCWarning(lcErase).noquote() << "hold folder:" << folder.path().displayText()
+        qCWarning(lcErase).noquote() << "hold folder:" << folder.path().quotedText()
                                      << "failed:" << systemReason(errno);
         return nullptr; // its names go at once instead
     }
@@ -559,7 +559,7 @@ bool FileEraser::removeFolderLater(const FolderHandle& parent, const QByteArray&
     }
     if (sysCalls().unlinkat(parent.fd(), name.constData(), AT_REMOVEDIR) != 0) {
         const int error = errno;
-        qCWarning(lcWalk).noquote() << "remove folder:" << (parent.path() / name).displayText()
+        qCWarning(lcWalk).noquote() << "remove folder:" << (parent.path() / name).quotedText()
                                     << "failed:" << systemReason(error);
         if (folderRemoved)
             folderRemoved(parent.path() / name, error);
@@ -611,7 +611,7 @@ void FileEraser::finishFolder(PendingFolder folder)
         const NativePath path = folder.path / e.name;
         if (sysCalls().fstatat(folder.fd, e.name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || st.st_dev != e.device ||
             st.st_ino != e.inode) {
-            qCWarning(lcWalk).noquote() << "remove folder:" << path.displayText()
+            qCWarning(lcWalk).noquote() << "remove folder:" << path.quotedText()
                                         << "failed: it changed after it was emptied";
             if (folderRemoved)
                 folderRemoved(path, ESTALE);
@@ -619,12 +619,12 @@ void FileEraser::finishFolder(PendingFolder folder)
         }
         if (sysCalls().unlinkat(folder.fd, e.name.constData(), AT_REMOVEDIR) != 0) {
             const int error = errno;
-            qCWarning(lcWalk).noquote() << "remove folder:" << path.displayText() << "failed:" << systemReason(error);
+            qCWarning(lcWalk).noquote() << "remove folder:" << path.quotedText() << "failed:" << systemReason(error);
             if (folderRemoved)
                 folderRemoved(path, error);
             continue;
         }
-        qCDebug(lcWalk).noquote() << "removed folder" << path.displayText();
+        qCDebug(lcWalk).noquote() << "removed folder" << path.quotedText();
         m_changedFolders.insert(folder.path);
         if (folderRemoved)
             folderRemoved(path, 0);
@@ -667,7 +667,7 @@ void FileEraser::renameHeld(const PendingFolder& folder, Leaving& file)
         // Data written after the read-back would outlive the erase under a random name.
         fail(out, EraseStep::Check, EBUSY, path);
         out.note = writtenDuringEraseNote();
-        LogLine(QtWarningMsg, lcErase()) << "erase:" << path.displayText()
+        LogLine(QtWarningMsg, lcErase()) << "erase:" << path.quotedText()
                                          << "was written to by another program after it was overwritten";
     } else {
         renameToRandom(folder.fd, folder.path, e.name, out, file.random);
@@ -759,7 +759,7 @@ void FileEraser::checkGone(const PendingFolder& folder, Leaving& file)
         out.gone = false;
         if (!out.failedStep) {
             out.failedStep = EraseStep::Check;
-            qCWarning(lcErase).noquote() << "erase: check" << path.displayText() << "failed: the file is still there";
+            qCWarning(lcErase).noquote() << "erase: check" << path.quotedText() << "failed: the file is still there";
         }
     } else {
         out.gone = true;
@@ -884,7 +884,7 @@ void FileEraser::readBack(int dirfd, const QByteArray& name, const struct stat& 
         if (!direct) {
             if (const int rc = sys.posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED); rc != 0)
                 LogLine(QtWarningMsg, lcErase())
-                    << "erase: drop cached pages" << path.displayText() << "failed:" << systemReason(rc);
+                    << "erase: drop cached pages" << path.quotedText() << "failed:" << systemReason(rc);
         }
         qint64 mismatchAt = -1;
         char found = 0;
@@ -901,12 +901,12 @@ void FileEraser::readBack(int dirfd, const QByteArray& name, const struct stat& 
             }
             out.note = readBackMismatchNote();
             LogLine(QtWarningMsg, lcErase())
-                << "erase: verify" << path.displayText() << "failed: byte" << mismatchAt << "reads back as"
+                << "erase: verify" << path.quotedText() << "failed: byte" << mismatchAt << "reads back as"
                 << static_cast<int>(static_cast<unsigned char>(found)) << "instead of a space";
             return;
         }
         out.readBack = true;
-        LogLine(QtDebugMsg, lcErase()) << "verified" << path.displayText() << "-" << now.st_size << "bytes read back"
+        LogLine(QtDebugMsg, lcErase()) << "verified" << path.quotedText() << "-" << now.st_size << "bytes read back"
                                        << (direct ? "directly" : "after dropping the cached pages");
         return;
     }

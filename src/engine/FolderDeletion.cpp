@@ -20,7 +20,7 @@ void DeletionEngine::DeleteFolder(const NativePath& folder)
     // Only a real folder is erased: a link in its place, or a folder that has gone, leaves
     // nothing to do, and so nothing may be shown as done.
     if (!folderExists(folder)) {
-        qCWarning(lcWalk).noquote() << "delete folder:" << folder.displayText() << "is not a folder; nothing erased";
+        qCWarning(lcWalk).noquote() << "delete folder:" << folder.quotedText() << "is not a folder; nothing erased";
         return;
     }
     if (isVolumeRoot(folder) && HasSubfolders(folder)) {

@@ -88,11 +88,11 @@ bool walkFolder(const NativePath& folder, WalkOrder order, const FolderVisitor& 
 bool removeFolderIn(const FolderHandle& parent, const QByteArray& name)
 {
     if (sysCalls().unlinkat(parent.fd(), name.constData(), AT_REMOVEDIR) != 0) {
-        qCWarning(lcWalk).noquote() << "remove folder:" << (parent.path() / name).displayText()
+        qCWarning(lcWalk).noquote() << "remove folder:" << (parent.path() / name).quotedText()
                                     << "failed:" << systemReason(errno);
         return false;
     }
-    qCDebug(lcWalk).noquote() << "removed folder" << (parent.path() / name).displayText();
+    qCDebug(lcWalk).noquote() << "removed folder" << (parent.path() / name).quotedText();
     return true;
 }
 

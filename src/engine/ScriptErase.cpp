@@ -136,8 +136,8 @@ void ScriptErase::say(const QString& text, bool toError)
 
 void ScriptErase::reportLeft(const NativePath& path, const QString& reason)
 {
-    qCWarning(lcErase).noquote() << "left:" << path.displayText() << "-" << reason;
-    say(QStringLiteral("dravik: ") + path.displayText() + QStringLiteral(": ") + reason + QLatin1Char('\n'), true);
+    qCWarning(lcErase).noquote() << "left:" << path.quotedText() << "-" << reason;
+    say(QStringLiteral("dravik: ") + path.quotedText() + QStringLiteral(": ") + reason + QLatin1Char('\n'), true);
 }
 
 void ScriptErase::showProgress(bool force)
@@ -275,7 +275,7 @@ bool ScriptErase::ask()
         text += QStringLiteral(" and remove ") + plural(m_planned.folders, "folder", "folders");
     text += QStringLiteral(":\n");
     for (qsizetype i = 0; i < m_targets.size() && i < ListedPaths; ++i)
-        text += QStringLiteral("  ") + m_targets.at(i).path.displayText() +
+        text += QStringLiteral("  ") + m_targets.at(i).path.quotedText() +
                 (m_targets.at(i).kind == TargetKind::Folder ? QStringLiteral(" (with everything in it)") : QString()) +
                 QLatin1Char('\n');
     if (m_targets.size() > ListedPaths)
@@ -342,17 +342,17 @@ void ScriptErase::settled(const ItemRecord& record)
         if (!m_options.verbose)
             break;
         if (!record.reason.isEmpty() && !record.folder)
-            say(QStringLiteral("dravik: ") + record.path.displayText() + QStringLiteral(": ") + record.reason +
+            say(QStringLiteral("dravik: ") + record.path.quotedText() + QStringLiteral(": ") + record.reason +
                     QLatin1Char('\n'),
                 true);
         else if (record.folder)
-            say(QStringLiteral("removed folder ") + record.path.displayText() + QLatin1Char('\n'), false);
+            say(QStringLiteral("removed folder ") + record.path.quotedText() + QLatin1Char('\n'), false);
         else if (record.nameOnly)
-            say(QStringLiteral("removed ") + record.path.displayText() +
+            say(QStringLiteral("removed ") + record.path.quotedText() +
                     QStringLiteral(" (a link or special file: removed as a name, not opened)\n"),
                 false);
         else
-            say(QStringLiteral("erased ") + record.path.displayText() + QLatin1Char('\n'), false);
+            say(QStringLiteral("erased ") + record.path.quotedText() + QLatin1Char('\n'), false);
         break;
     case ItemState::NameKept:
         reportLeft(record.path, stateText(record));
@@ -412,7 +412,7 @@ int ScriptErase::finish()
     if (!m_options.report.isEmpty()) {
         QFile out(QString::fromLocal8Bit(m_options.report.bytes()));
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            say(QStringLiteral("dravik: ") + m_options.report.displayText() + QStringLiteral(": ") + out.errorString() +
+            say(QStringLiteral("dravik: ") + m_options.report.quotedText() + QStringLiteral(": ") + out.errorString() +
                     QLatin1Char('\n'),
                 true);
         } else {

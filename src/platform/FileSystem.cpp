@@ -98,12 +98,12 @@ void sortEntries(QList<Entry>& entries)
 template <typename Visit> bool readFolderFd(int fd, const NativePath& dir, Visit visit)
 {
     if (fd < 0) {
-        qCWarning(lcWalk).noquote() << "list:" << dir.displayText() << "cannot be read:" << systemReason(errno);
+        qCWarning(lcWalk).noquote() << "list:" << dir.quotedText() << "cannot be read:" << systemReason(errno);
         return false;
     }
     DIR* d = ::fdopendir(fd);
     if (!d) {
-        qCWarning(lcWalk).noquote() << "list:" << dir.displayText() << "cannot be read:" << systemReason(errno);
+        qCWarning(lcWalk).noquote() << "list:" << dir.quotedText() << "cannot be read:" << systemReason(errno);
         ::close(fd);
         return false;
     }
@@ -198,7 +198,7 @@ FolderHandle openFolderNoFollow(const NativePath& path)
     }
     if (fd < 0) {
         const int error = errno;
-        qCWarning(lcWalk).noquote() << "open folder:" << path.displayText() << "failed:" << systemReason(error);
+        qCWarning(lcWalk).noquote() << "open folder:" << path.quotedText() << "failed:" << systemReason(error);
         return FolderHandle::failed(path, error);
     }
     return FolderHandle(fd, path);
@@ -210,12 +210,12 @@ FolderHandle openSubfolder(const FolderHandle& parent, const QByteArray& name, F
     const int fd = sysCalls().openat(parent.fd(), name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
-        qCWarning(lcWalk).noquote() << "open folder:" << path.displayText() << "failed:" << systemReason(error);
+        qCWarning(lcWalk).noquote() << "open folder:" << path.quotedText() << "failed:" << systemReason(error);
         return FolderHandle::failed(path, error);
     }
     FolderHandle h(fd, path);
     if (expected.isValid() && !(h.id() == expected)) {
-        qCWarning(lcWalk).noquote() << "open folder:" << path.displayText() << "is not the folder that was listed";
+        qCWarning(lcWalk).noquote() << "open folder:" << path.quotedText() << "is not the folder that was listed";
         return FolderHandle::failed(path, ESTALE);
     }
     return h;
@@ -491,14 +491,14 @@ bool forEachFileEntry(const NativePath& folder, const FileEntryVisit& visit, int
     if (fd < 0) {
         if (error)
             *error = errno;
-        qCWarning(lcWalk).noquote() << "list:" << folder.displayText() << "cannot be read:" << systemReason(errno);
+        qCWarning(lcWalk).noquote() << "list:" << folder.quotedText() << "cannot be read:" << systemReason(errno);
         return false;
     }
     DIR* d = ::fdopendir(fd);
     if (!d) {
         if (error)
             *error = errno;
-        qCWarning(lcWalk).noquote() << "list:" << folder.displayText() << "cannot be read:" << systemReason(errno);
+        qCWarning(lcWalk).noquote() << "list:" << folder.quotedText() << "cannot be read:" << systemReason(errno);
         ::close(fd);
         return false;
     }
@@ -540,7 +540,7 @@ bool forEachFileEntry(const NativePath& folder, const FileEntryVisit& visit, int
     if (readError != 0) {
         if (error)
             *error = readError;
-        qCWarning(lcWalk).noquote() << "list:" << folder.displayText() << "read failed:" << systemReason(readError);
+        qCWarning(lcWalk).noquote() << "list:" << folder.quotedText() << "read failed:" << systemReason(readError);
         return false;
     }
     return completed;
@@ -553,7 +553,7 @@ bool statFileNames(const NativePath& folder, qsizetype count, const std::functio
     if (fd < 0) {
         if (error)
             *error = errno;
-        qCWarning(lcWalk).noquote() << "list:" << folder.displayText() << "cannot be opened:" << systemReason(errno);
+        qCWarning(lcWalk).noquote() << "list:" << folder.quotedText() << "cannot be opened:" << systemReason(errno);
         return false;
     }
     bool completed = true;

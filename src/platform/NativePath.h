@@ -21,6 +21,10 @@ public:
     static NativePath fromDisplay(const QString& text);
     // Text to show (bytes that are not valid UTF-8 become replacement characters).
     QString displayText() const;
+    // The path for a terminal, standard error or the log: as it is, unless it holds a control
+    // character, a quote or bytes that are not UTF-8; then quoted as coreutils quotes names
+    // (shell-escape: 'b'$'\033''[2Jx'), so it can neither move the cursor nor pass for another.
+    QString quotedText() const;
 
     const QByteArray& bytes() const { return m_bytes; }
     const char* constData() const { return m_bytes.constData(); }

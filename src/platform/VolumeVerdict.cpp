@@ -437,7 +437,7 @@ VolumeFacts volumeFactsOf(const NativePath& folder)
         f.fsType = typeFromMagic(static_cast<long>(sfs.f_type));
     }
     if (!haveStatfs)
-        qCWarning(lcVolumes).noquote() << "statfs:" << real.displayText() << "failed:" << systemReason(errno);
+        qCWarning(lcVolumes).noquote() << "statfs:" << real.quotedText() << "failed:" << systemReason(errno);
 
     if (row && row->major != 0) {
         f.device = deviceKindOf(row->major, row->minor);

@@ -102,7 +102,7 @@ void setCurrentFolder(const NativePath& folder)
     currentFolders().insert(volumeRootOf(folder), folder);
     // The process's working folder follows the folder shown.
     if (::chdir(folder.constData()) != 0)
-        qCWarning(lcVolumes).noquote() << "change folder:" << folder.displayText() << "failed:" << systemReason(errno);
+        qCWarning(lcVolumes).noquote() << "change folder:" << folder.quotedText() << "failed:" << systemReason(errno);
 }
 
 bool isDriveNotReady(int error)
@@ -122,7 +122,7 @@ bool volumeReadable(const NativePath& volumeRoot, int* errnoOut)
     DIR* d = ::opendir(volumeRoot.withSlash().constData());
     if (!d) {
         const int error = errno;
-        qCWarning(lcVolumes).noquote() << "read volume:" << volumeRoot.displayText() << "failed:" << systemReason(error);
+        qCWarning(lcVolumes).noquote() << "read volume:" << volumeRoot.quotedText() << "failed:" << systemReason(error);
         if (errnoOut)
             *errnoOut = error;
         return false;

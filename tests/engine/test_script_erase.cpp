@@ -233,6 +233,25 @@ TEST(ScriptErase, AnInterruptionEndsAfterTheFileBeingErased)
         << rec.err.toStdString();
 }
 
+// A name made to look like terminal control or like the program's own lines is printed quoted.
+TEST(ScriptErase, HostileNamesArePrintedQuoted)
+{
+    TempFolder temp;
+    const NativePath clear = temp.write("b\x1b[2Jx", "a");
+    const NativePath fake = temp.write("c\rdravik: erased 0 files", "b");
+    RecordingConsole rec;
+    EraseOptions o = erasing({clear, fake, temp.file("gone\n")});
+    o.verbose = true;
+    EXPECT_EQ(ScriptErase(o, rec.console).run(), ExitSomethingLeft);
+    const QString all = rec.out + rec.err;
+    EXPECT_FALSE(all.contains(QChar(0x1b))) << all.toStdString();
+    EXPECT_FALSE(all.contains(QLatin1Char('\r'))) << all.toStdString();
+    // The whole path is one quoted word, as coreutils prints it.
+    EXPECT_TRUE(rec.out.contains("erased '" + temp.path().displayText() + "b'$'\\033''[2Jx'\n")) << rec.out.toStdString();
+    EXPECT_TRUE(rec.err.contains("dravik: '" + temp.path().displayText() + "gone'$'\\n': No such file or directory\n"))
+        << rec.err.toStdString();
+}
+
 TEST(ScriptErase, ProgressIsShownOnATerminalOnlyAndClearedAtTheEnd)
 {
     for (const bool terminal : {false, true}) {

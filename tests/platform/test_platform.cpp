@@ -139,6 +139,33 @@ TEST_F(Profile, WriteReplacesTheFileItselfAndKeepsItsMode)
     EXPECT_EQ(listFileNames(dir.path()).size(), 2) << "a temporary file was left beside it";
 }
 
+// Names for a terminal or the log: bare when harmless, quoted as coreutils quotes them when
+// they hold a control character, a quote or bytes that are not UTF-8.
+struct QuoteCase {
+    const char* name;
+    QByteArray bytes;
+    const char* shown;
+};
+
+class QuotedName : public ::testing::TestWithParam<QuoteCase> {};
+
+TEST_P(QuotedName, IsShownSoThatItCannotPassForAnotherOrMoveTheCursor)
+{
+    EXPECT_EQ(NativePath(GetParam().bytes).quotedText(), QString::fromUtf8(GetParam().shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, QuotedName,
+    ::testing::Values(QuoteCase{"PlainStaysBare", "/tmp/a b/report.pdf", "/tmp/a b/report.pdf"},
+                      QuoteCase{"UnicodeStaysBare", "/tmp/caf\xc3\xa9", "/tmp/caf\u00e9"},
+                      QuoteCase{"AnEscapeSequence", "b\x1b[2Jx", "'b'$'\\033''[2Jx'"},
+                      QuoteCase{"ACarriageReturnAndANewLine", "a\rdravik: done\n", "'a'$'\\r''dravik: done'$'\\n'"},
+                      QuoteCase{"AQuote", "it's", "'it'\\''s'"},
+                      QuoteCase{"ADoubleQuote", "say \"hi\"", "'say \"hi\"'"},
+                      QuoteCase{"BytesThatAreNotUtf8", "odd\xff\xfe", "'odd'$'\\377\\376'"},
+                      QuoteCase{"AC1Control", "x\xc2\x9b" "2J", "'x'$'\\302\\233''2J'"}),
+    [](const ::testing::TestParamInfo<QuoteCase>& info) { return std::string(info.param.name); });
+
 // ---- attributes and listings ------------------------------------------------------------
 
 struct AttributeCase {
