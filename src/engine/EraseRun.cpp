@@ -173,25 +173,6 @@ bool EraseRun::laterName(const FolderHandle& folder, const QByteArray& name, con
     return true;
 }
 
-bool EraseRun::startPath(const NativePath& path, const Pin& pin)
-{
-    const FolderHandle dir = openFolderNoFollow(folderOf(path));
-    if (!dir.isOpen()) {
-        EraseOutcome out;
-        out.failedStep = EraseStep::OpenFolder;
-        out.error = dir.error();
-        if (dir.error() == ENOENT)
-            out.kind = EntryKind::Missing;
-        qCWarning(lcErase).noquote() << "erase: open folder" << folderOf(path).quotedText()
-                                     << "failed:" << systemReason(dir.error());
-        if (stopped())
-            return false;
-        record(recordOf(path, out));
-        return true;
-    }
-    return startFile(dir, path.fileName().bytes(), pin);
-}
-
 bool EraseRun::startFile(const FolderHandle& folder, const QByteArray& name, const Pin& pin)
 {
     if (stopped())
@@ -464,9 +445,8 @@ void EraseRun::folderRemoved(const NativePath& path, int error)
     record(untouched(folder, holds ? QString() : systemReason(error), true));
 }
 
-bool EraseRun::eraseTree(const NativePath& folder, FolderId expected, const TreeHooks& tree, bool keepTop)
+bool EraseRun::eraseTree(const NativePath& folder, FolderId expected, const TreeHooks& tree)
 {
-    const NativePath top = folder.withSlash();
     FolderVisitor removing;
     removing.stopped = [this] { return stopped(); };
     removing.file = [this, &tree](const FolderHandle& dir, const NativePath& file) {
@@ -498,10 +478,9 @@ bool EraseRun::eraseTree(const NativePath& folder, FolderId expected, const Tree
     };
     // A folder's files may still be in flight when the walk leaves it: its names, and then its
     // removal together with its parent's names, wait for them.
-    removing.leave = [this, &tree, top, keepTop](const FolderHandle* parent, const FolderHandle& dir) {
+    removing.leave = [this, &tree](const FolderHandle* parent, const FolderHandle& dir) {
         std::shared_ptr<const FolderHandle> up;
-        const bool isTop = dir.path() == top;
-        if (parent && parent->isOpen() && !isVolumeRoot(dir.path()) && !(isTop && keepTop))
+        if (parent && parent->isOpen() && !isVolumeRoot(dir.path()))
             up = shareFolder(*parent);
         afterFiles([this, up, id = dir.id(), path = dir.path(), &tree] {
             finishNames(id);

@@ -83,8 +83,6 @@ public:
     // Begins the erase of the entry name of an open folder and returns once it is in flight (at
     // once, when erased on this thread).  Nothing is begun once a stop is requested: false then.
     bool startFile(const FolderHandle& folder, const QByteArray& name, const Pin& pin = {});
-    // The same for a path (its folder is opened here without following a link).
-    bool startPath(const NativePath& path, const Pin& pin = {});
     // Erases one file on the calling thread, through its questions, once the files in flight are
     // settled; folder null: the path's folder is opened here.
     void eraseNow(const FolderHandle* folder, const NativePath& path, const Pin& pin = {});
@@ -97,9 +95,9 @@ public:
     void finishNames(const FolderId& folder);
     // Removes an emptied subfolder together with its parent's held names.
     void removeFolderLater(const FolderHandle& parent, const QByteArray& name);
-    // Erases a whole tree, files before their folder, each folder removed once empty (the top
-    // one too unless keepTop).  False when the walk was ended (a stop, or beforeFile).
-    bool eraseTree(const NativePath& folder, FolderId expected, const TreeHooks& tree, bool keepTop = false);
+    // Erases a whole tree, files before their folder, each folder removed once empty, the top one
+    // too.  False when the walk was ended (a stop, or beforeFile).
+    bool eraseTree(const NativePath& folder, FolderId expected, const TreeHooks& tree);
     // Finishes everything and makes the changed folders' entries durable (one fsync each).
     void syncFolders();
 

@@ -200,12 +200,18 @@ void ScriptErase::inspect()
         // The folders on the way are taken as the shell takes them (links followed); the last
         // name never is.  The folder is held open from here on, so it cannot be swapped.
         const NativePath up = bare.parent().isEmpty() ? NativePath("./") : bare.parent();
-        const int fd = sys.openat(AT_FDCWD, up.withoutSlash().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0) {
-            refuse(named, systemReason(errno));
-            continue;
+        // Paths named in one folder share one descriptor of it: 5,000 files, one folder held.
+        std::shared_ptr<const FolderHandle> folder;
+        if (!m_targets.isEmpty() && m_targets.constLast().named == up)
+            folder = m_targets.constLast().folder;
+        if (!folder) {
+            const int fd = sys.openat(AT_FDCWD, up.withoutSlash().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (fd < 0) {
+                refuse(named, systemReason(errno));
+                continue;
+            }
+            folder = std::make_shared<const FolderHandle>(fd, resolveFolder(up));
         }
-        auto folder = std::make_shared<const FolderHandle>(fd, resolveFolder(up));
         const QString pseudo = pseudoFileSystemOf(*folder);
         if (!pseudo.isEmpty()) {
             refuse(named, QStringLiteral("lies on ") + pseudo +
@@ -229,7 +235,7 @@ void ScriptErase::inspect()
             if (info.mountRoot)
                 refuse(path, QStringLiteral("is a mount point; it is left as it is"));
             else
-                m_targets.append({path, TargetKind::File, info, folder});
+                m_targets.append({path, TargetKind::File, info, folder, up});
             continue;
         }
         if (!m_options.recursive)
@@ -238,7 +244,7 @@ void ScriptErase::inspect()
             refuse(named, QStringLiteral("is the root folder of a volume and is never erased; name what is in it "
                                          "instead"));
         else
-            m_targets.append({path.withSlash(), TargetKind::Folder, info, folder});
+            m_targets.append({path.withSlash(), TargetKind::Folder, info, folder, up});
     }
 }
 

@@ -59,6 +59,7 @@ private:
         TargetKind kind;
         EntryInfo info;  // what it was when it was looked at, before the question
         std::shared_ptr<const FolderHandle> folder; // the folder it lies in, open since then
+        NativePath named;                           // that folder as the command line named it
     };
     struct Tally {
         qint64 files = 0;   // files and special entries

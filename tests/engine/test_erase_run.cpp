@@ -29,14 +29,6 @@ using namespace dravik::test;
 
 namespace {
 
-EraseOptions erasing(QList<NativePath> paths, bool recursive = false)
-{
-    EraseOptions o;
-    o.yes = true;
-    o.recursive = recursive;
-    o.paths = std::move(paths);
-    return o;
-}
 
 const ItemRecord* recordFor(const QList<ItemRecord>& records, const NativePath& path)
 {

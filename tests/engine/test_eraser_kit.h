@@ -5,6 +5,7 @@
 #include "platform/NativePath.h"
 #include "platform/Services.h"
 #include "platform/SysCalls.h"
+#include "startup/CommandLine.h"
 
 #include <QList>
 
@@ -351,6 +352,16 @@ private:
     // Recursive: a hook may itself make calls through the seam.
     std::recursive_mutex m_mutex;
 };
+
+// The options of `dravik erase --yes [-r] PATH...`.
+inline EraseOptions erasing(QList<NativePath> paths, bool recursive = false)
+{
+    EraseOptions o;
+    o.yes = true;
+    o.recursive = recursive;
+    o.paths = std::move(paths);
+    return o;
+}
 
 // A random source that hands out the queued values in order, then 0.5.
 inline std::function<double()> drawsFrom(std::deque<double>& draws)

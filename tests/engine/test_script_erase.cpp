@@ -16,6 +16,7 @@ using namespace dravik;
 using dravik::test::RecordingConsole;
 using dravik::test::TempFolder;
 using dravik::test::WatchedOps;
+using dravik::test::erasing;
 
 namespace {
 
@@ -86,14 +87,6 @@ INSTANTIATE_TEST_SUITE_P(
                                    " 75%  0 B of 0 B, 3 of 4 files, 0 B/s"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-EraseOptions erasing(QList<NativePath> paths, bool recursive = false)
-{
-    EraseOptions o;
-    o.yes = true;
-    o.recursive = recursive;
-    o.paths = std::move(paths);
-    return o;
-}
 
 TEST(ScriptErase, EveryNameOfOneFileChosenLeavesNothingItsDataIsOverwrittenThroughTheLast)
 {
