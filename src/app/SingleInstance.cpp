@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QLocalSocket>
 #include <QLoggingCategory>
-#include <QStandardPaths>
 
 #include <atomic>
 #include <cerrno>
@@ -14,6 +13,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace dravik {
@@ -27,12 +27,41 @@ const QByteArray Reply = "OK\n";
 // A request longer than this is not from a Dravik of this user.
 constexpr qint64 MaxRequest = 4 * 1024 * 1024;
 
+// A folder only this user can enter: a real folder, not a link, owned by this user, closed to
+// everyone else.  Anyone else who could make entries in it could take the lock or listen on the
+// name a second start sends its paths to.
+bool isPrivateFolder(const QString& path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
+        qCWarning(lcInstance, "cannot look at %s: %s", qPrintable(path), std::strerror(errno));
+        return false;
+    }
+    if (!S_ISDIR(st.st_mode) || st.st_uid != ::getuid() || (st.st_mode & 077) != 0) {
+        qCWarning(lcInstance, "%s is not a folder of this user closed to others (owner %u, mode %o)", qPrintable(path),
+                  unsigned(st.st_uid), unsigned(st.st_mode & 07777));
+        return false;
+    }
+    return true;
+}
+
+// The user's runtime folder when it is private; otherwise a folder of our own under the temp
+// folder, made closed.  Empty when neither can be had: there is no hand-over then.
 QString runtimeFolder()
 {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
-    return dir;
+    const QString runtime = QFile::decodeName(qgetenv("XDG_RUNTIME_DIR"));
+    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && isPrivateFolder(runtime))
+        return runtime;
+    const QString own = QDir::tempPath() + QStringLiteral("/dravik-%1").arg(::getuid());
+    if (::mkdir(QFile::encodeName(own).constData(), 0700) != 0 && errno != EEXIST) {
+        qCWarning(lcInstance, "cannot make %s: %s", qPrintable(own), std::strerror(errno));
+        return QString();
+    }
+    if (!isPrivateFolder(own)) {
+        qCWarning(lcInstance, "no hand-over between copies: %s is not private", qPrintable(own));
+        return QString();
+    }
+    return own;
 }
 
 // Only a process of the same user may ask for anything.
@@ -84,9 +113,18 @@ bool SingleInstance::openLockFile()
 {
     if (m_lockFd >= 0)
         return true;
+    if (m_folder.isEmpty())
+        return false;
     m_lockFd = ::open(QFile::encodeName(m_lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (m_lockFd < 0) {
         qCWarning(lcInstance, "cannot open the lock file %s: %s", qPrintable(m_lockPath), std::strerror(errno));
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(m_lockFd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::getuid()) {
+        qCWarning(lcInstance, "the lock file %s is not a file of this user: no hand-over", qPrintable(m_lockPath));
+        ::close(m_lockFd);
+        m_lockFd = -1;
         return false;
     }
     return true;
@@ -149,6 +187,8 @@ bool SingleInstance::listen()
 
 QStringList SingleInstance::socketFiles() const
 {
+    if (m_folder.isEmpty())
+        return {};
     return QDir(m_folder).entryList({m_key + QStringLiteral("-*.socket")}, QDir::System | QDir::Files, QDir::Time);
 }
 
@@ -198,6 +238,11 @@ bool SingleInstance::ask(const QByteArray& request, int timeoutMs)
             // Nobody listens there any more: the copy that made it ended without closing it.
             if (socket.error() == QLocalSocket::ConnectionRefusedError)
                 QFile::remove(path);
+            continue;
+        }
+        // Paths go only to a copy of this user: whoever else listens there gets nothing.
+        if (!peerIsSameUser(socket.socketDescriptor())) {
+            qCWarning(lcInstance, "%s is answered by another user: nothing is sent there", qPrintable(path));
             continue;
         }
         socket.write(request);

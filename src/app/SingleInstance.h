@@ -26,7 +26,12 @@ public:
     // The same, and hands it absolute paths to open (a folder) or mark (files).
     bool askRunningInstanceToOpen(const QList<QByteArray>& paths, int timeoutMs = 3000);
 
+    // Stops answering and removes this copy's socket: the program ends without destructors.
+    void stopListening() { m_server.close(); }
+
     QString socketName() const { return m_server.fullServerName(); }
+    // Where the lock and the sockets live; empty when no private folder could be had.
+    QString folder() const { return m_folder; }
 
 signals:
     void activateRequested();

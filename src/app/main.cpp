@@ -3,6 +3,7 @@
 #include "app/QtPrompts.h"
 #include "app/QtSound.h"
 #include "app/SingleInstance.h"
+#include "forms/mainwindow/frmMain.h"
 #include "platform/Services.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -82,6 +84,12 @@ int main(int argc, char** argv)
     dravik::services().prompts = &prompts;
     dravik::services().sound = dravik::qtSoundPlayer();
     dravik::SingleInstance instance;
+    // File > Exit ends the process at once; this copy's socket goes with it.
+    dravik::frmMain::setEndProcess([&instance] {
+        instance.stopListening();
+        std::fflush(nullptr);
+        std::_Exit(0);
+    });
     if (!dravik::Main(instance, raw))
         return 0;
     return app.exec();

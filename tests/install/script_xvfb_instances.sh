@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Second starts on a real X display with a window manager, while more than one copy runs: A runs;
 # B starts, is asked, and is answered Yes; A ends (File > Exit); D starts: D must still ask, and
-# its No must bring B's minimised window back to the front and leave only B running.
+# its No must bring B's minimised window back to the front and leave only B running.  A copy that
+# ends leaves no socket behind.
 # Usage: bash script_xvfb_instances.sh <dravik executable> <source folder> <build folder>
 set -uo pipefail
 exe=$1
@@ -45,6 +46,9 @@ main_b=$(x_wait_window Dravik 30 "$b") || fail "B's main window did not appear a
 x_file_exit "$main_a" || fail "A's main window could not be given the keyboard"
 wait_gone "$a" 15 || fail "A did not end after File > Exit"
 wait "$a"
+# A ends without its destructors; its socket goes with it all the same.
+ls "$tmp/run"/dravik-*-"$a"-*.socket >/dev/null 2>&1 && fail "A's socket was left in the runtime folder: $(ls "$tmp/run")"
+ls "$tmp/run"/dravik-*-"$b"-*.socket >/dev/null 2>&1 || fail "B's socket is missing: $(ls "$tmp/run")"
 
 xdotool windowminimize --sync "$main_b" || fail "could not minimise B's window"
 x_wait_state "$main_b" Iconic 10 || fail "B's window did not become minimised"
