@@ -31,7 +31,7 @@ bool Main(SingleInstance& instance, const QList<QByteArray>& rawArguments)
     instance.listen();
 
     // 2. Command line: the arguments joined by single blanks, or the paths to mark.
-    const CommandRequest command = parseCommand(rawArguments);
+    const CommandRequest command = markingAStartFile(parseCommand(rawArguments));
     const bool marking = command.kind == CommandKind::Mark;
     const MarkPlan marks = marking ? planMarks(command.paths) : MarkPlan{};
     StartFolder = marking ? marks.folder : command.startFolder;

@@ -4,6 +4,8 @@
 
 #include <QDir>
 
+#include <sys/stat.h>
+
 namespace dravik {
 
 namespace {
@@ -49,6 +51,21 @@ MarkPlan planMarks(const QList<NativePath>& paths, const NativePath& workingFold
         plan.leftOut.append(given);
     }
     return plan;
+}
+
+CommandRequest markingAStartFile(CommandRequest request, const NativePath& workingFolder)
+{
+    if (request.kind != CommandKind::OpenWindow || request.startFolder.isEmpty())
+        return request;
+    const NativePath path = absolute(request.startFolder, workingFolder).withoutSlash();
+    // A link to a folder opens as a folder, as the start folder always has.
+    struct stat target {};
+    if (!statEntry(path).exists || (::stat(path.constData(), &target) == 0 && S_ISDIR(target.st_mode)))
+        return request;
+    request.kind = CommandKind::Mark;
+    request.paths = {absolute(request.startFolder, workingFolder)};
+    request.startFolder = NativePath();
+    return request;
 }
 
 QList<QByteArray> handOverPaths(const CommandRequest& request, const NativePath& workingFolder)

@@ -21,6 +21,10 @@ struct MarkPlan {
 // Relative paths are taken from `workingFolder` (the process's own when empty).
 MarkPlan planMarks(const QList<NativePath>& paths, const NativePath& workingFolder = {});
 
+// A file named where a folder is expected (a launcher runs "dravik %f" with the file it was
+// given) is marked in its folder, as --mark marks it; any other request is returned as it is.
+CommandRequest markingAStartFile(CommandRequest request, const NativePath& workingFolder = {});
+
 // The message for the paths left out; empty when none were.
 QString leftOutMessage(const MarkPlan& plan);
 

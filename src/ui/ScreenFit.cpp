@@ -1,5 +1,6 @@
 #include "ui/ScreenFit.h"
 
+#include "ui/Twips.h"
 #include "ui/WindowFrame.h"
 
 #include <QApplication>
@@ -31,6 +32,14 @@ QRect fittedOuterRect(const QRect& outer, const QRect& available, const QSize& m
     return {available.topLeft(), QSize(std::min(outer.width(), width), std::min(outer.height(), height))};
 }
 
+bool titleBarReachable(const QRect& outer, const QRect& available, int grip, int titleBar)
+{
+    if (outer.top() < available.top() || outer.top() + titleBar > available.bottom() + 1)
+        return false;
+    const int across = std::min(outer.right(), available.right()) - std::max(outer.left(), available.left()) + 1;
+    return across >= std::min(grip, outer.width());
+}
+
 void fitToScreen(QWidget* window)
 {
     if (!window)
@@ -51,6 +60,12 @@ void fitToScreen(QWidget* window)
     // A window nobody placed is placed by the window manager: it only has to fit in size.
     const bool placed = window->testAttribute(Qt::WA_Moved);
     const QRect asked = placed ? outer : QRect(available.topLeft(), outer.size());
+    // About 100 pixels of the title bar at 96 dots an inch, the size the saved placement is held to.
+    const int grip = qRound(1500 / twipsPerPixelX());
+    const int titleBar = std::max(frame.top(), qRound(300 / twipsPerPixelY()));
+    if (placed && window->property(KeepsReachablePlace).toBool() && outer.width() <= available.width() &&
+        outer.height() <= available.height() && titleBarReachable(outer, available, grip, titleBar))
+        return;
     const QRect fitted = fittedOuterRect(asked, available, minimum, scrolls ? outer.size() : maximum);
     if (fitted == asked)
         return;

@@ -17,6 +17,15 @@ QRect fittedOuterRect(const QRect& outer, const QRect& available, const QSize& m
 // with this property on the window.
 inline constexpr const char* ShrinksWithScrolling = "_dravik_shrinks_with_scrolling";
 
+// A window whose place the user chose (the main window, restored from its saved placement) keeps
+// it, partly off the screen too, while its title bar can still be grabbed; it says so with this
+// property on the window.
+inline constexpr const char* KeepsReachablePlace = "_dravik_keeps_reachable_place";
+
+// True when the outer rectangle's title bar, `titleBar` high, lies on the free area from top to
+// bottom and at least `grip` of it across (all of it, when narrower).
+bool titleBarReachable(const QRect& outer, const QRect& available, int grip, int titleBar);
+
 // Applies fittedOuterRect to a top-level window, by the frame the window manager draws around it.
 void fitToScreen(QWidget* window);
 

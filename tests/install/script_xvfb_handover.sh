@@ -2,7 +2,8 @@
 # Paths handed to the window on a real X display, driven from outside as a user would:
 # `dravik --mark A B` opens on their folder with exactly A and B marked (Del and Y then erase
 # those two and nothing else); a second start with paths, answered No, makes the first window
-# show them marked, and a second start with a folder makes it open that folder.
+# show them marked, and a second start with a folder makes it open that folder.  A file given
+# as the start path, as a launcher gives it, is marked in its folder.
 # Usage: bash script_xvfb_handover.sh <dravik executable> <source folder> <build folder>
 set -uo pipefail
 exe=$1
@@ -119,4 +120,17 @@ wait "$first"
 rc=$?
 first=""
 [ "$rc" -eq 0 ] || fail "the instance ended with status $rc"
+
+# --- The launcher's "dravik %f" with a file: its folder opens with that file marked
+mkdir -p "$tmp/launch"
+for f in "a b.txt" "other.txt"; do echo "contents of $f" >"$tmp/launch/$f"; done
+"$prog/dravik" "$tmp/launch/a b.txt" >"$tmp/launch.log" 2>&1 &
+first=$!
+x_pids+=("$first")
+main=$(x_wait_window Dravik 30 "$first") || fail "the launcher's start did not show its main window"
+wait_marked "$tmp/launch.log" "$tmp/launch" "a b.txt"
+erase_marked "$main"
+wait_erased 30 "$tmp/launch/a b.txt"
+[ "$(ls -A "$tmp/launch")" = "other.txt" ] && [ "$(cat "$tmp/launch/other.txt")" = "contents of other.txt" ] ||
+    fail "the launcher's start touched more than its file: $(ls -A "$tmp/launch")"
 echo "PASS"

@@ -3,7 +3,7 @@
 # first start, without a saved placement, saves the design size (8610 by 6345 twips, frame
 # included); then five restarts in a row (start, File > Exit) leave the "Dravik=" line of
 # DRAVIK.INI as it was and the window where it was.  A placement written beforehand comes back
-# exactly, by the outer rectangle.
+# exactly, by the outer rectangle, even partly off the screen while its title bar can be reached.
 # Usage: bash script_xvfb_restarts.sh <dravik executable> <source folder> <build folder>
 set -uo pipefail
 exe=$1
@@ -82,4 +82,15 @@ read -r x y w h _ fl fr ft fb <<<"$placed"
 [ "$((x - fl)) $((y - ft)) $((w + fl + fr)) $((h + ft + fb))" = "80 60 574 423" ] ||
     fail "the saved placement 80, 60, 574 by 423 pixels came back as the window $placed"
 [ "$line" = "Dravik=00001200000009000000861000006345" ] || fail "the saved placement changed to $line"
+
+# Partly off the screen but with its title bar in reach: it comes back where it was and is saved
+# unchanged, 45 twips (3 pixels) or 1500 twips (100 pixels) beyond the left edge alike.
+for left in -0000045 -0001500; do
+    printf '[General]\nShow Quick Start Information=NO\n[Window Position]\nDravik=%s000009000000861000006345\n' "$left" >"$ini"
+    run "start $left twips off the left edge"
+    read -r x y w h _ fl fr ft fb <<<"$placed"
+    [ "$((x - fl)) $((y - ft))" = "$((-10#${left:1} / 15)) 60" ] ||
+        fail "the placement $left twips off the left edge came back as the window $placed"
+    [ "$line" = "Dravik=${left}000009000000861000006345" ] || fail "the placement $left off the left edge was saved as $line"
+done
 echo "PASS"

@@ -79,6 +79,61 @@ INSTANTIATE_TEST_SUITE_P(
         PlanCase{"NothingFoundOpensNothing", {"{tmp}gone"}, "", {}, {"{tmp}gone"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// What the launcher's "dravik %f" (or a start path typed by hand) turns into: a file is marked in
+// its folder; a folder, a link to one, a path that is not there or the folder= form of a folder
+// still opens as the start folder.
+struct StartCase {
+    const char* name;
+    QList<QByteArray> arguments; // after the program's name; "{tmp}" as above
+    bool marks;
+    QByteArray expected; // the path to mark, or the start folder
+};
+
+std::ostream& operator<<(std::ostream& os, const StartCase& c)
+{
+    return os << c.name;
+}
+
+class StartFile : public ::testing::TestWithParam<StartCase> {};
+
+TEST_P(StartFile, AFileIsMarkedInItsFolder)
+{
+    const StartCase& c = GetParam();
+    TempFolder temp;
+    ASSERT_TRUE(temp.ok());
+    temp.write("a b.txt", "a");
+    temp.mkdir("sub");
+    ASSERT_EQ(::symlink(temp.file("sub").constData(), temp.file("ln").constData()), 0);
+    ASSERT_EQ(::symlink(temp.file("a b.txt").constData(), temp.file("lnfile").constData()), 0);
+    QList<QByteArray> arguments{"dravik"};
+    for (const QByteArray& a : c.arguments)
+        arguments.append(expand(a, temp));
+
+    const CommandRequest request = markingAStartFile(parseCommand(arguments), temp.path());
+    const NativePath expected(expand(c.expected, temp));
+    if (c.marks) {
+        EXPECT_EQ(request.kind, CommandKind::Mark);
+        EXPECT_EQ(request.paths, QList<NativePath>{expected});
+        const MarkPlan plan = planMarks(request.paths, temp.path());
+        EXPECT_EQ(plan.folder, resolveFolder(expected.parent()));
+        EXPECT_EQ(plan.names, QList<NativePath>{expected.fileName()});
+    } else {
+        EXPECT_EQ(request.kind, CommandKind::OpenWindow);
+        EXPECT_EQ(request.startFolder, expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StartFile,
+    ::testing::Values(StartCase{"AFileWithABlankInItsName", {"{tmp}a b.txt"}, true, "{tmp}a b.txt"},
+                      StartCase{"AFileInTheFolderForm", {"folder={tmp}a b.txt"}, true, "{tmp}a b.txt"},
+                      StartCase{"ARelativeFile", {"a b.txt"}, true, "{tmp}a b.txt"},
+                      StartCase{"ALinkToAFileIsMarkedAsTheLink", {"{tmp}lnfile"}, true, "{tmp}lnfile"},
+                      StartCase{"AFolderOpens", {"{tmp}sub"}, false, "{tmp}sub"},
+                      StartCase{"ALinkToAFolderOpens", {"{tmp}ln"}, false, "{tmp}ln"},
+                      StartCase{"APathNotThereIsLeftAsItIs", {"{tmp}gone.txt"}, false, "{tmp}gone.txt"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(LeftOutMessage, NamesWhatWasLeftOutAndWhere)
 {
     MarkPlan plan;

@@ -60,4 +60,37 @@ TEST(Fit, AFreeAreaBelowAPanelIsRespected)
     EXPECT_EQ(fittedOuterRect({100, 0, 400, 900}, belowPanel, Any, Unbounded), QRect(0, 32, 400, 768));
 }
 
+struct ReachCase {
+    const char* name;
+    QRect outer;
+    bool reachable;
+};
+
+std::ostream& operator<<(std::ostream& os, const ReachCase& c)
+{
+    return os << c.name;
+}
+
+class Reach : public ::testing::TestWithParam<ReachCase> {};
+
+// A grip of 100 pixels and a title bar 20 high on the 640 x 400 free area.
+TEST_P(Reach, TheTitleBarCanBeGrabbed)
+{
+    const ReachCase& c = GetParam();
+    EXPECT_EQ(titleBarReachable(c.outer, Available, 100, 20), c.reachable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Reach,
+    ::testing::Values(ReachCase{"AWindowOnTheScreen", {10, 20, 300, 200}, true},
+                      ReachCase{"ThreePixelsOffTheLeftEdge", {-3, 60, 574, 423}, true},
+                      ReachCase{"AGripLeftOnTheLeft", {-200, 60, 300, 200}, true},
+                      ReachCase{"LessThanAGripLeftOnTheLeft", {-201, 60, 300, 200}, false},
+                      ReachCase{"AGripLeftOnTheRight", {540, 60, 300, 200}, true},
+                      ReachCase{"LessThanAGripLeftOnTheRight", {541, 60, 300, 200}, false},
+                      ReachCase{"ANarrowWindowWhollyOnTheScreen", {600, 60, 40, 40}, true},
+                      ReachCase{"ATitleBarAboveTheScreen", {100, -1, 300, 200}, false},
+                      ReachCase{"ATitleBarBelowTheScreen", {100, 381, 300, 200}, false},
+                      ReachCase{"ATitleBarJustOnTheBottom", {100, 380, 300, 200}, true}));
+
 } // namespace

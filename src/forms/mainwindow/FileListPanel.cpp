@@ -112,8 +112,9 @@ std::optional<bool> FileListPanel::fill(const NativePath& folder, SortOrder orde
 
     ++m_buildsRunning;
     // The window goes on answering: events run while the folder is read, and wait for the next
-    // one (the reading's end is one) without spinning.
-    while (!build->done) {
+    // one (the reading's end is one) without spinning.  They run at least once, however quick
+    // the reading: what was asked before it is answered before the list changes under it.
+    do {
         WaitForEvents(WaitSliceMs);
         if (!self) {
             build->cancel = true; // the list went away; its destructor waited for the thread
@@ -121,7 +122,7 @@ std::optional<bool> FileListPanel::fill(const NativePath& folder, SortOrder orde
         }
         if (m_buildSerial != serial)
             build->cancel = true;
-    }
+    } while (!build->done);
     for (auto it = m_threads.begin(); it != m_threads.end(); ++it)
         if (it->first == build) {
             it->second.join();

@@ -151,6 +151,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     applyDesignPalette(this);
     showFocusRing();
     fitWindowsWhenShown();
+    // Where the user left it, partly off the screen too, as long as it can be dragged back.
+    setProperty(KeepsReachablePlace, true);
     setWindowIcon(QIcon(QStringLiteral(":/dravik.png")));
     QFont f = QApplication::font();
     f.setPointSizeF(8.25);
