@@ -1,6 +1,7 @@
 #include "app/CommandLineTool.h"
 
 #include "engine/ScriptErase.h"
+#include "engine/ScriptWipeFree.h"
 #include "platform/VolumeVerdict.h"
 #include "platform/Volumes.h"
 
@@ -38,6 +39,11 @@ std::optional<int> runWithoutWindow(const CommandRequest& request, Console& cons
         erase.interruptedAgain = std::move(interruptedAgain);
         erase.volumeVerdict = volumeSummaryLine;
         return erase.run();
+    }
+    case CommandKind::WipeFree: {
+        ScriptWipeFree wipe(request.erase, console);
+        wipe.interrupted = std::move(interrupted);
+        return wipe.run();
     }
     case CommandKind::OpenWindow:
     case CommandKind::Mark:

@@ -66,8 +66,10 @@ QString progressLine(qint64 bytesDone, qint64 bytesTotal, qint64 filesDone, qint
                                ? std::min<qint64>(100, bytesDone * 100 / bytesTotal)
                                : (filesTotal > 0 ? std::min<qint64>(100, filesDone * 100 / filesTotal) : 100);
     QString line = QString::number(percent).rightJustified(3) + QStringLiteral("%  ") + byteSize(bytesDone) +
-                   QStringLiteral(" of ") + byteSize(bytesTotal) + QStringLiteral(", ") + GroupedNumber(filesDone) +
-                   QStringLiteral(" of ") + plural(filesTotal, "file", "files");
+                   QStringLiteral(" of ") + byteSize(bytesTotal);
+    if (filesTotal >= 0)
+        line += QStringLiteral(", ") + GroupedNumber(filesDone) + QStringLiteral(" of ") +
+                plural(filesTotal, "file", "files");
     if (seconds >= 0.1) {
         const double rate = static_cast<double>(bytesDone) / seconds;
         line += QStringLiteral(", ") + byteSize(static_cast<qint64>(rate)) + QStringLiteral("/s");

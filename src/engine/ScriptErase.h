@@ -26,7 +26,8 @@ QString byteSize(qint64 bytes);
 // A duration as "0:07", "12:34" or "1:02:03".
 QString clockTime(qint64 seconds);
 // The progress line: "42%  1.2 GiB of 2.9 GiB, 120 of 5,000 files, 85.3 MiB/s, 0:21 left".  The
-// rate and the time left appear once a tenth of a second has passed.
+// rate and the time left appear once a tenth of a second has passed; a negative filesTotal leaves
+// the files out.
 QString progressLine(qint64 bytesDone, qint64 bytesTotal, qint64 filesDone, qint64 filesTotal, double seconds);
 
 class ScriptErase {

@@ -47,10 +47,13 @@ CommandRequest usageError(const QString& error)
     return r;
 }
 
-CommandRequest parseErase(const QList<QByteArray>& words)
+// `erase` and `wipe-free` share their options; the wipe takes no -r nor --no-verify, and one path.
+CommandRequest parseErase(const QList<QByteArray>& words, CommandKind kind)
 {
     CommandRequest r;
-    r.kind = CommandKind::Erase;
+    r.kind = kind;
+    const bool wipe = kind == CommandKind::WipeFree;
+    const QString command = wipe ? QStringLiteral("wipe-free") : QStringLiteral("erase");
     bool options = true;
     for (qsizetype w = 0; w < words.size(); ++w) {
         const QByteArray& word = words.at(w);
@@ -58,26 +61,28 @@ CommandRequest parseErase(const QList<QByteArray>& words)
             options = false;
         } else if (options && (word == "--report" || word.startsWith("--report="))) {
             if (word == "--report" && w + 1 >= words.size())
-                return usageError(QStringLiteral("erase: option '--report' needs a file"));
+                return usageError(command + QStringLiteral(": option '--report' needs a file"));
             r.erase.report = NativePath(word == "--report" ? words.at(++w) : word.mid(9));
             if (r.erase.report.isEmpty())
-                return usageError(QStringLiteral("erase: option '--report' needs a file"));
+                return usageError(command + QStringLiteral(": option '--report' needs a file"));
         } else if (options && word.startsWith("--") && isOption(word)) {
-            if (word == "--recursive")
+            if (word == "--recursive" && !wipe)
                 r.erase.recursive = true;
             else if (word == "--yes")
                 r.erase.yes = true;
             else if (word == "--verbose")
                 r.erase.verbose = true;
-            else if (word == "--no-verify")
+            else if (word == "--no-verify" && !wipe)
                 r.erase.verify = false;
             else
-                return usageError(QStringLiteral("erase: unrecognized option '%1'").arg(QString::fromLocal8Bit(word)));
+                return usageError((command + QStringLiteral(": unrecognized option '%1'")).arg(QString::fromLocal8Bit(word)));
         } else if (options && isOption(word)) {
             // Short options may be written together: -ry.
             for (qsizetype i = 1; i < word.size(); ++i) {
                 switch (word.at(i)) {
                 case 'r':
+                    if (wipe)
+                        return usageError(command + QStringLiteral(": invalid option -- 'r'"));
                     r.erase.recursive = true;
                     break;
                 case 'y':
@@ -87,7 +92,7 @@ CommandRequest parseErase(const QList<QByteArray>& words)
                     r.erase.verbose = true;
                     break;
                 default:
-                    return usageError(QStringLiteral("erase: invalid option -- '%1'").arg(QLatin1Char(word.at(i))));
+                    return usageError((command + QStringLiteral(": invalid option -- '%1'")).arg(QLatin1Char(word.at(i))));
                 }
             }
         } else {
@@ -95,7 +100,10 @@ CommandRequest parseErase(const QList<QByteArray>& words)
         }
     }
     if (r.erase.paths.isEmpty())
-        return usageError(QStringLiteral("erase: no file or folder named"));
+        return usageError(wipe ? QStringLiteral("wipe-free: no path named: name a folder on the volume to wipe")
+                               : QStringLiteral("erase: no file or folder named"));
+    if (wipe && r.erase.paths.size() > 1)
+        return usageError(QStringLiteral("wipe-free: one path only: the free space of one volume is wiped at a time"));
     return r;
 }
 
@@ -128,7 +136,9 @@ CommandRequest parseCommand(const QList<QByteArray>& arguments)
     } else if (first == "--version") {
         r.kind = CommandKind::Version;
     } else if (first == "erase") {
-        return parseErase(words.mid(1));
+        return parseErase(words.mid(1), CommandKind::Erase);
+    } else if (first == "wipe-free") {
+        return parseErase(words.mid(1), CommandKind::WipeFree);
     } else if (first == "--mark") {
         QList<QByteArray> paths = words.mid(1);
         if (!paths.isEmpty() && paths.first() == "--")
@@ -152,6 +162,7 @@ QString usageText()
     return QStringLiteral("Usage: dravik [FOLDER]\n"
                           "  or:  dravik --mark PATH...\n"
                           "  or:  dravik erase [--recursive] [--yes] [--verbose] [--no-verify] [--report FILE] PATH...\n"
+                          "  or:  dravik wipe-free [--yes] [--verbose] [--report FILE] PATH\n"
                           "Destroy files and folder trees so that they cannot be got back.\n"
                           "\n"
                           "With no arguments the window opens on the root folder; with a FOLDER (also written\n"
@@ -165,6 +176,10 @@ QString usageText()
                           "    -v, --verbose        name each file and folder as it goes\n"
                           "        --no-verify      do not read each file back from the disk before deleting it\n"
                           "        --report FILE    write what became of every item to FILE, one JSON object a line\n"
+                          "  wipe-free PATH       overwrite the free space of the volume that holds PATH:\n"
+                          "    -y, --yes            wipe without asking first (needed when not on a terminal)\n"
+                          "    -v, --verbose        say each stage of the fill as it goes\n"
+                          "        --report FILE    write what the wipe reached to FILE as one JSON object\n"
                           "  -h, --help           show this help and exit\n"
                           "      --version        show the version and exit\n"
                           "\n"

@@ -35,6 +35,7 @@ enum class CommandKind {
     Help,
     Version,
     Erase,
+    WipeFree, // the free space of the volume of erase.paths' one path, with erase's yes, verbose and report
     UsageError,
 };
 
@@ -42,7 +43,7 @@ struct CommandRequest {
     CommandKind kind = CommandKind::OpenWindow;
     NativePath startFolder;  // OpenWindow
     QList<NativePath> paths; // Mark
-    EraseOptions erase;      // Erase
+    EraseOptions erase;      // Erase, WipeFree
     QString error;           // UsageError: one line, without the program's name
 };
 

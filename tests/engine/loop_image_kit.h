@@ -30,9 +30,9 @@ inline std::string quoted(const NativePath& path)
 // the test fails half-way.
 class LoopMount {
 public:
-    LoopMount(const NativePath& image, const NativePath& at) : m_at(at)
+    LoopMount(const NativePath& image, const NativePath& at, bool readOnly = false) : m_at(at)
     {
-        m_mounted = run("mount -o loop " + quoted(image) + " " + quoted(at)) == 0;
+        m_mounted = run(std::string("mount -o loop") + (readOnly ? ",ro " : " ") + quoted(image) + " " + quoted(at)) == 0;
     }
     // A small tmpfs instead of an image: another file system to put inside a tree.
     static LoopMount tmpfs(const NativePath& at) { return LoopMount(at); }

@@ -1,0 +1,384 @@
+#include "engine/FreeSpaceFill.h"
+
+#include "platform/Log.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+#include <vector>
+
+namespace dravik {
+
+Q_LOGGING_CATEGORY(lcWipe, "dravik.wipe")
+
+namespace {
+
+// The eraser's own pattern.
+constexpr char FillByte = ' ';
+// Writes of 1 MiB, as `dd bs=1M` makes them; each 32 MiB is handed to the disk at once and the
+// range two steps back waited for and let go, so little of the fill sits in memory.
+constexpr qint64 LargeWrite = 1 << 20;
+constexpr qint64 WriteBehindChunk = 32 * LargeWrite;
+constexpr qint64 WriteBehindLag = 2;
+// Descriptors kept for everything else the program has open.
+constexpr qint64 DescriptorsKept = 256;
+constexpr qint64 MostSmallFilesAtAll = 200000;
+
+bool fullVolume(int error)
+{
+    return error == ENOSPC || error == EDQUOT;
+}
+
+// ext4 keeps a number of blocks (2 % of the volume, at most 4096) for its own metadata that no
+// write may take, not even root's; the sysfs knob of the volume lowers that.  As root it is set to
+// nothing for the end of the fill and put back after: those blocks are free space with old data
+// too.  Until put back (a crash leaves it so until the next mount) the volume has no such margin.
+class MetadataReserve {
+public:
+    explicit MetadataReserve(int anyFd)
+    {
+        struct stat st {};
+        if (::geteuid() != 0 || ::fstat(anyFd, &st) != 0)
+            return;
+        const QByteArray device =
+            "/sys/dev/block/" + QByteArray::number(major(st.st_dev)) + ':' + QByteArray::number(minor(st.st_dev));
+        char target[4096];
+        const ssize_t n = ::readlink(device.constData(), target, sizeof target - 1);
+        if (n <= 0)
+            return;
+        const QByteArray name = QByteArray(target, n).mid(QByteArray(target, n).lastIndexOf('/') + 1);
+        m_knob = "/sys/fs/ext4/" + name + "/reserved_clusters";
+        QFile knob(QString::fromLocal8Bit(m_knob));
+        if (!knob.open(QIODevice::ReadOnly)) {
+            m_knob.clear();
+            return;
+        }
+        m_saved = knob.readAll().trimmed();
+    }
+    ~MetadataReserve() { putBack(); }
+    void lower()
+    {
+        if (!m_knob.isEmpty() && !m_lowered)
+            m_lowered = write("0");
+    }
+    void putBack()
+    {
+        if (m_lowered)
+            m_lowered = !write(m_saved);
+    }
+
+private:
+    bool write(const QByteArray& value)
+    {
+        const int fd = ::open(m_knob.constData(), O_WRONLY | O_CLOEXEC);
+        const bool ok = fd >= 0 && ::write(fd, value.constData(), static_cast<size_t>(value.size())) == value.size();
+        if (!ok)
+            LogLine(QtWarningMsg, lcWipe()) << "wipe free space: set" << m_knob << "to" << value
+                                            << "failed:" << systemReason(errno);
+        if (fd >= 0)
+            ::close(fd);
+        return ok;
+    }
+    QByteArray m_knob;
+    QByteArray m_saved;
+    bool m_lowered = false;
+};
+
+class Fill {
+public:
+    explicit Fill(const FillOptions& options) : m_options(options), m_reserve(options.folderFd) {}
+
+    FillReport run()
+    {
+        struct statvfs vfs {};
+        if (::fstatvfs(m_options.folderFd, &vfs) != 0)
+            return failed("look at the volume", errno);
+        m_block = std::max<qint64>(512, static_cast<qint64>(vfs.f_bsize));
+        const bool root = ::geteuid() == 0;
+        m_report.bytesExpected = static_cast<qint64>(root ? vfs.f_bfree : vfs.f_bavail) *
+                                 static_cast<qint64>(vfs.f_frsize);
+        m_buffer = QByteArray(LargeWrite, FillByte);
+
+        if (largeWrites() && smallerWrites() && oneBlockFiles())
+            flush();
+        letGo();
+        return m_report;
+    }
+
+private:
+    FillReport failed(const char* step, int error)
+    {
+        if (!m_report.error) {
+            m_report.error = error;
+            m_report.failedStep = QString::fromLatin1(step);
+        }
+        LogLine(QtWarningMsg, lcWipe()) << "wipe free space:" << step << "failed:" << systemReason(error);
+        return m_report;
+    }
+
+    double now() const
+    {
+        if (m_options.clock)
+            return m_options.clock();
+        using namespace std::chrono;
+        return duration<double>(steady_clock::now().time_since_epoch()).count();
+    }
+
+    bool stopped()
+    {
+        if (!m_report.cancelled && m_options.stop && m_options.stop())
+            m_report.cancelled = true;
+        return m_report.cancelled;
+    }
+
+    void tell()
+    {
+        if (m_options.progress)
+            m_options.progress({m_report.bytesWritten, m_report.bytesExpected, m_report.smallFiles});
+    }
+
+    void full()
+    {
+        if (!m_report.reachedFull) {
+            m_report.reachedFull = true;
+            m_fullSince = now();
+        }
+    }
+
+    // A file without a name on the volume; -1 with errno set when none can be made.
+    int openUnnamed()
+    {
+        int fd = ::openat(m_options.folderFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+        if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL))
+            return fd;
+        // No unnamed files on this file system: a name of our own, gone again at once.
+        for (int attempt = 0; attempt < 16; ++attempt) {
+            const QByteArray name =
+                ".dravik-fill-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+            fd = ::openat(m_options.folderFd, name.constData(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC,
+                          0600);
+            if (fd < 0 && errno == EEXIST)
+                continue;
+            if (fd >= 0 && ::unlinkat(m_options.folderFd, name.constData(), 0) != 0) {
+                const int error = errno;
+                ::close(fd);
+                errno = error;
+                return -1;
+            }
+            return fd;
+        }
+        errno = EEXIST;
+        return -1;
+    }
+
+    // Writes `count` bytes of the pattern at the end of the current file; the bytes written, or
+    // -1 with errno set.  A short write is a volume about to be full.
+    qint64 writeSome(qint64 count)
+    {
+        for (;;) {
+            const ssize_t n = ::pwrite(m_fd, m_buffer.constData(), static_cast<size_t>(count), m_offset);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n > 0) {
+                m_offset += n;
+                m_report.bytesWritten += n;
+            }
+            return n;
+        }
+    }
+
+    bool newLargeFile()
+    {
+        if (m_fd >= 0)
+            m_held.push_back(m_fd);
+        m_fd = openUnnamed();
+        m_offset = 0;
+        m_chunk = 0;
+        if (m_fd < 0) {
+            if (fullVolume(errno)) {
+                full();
+                return true;
+            }
+            failed("make an unnamed file", errno);
+            return false;
+        }
+        return true;
+    }
+
+    // Hands the chunk just written to the disk and lets go of the one two steps back.
+    void writeBehind()
+    {
+        const qint64 chunk = m_offset / WriteBehindChunk - 1;
+        if (chunk < m_chunk)
+            return;
+        m_chunk = chunk + 1;
+        ::sync_file_range(m_fd, chunk * WriteBehindChunk, WriteBehindChunk, SYNC_FILE_RANGE_WRITE);
+        if (chunk >= WriteBehindLag) {
+            const qint64 back = (chunk - WriteBehindLag) * WriteBehindChunk;
+            if (::sync_file_range(m_fd, back, WriteBehindChunk,
+                                  SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER) ==
+                0)
+                ::posix_fadvise(m_fd, back, WriteBehindChunk, POSIX_FADV_DONTNEED);
+        }
+    }
+
+    // Large writes until the volume says it is full; a file that reaches the largest size the
+    // file system allows is followed by another.
+    bool largeWrites()
+    {
+        if (!newLargeFile() || m_fd < 0)
+            return m_fd >= 0 || m_report.reachedFull;
+        for (;;) {
+            if (stopped())
+                return false;
+            const qint64 n = writeSome(LargeWrite);
+            if (n == LargeWrite) {
+                writeBehind();
+                if (m_offset % WriteBehindChunk == 0)
+                    tell();
+                continue;
+            }
+            if (n > 0)
+                continue; // short: the next write says why
+            if (fullVolume(errno)) {
+                full();
+                return true;
+            }
+            if (errno == EFBIG) {
+                if (!newLargeFile())
+                    return false;
+                if (m_fd < 0)
+                    return true;
+                continue;
+            }
+            failed("write the fill", errno);
+            return false;
+        }
+    }
+
+    // What is left once large writes find no room: halves of the write, down to one block.
+    // Delayed allocation reserves more than it uses, so the big file is flushed first and the
+    // room that frees is taken too.
+    bool smallerWrites()
+    {
+        if (m_fd < 0)
+            return true;
+        ::fdatasync(m_fd);
+        m_reserve.lower();
+        for (qint64 size = LargeWrite / 2; size >= m_block; size /= 2) {
+            for (;;) {
+                if (stopped())
+                    return false;
+                const qint64 n = writeSome(size);
+                if (n == size || n > 0)
+                    continue;
+                if (fullVolume(errno))
+                    break;
+                failed("write the fill", errno);
+                return false;
+            }
+        }
+        tell();
+        return true;
+    }
+
+    qint64 mostSmallFiles() const
+    {
+        if (m_options.mostSmallFiles > 0)
+            return m_options.mostSmallFiles;
+        struct rlimit limit {};
+        if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+            return MostSmallFilesAtAll;
+        return std::clamp<qint64>(static_cast<qint64>(limit.rlim_cur) - DescriptorsKept -
+                                      static_cast<qint64>(m_held.size()),
+                                  0, MostSmallFilesAtAll);
+    }
+
+    // One-block files, each open until the end (an unnamed file closed gives its blocks back),
+    // until the volume has no block or no inode left.
+    bool oneBlockFiles()
+    {
+        const qint64 most = mostSmallFiles();
+        while (m_report.smallFiles < most) {
+            if (stopped())
+                return false;
+            const int fd = openUnnamed();
+            if (fd < 0) {
+                if (fullVolume(errno) || errno == EMFILE || errno == ENFILE)
+                    break;
+                failed("make an unnamed file", errno);
+                return false;
+            }
+            m_held.push_back(fd);
+            ssize_t n;
+            while ((n = ::pwrite(fd, m_buffer.constData(), static_cast<size_t>(m_block), 0)) < 0 && errno == EINTR) {
+            }
+            if (n > 0)
+                m_report.bytesWritten += n;
+            if (n != m_block) {
+                if (n < 0 && !fullVolume(errno)) {
+                    failed("write the fill", errno);
+                    return false;
+                }
+                break;
+            }
+            ++m_report.smallFiles;
+            if (m_report.smallFiles % 1024 == 0)
+                tell();
+        }
+        tell();
+        return true;
+    }
+
+    // Everything written reaches the disk before it is let go: delayed blocks of a file that
+    // is closed unflushed are never written at all.
+    void flush()
+    {
+        const int fd = m_fd >= 0 ? m_fd : (m_held.empty() ? -1 : m_held.front());
+        if (fd >= 0 && ::syncfs(fd) != 0)
+            failed("flush the fill", errno);
+    }
+
+    void letGo()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+        for (const int fd : m_held)
+            ::close(fd);
+        m_held.clear();
+        m_reserve.putBack();
+        if (m_report.reachedFull)
+            m_report.fullSeconds = now() - m_fullSince;
+    }
+
+    const FillOptions& m_options;
+    MetadataReserve m_reserve;
+    FillReport m_report;
+    QByteArray m_buffer;
+    qint64 m_block = 4096;
+    int m_fd = -1; // the file the large and smaller writes go to
+    qint64 m_offset = 0;
+    qint64 m_chunk = 0;       // the next write-behind chunk
+    std::vector<int> m_held;  // the files full already, and the one-block files
+    double m_fullSince = 0;
+};
+
+} // namespace
+
+FillReport fillFreeSpace(const FillOptions& options)
+{
+    return Fill(options).run();
+}
+
+} // namespace dravik

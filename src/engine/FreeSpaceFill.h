@@ -1,0 +1,50 @@
+#pragma once
+// Overwrites the free space of a volume: it is filled with the eraser's pattern until the file
+// system has no block left, flushed, and given back.  Everything is written into files that have
+// no name (O_TMPFILE, or a file unlinked as soon as it is made), so a crash, a kill or a Cancel
+// gives the space back at once: nothing can be left to keep the volume full.
+//
+// The fill goes in three stages: large writes, written behind as the big-file erase writes them;
+// smaller and smaller writes down to one block once the first write finds no space; then many
+// one-block files, which take the blocks the allocator keeps aside for small files.  The volume
+// is full from the first "no space" until everything is flushed and let go.
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+
+namespace dravik {
+
+struct FillProgress {
+    qint64 bytesWritten = 0; // so far, in all stages
+    qint64 bytesExpected = 0; // the free space when the fill began
+    qint64 smallFiles = 0;
+};
+
+struct FillReport {
+    qint64 bytesWritten = 0;
+    qint64 bytesExpected = 0; // the free space this process could write when the fill began
+    qint64 smallFiles = 0;    // one-block files made once the volume was full
+    bool reachedFull = false; // the file system said "no space" at last
+    bool cancelled = false;
+    double fullSeconds = 0; // from the first "no space" to the space given back
+    int error = 0;          // the errno of a step that failed for another reason than a full volume
+    QString failedStep;     // which step that was; empty when none failed
+};
+
+struct FillOptions {
+    // An open folder on the volume, writable: the unnamed files are made there.
+    int folderFd = -1;
+    // True once the fill is to end: everything is let go at once, without the last flush.
+    std::function<bool()> stop;
+    // Called now and then from the filling thread.
+    std::function<void(const FillProgress&)> progress;
+    // Seconds on a steady clock; empty: the system's.
+    std::function<double()> clock;
+    // Most one-block files held open at once; 0: as many as the open-file limit leaves room for.
+    qint64 mostSmallFiles = 0;
+};
+
+FillReport fillFreeSpace(const FillOptions& options);
+
+} // namespace dravik

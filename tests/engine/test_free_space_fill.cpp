@@ -1,0 +1,162 @@
+// The free-space fill on a real ext4 image: what `rm -rf` left on the disk is overwritten, the
+// files kept beside it are whole, and the space comes back, after a fill, a Cancel or a kill.
+#include "engine/FreeSpaceFill.h"
+#include "loop_image_kit.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/statvfs.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace dravik;
+using namespace dravik::test::disk;
+using dravik::test::TempFolder;
+
+namespace {
+
+const QByteArray Kept = "KEPT-BESIDE-THE-FILL-";
+
+qint64 freeBytes(const NativePath& at)
+{
+    struct statvfs vfs {};
+    if (::statvfs(at.constData(), &vfs) != 0)
+        return -1;
+    return static_cast<qint64>(vfs.f_bfree) * static_cast<qint64>(vfs.f_frsize);
+}
+
+qint64 count(const QByteArray& image, const QByteArray& what)
+{
+    qint64 n = 0;
+    for (qsizetype at = image.indexOf(what); at >= 0; at = image.indexOf(what, at + 1))
+        ++n;
+    return n;
+}
+
+void writeWith(const NativePath& path, const QByteArray& marker, qint64 size)
+{
+    QByteArray data;
+    while (data.size() < size)
+        data += marker;
+    data.truncate(size);
+    const int fd = ::open(path.constData(), O_CREAT | O_TRUNC | O_WRONLY | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, data.constData(), static_cast<size_t>(size)), size);
+    ASSERT_EQ(::fsync(fd), 0);
+    ::close(fd);
+}
+
+// A 256 MiB ext4 image with files kept and files removed by `rm -rf` after a sync: small ones of
+// many sizes, in folders, and one large one.
+class FillImage : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(temp.ok());
+        image = temp.file("disk.img");
+        mountPoint = temp.mkdir("mnt");
+        if (run("truncate -s 256M " + quoted(image)) != 0 || run("mkfs.ext4 -q -F " + quoted(image)) != 0)
+            GTEST_SKIP() << "cannot make an ext4 image here (truncate or mkfs.ext4 failed)";
+        mount = std::make_unique<LoopMount>(image, mountPoint);
+        if (!mount->mounted())
+            GTEST_SKIP() << "mounting a loop device is not possible here (needs root and /dev/loop*)";
+        ASSERT_EQ(::mkdir((mountPoint / "kept").constData(), 0755), 0);
+        for (int i = 0; i < 3; ++i)
+            writeWith(mountPoint / ("kept/k" + QByteArray::number(i)), Kept, 20000 + i * 7000);
+        ASSERT_EQ(::mkdir((mountPoint / "gone").constData(), 0755), 0);
+        for (int d = 0; d < 6; ++d) {
+            const NativePath folder = mountPoint / ("gone/d" + QByteArray::number(d));
+            ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+            for (int i = 0; i < 10; ++i)
+                writeWith(folder / ("f" + QByteArray::number(i)), Marker, 500 + (d * 10 + i) * 3100);
+        }
+        writeWith(mountPoint / "gone/large", Marker, 8 << 20);
+        ::sync();
+        ASSERT_EQ(run("rm -rf " + quoted(mountPoint / "gone")), 0);
+        ::sync();
+        freeBefore = freeBytes(mountPoint);
+    }
+
+    QByteArray rawImage()
+    {
+        EXPECT_TRUE(mount->unmount());
+        QFile f(QString::fromLocal8Bit(image.constData()));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }
+
+    FillReport fill(std::function<bool()> stop = {})
+    {
+        const int folder = ::open(mountPoint.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        EXPECT_GE(folder, 0);
+        FillOptions options;
+        options.folderFd = folder;
+        options.stop = std::move(stop);
+        const FillReport report = fillFreeSpace(options);
+        ::close(folder);
+        return report;
+    }
+
+    TempFolder temp;
+    NativePath image, mountPoint;
+    std::unique_ptr<LoopMount> mount;
+    qint64 freeBefore = 0;
+};
+
+TEST_F(FillImage, NothingRemovedIsLeftAndTheSpaceComesBack)
+{
+    const FillReport report = fill();
+    EXPECT_EQ(report.error, 0) << report.failedStep.toStdString();
+    EXPECT_TRUE(report.reachedFull);
+    EXPECT_FALSE(report.cancelled);
+    EXPECT_GE(report.bytesWritten, report.bytesExpected * 95 / 100);
+    const qint64 freeAfter = freeBytes(mountPoint);
+    EXPECT_LE(std::llabs(freeAfter - freeBefore), freeBefore / 100) << freeBefore << " then " << freeAfter;
+
+    const QByteArray raw = rawImage();
+    EXPECT_EQ(count(raw, Marker), 0) << "content of removed files is still on the disk";
+    // Each kept file whole: its own bytes, all of them.
+    EXPECT_EQ(count(raw, Kept), (20000 / Kept.size()) + (27000 / Kept.size()) + (34000 / Kept.size()));
+}
+
+TEST_F(FillImage, ACancelLetsGoAtOnce)
+{
+    int asked = 0;
+    const FillReport report = fill([&] { return ++asked > 20; });
+    EXPECT_TRUE(report.cancelled);
+    EXPECT_FALSE(report.reachedFull);
+    EXPECT_GT(report.bytesWritten, 0);
+    EXPECT_EQ(freeBytes(mountPoint), freeBefore);
+}
+
+// Killed while it fills: nothing has a name, so the space is back once the process is gone.
+TEST_F(FillImage, AKilledFillLeavesNothingBehind)
+{
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        fill();
+        ::_exit(0);
+    }
+    // Until about half of the free space is taken.
+    for (int i = 0; i < 600 && freeBytes(mountPoint) > freeBefore / 2; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_LT(freeBytes(mountPoint), freeBefore * 3 / 4) << "the fill did not get going";
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    for (int i = 0; i < 50 && freeBytes(mountPoint) < freeBefore - freeBefore / 100; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_GE(freeBytes(mountPoint), freeBefore - freeBefore / 100);
+    EXPECT_EQ(QDir(QString::fromLocal8Bit(mountPoint.constData())).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList({QStringLiteral("kept"), QStringLiteral("lost+found")}));
+}
+
+} // namespace

@@ -1,0 +1,168 @@
+// `dravik wipe-free` as a terminal user meets it: what it refuses and why, the question and its
+// answers, the summary, the report and an interrupt, on real volumes made for the test.
+#include "RecordingConsole.h"
+#include "engine/ScriptErase.h"
+#include "engine/ScriptWipeFree.h"
+#include "loop_image_kit.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <sys/statvfs.h>
+
+using namespace dravik;
+using namespace dravik::test::disk;
+using dravik::test::RecordingConsole;
+using dravik::test::TempFolder;
+
+namespace {
+
+qint64 freeBlocks(const NativePath& at)
+{
+    struct statvfs vfs {};
+    return ::statvfs(at.constData(), &vfs) == 0 ? static_cast<qint64>(vfs.f_bfree) : -1;
+}
+
+EraseOptions wipeOptions(const NativePath& path, bool yes, const NativePath& report = {})
+{
+    EraseOptions o;
+    o.paths = {path};
+    o.yes = yes;
+    o.report = report;
+    return o;
+}
+
+QJsonObject readReport(const NativePath& path)
+{
+    QFile f(QString::fromLocal8Bit(path.constData()));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(f.readAll()).object();
+}
+
+struct RefusalCase {
+    const char* name;
+    const char* volume; // what lies at the path: "missing", "tmpfs", "read-only"
+    const char* says;
+};
+
+std::ostream& operator<<(std::ostream& os, const RefusalCase& c)
+{
+    return os << c.name;
+}
+
+class Refusal : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(Refusal, SaysWhyAndWritesNothing)
+{
+    const RefusalCase& c = GetParam();
+    TempFolder temp;
+    ASSERT_TRUE(temp.ok());
+    NativePath at = temp.file("gone");
+    std::unique_ptr<LoopMount> mount;
+    if (QByteArray(c.volume) == "tmpfs") {
+        at = temp.mkdir("mem");
+        mount = std::make_unique<LoopMount>(LoopMount::tmpfs(at));
+    } else if (QByteArray(c.volume) == "read-only") {
+        const NativePath image = temp.file("ro.img");
+        at = temp.mkdir("ro");
+        if (run("truncate -s 16M " + quoted(image)) != 0 || run("mkfs.ext4 -q -F " + quoted(image)) != 0)
+            GTEST_SKIP() << "cannot make an ext4 image here";
+        mount = std::make_unique<LoopMount>(image, at, true);
+    }
+    if (mount && !mount->mounted())
+        GTEST_SKIP() << "mounting needs root";
+
+    RecordingConsole rec(true);
+    const NativePath report = temp.file("report.json");
+    ScriptWipeFree wipe(wipeOptions(at, false, report), rec.console);
+    EXPECT_EQ(wipe.run(), ExitSomethingLeft);
+    EXPECT_TRUE(rec.err.contains(QString::fromUtf8(c.says))) << rec.err.toStdString();
+    EXPECT_EQ(rec.questions, 0);
+    EXPECT_EQ(wipe.report().bytesWritten, 0);
+    EXPECT_EQ(readReport(report).value(QStringLiteral("state")).toString(), QStringLiteral("refused"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Refusal,
+                         ::testing::Values(RefusalCase{"APathNotThere", "missing", "No such file or directory"},
+                                           RefusalCase{"AVolumeInMemory", "tmpfs", "lives in memory only"},
+                                           RefusalCase{"AReadOnlyVolume", "read-only", "is read-only"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A 64 MiB ext4 image of the test's own.
+class WipeImage : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(temp.ok());
+        const NativePath image = temp.file("disk.img");
+        at = temp.mkdir("mnt");
+        if (run("truncate -s 64M " + quoted(image)) != 0 || run("mkfs.ext4 -q -F " + quoted(image)) != 0)
+            GTEST_SKIP() << "cannot make an ext4 image here (truncate or mkfs.ext4 failed)";
+        mount = std::make_unique<LoopMount>(image, at);
+        if (!mount->mounted())
+            GTEST_SKIP() << "mounting a loop device is not possible here (needs root and /dev/loop*)";
+        before = freeBlocks(at);
+    }
+    TempFolder temp;
+    NativePath at;
+    std::unique_ptr<LoopMount> mount;
+    qint64 before = 0;
+};
+
+TEST_F(WipeImage, TheQuestionSaysWhatComesAndNoWritesNothing)
+{
+    RecordingConsole rec(true);
+    rec.answers.enqueue(QStringLiteral("n"));
+    ScriptWipeFree wipe(wipeOptions(at, false), rec.console);
+    EXPECT_EQ(wipe.run(), ExitSomethingLeft);
+    EXPECT_EQ(rec.questions, 1);
+    for (const char* part : {"about to wipe the free space of volume ", " free; at about ", "that takes about ",
+                             "The fill overwrites every block the file system has free.",
+                             "While it is full, other programs' writes to this volume can fail.", "Wipe it? [y/N] "})
+        EXPECT_TRUE(rec.err.contains(QString::fromUtf8(part))) << part << "\n" << rec.err.toStdString();
+    EXPECT_TRUE(rec.err.contains(at.quotedText())) << rec.err.toStdString();
+    EXPECT_TRUE(rec.err.endsWith(QStringLiteral("Nothing was written.\n")));
+    EXPECT_EQ(wipe.report().bytesWritten, 0);
+
+    RecordingConsole script(false);
+    ScriptWipeFree unattended(wipeOptions(at, false), script.console);
+    EXPECT_EQ(unattended.run(), ExitWrongUsage);
+    EXPECT_EQ(script.questions, 0);
+    EXPECT_TRUE(script.err.contains(QStringLiteral("not wiping without --yes"))) << script.err.toStdString();
+}
+
+TEST_F(WipeImage, AWipeFillsReportsAndGivesTheSpaceBack)
+{
+    RecordingConsole rec(true);
+    const NativePath report = temp.file("report.json");
+    ScriptWipeFree wipe(wipeOptions(at, true, report), rec.console);
+    EXPECT_EQ(wipe.run(), ExitAllErased) << rec.err.toStdString();
+    EXPECT_TRUE(rec.out.startsWith(QStringLiteral("Wiped the free space of volume ") + at.withSlash().quotedText()))
+        << rec.out.toStdString();
+    EXPECT_TRUE(rec.out.contains(QStringLiteral(", the volume full for "))) << rec.out.toStdString();
+    const QJsonObject o = readReport(report);
+    EXPECT_EQ(o.value(QStringLiteral("state")).toString(), QStringLiteral("wiped"));
+    EXPECT_TRUE(o.value(QStringLiteral("reachedFull")).toBool());
+    EXPECT_GE(o.value(QStringLiteral("bytesWritten")).toDouble(), o.value(QStringLiteral("bytesFree")).toDouble() * 0.95);
+    EXPECT_FALSE(rec.statusLines.isEmpty());
+    EXPECT_LE(std::llabs(freeBlocks(at) - before), before / 100);
+}
+
+TEST_F(WipeImage, AnInterruptLetsGoAtOnce)
+{
+    RecordingConsole rec(true);
+    const NativePath report = temp.file("report.json");
+    ScriptWipeFree wipe(wipeOptions(at, true, report), rec.console);
+    int asked = 0;
+    wipe.interrupted = [&] { return ++asked > 10; };
+    EXPECT_EQ(wipe.run(), ExitInterrupted);
+    EXPECT_TRUE(rec.err.contains(QStringLiteral("dravik: interrupted: the fill was let go at once; "))) << rec.err.toStdString();
+    EXPECT_EQ(readReport(report).value(QStringLiteral("state")).toString(), QStringLiteral("interrupted"));
+    EXPECT_EQ(freeBlocks(at), before);
+}
+
+} // namespace
