@@ -47,16 +47,11 @@ class MetadataReserve {
 public:
     explicit MetadataReserve(int anyFd)
     {
-        struct stat st {};
-        if (::geteuid() != 0 || ::fstat(anyFd, &st) != 0)
+        if (::geteuid() != 0)
             return;
-        const QByteArray device =
-            "/sys/dev/block/" + QByteArray::number(major(st.st_dev)) + ':' + QByteArray::number(minor(st.st_dev));
-        char target[4096];
-        const ssize_t n = ::readlink(device.constData(), target, sizeof target - 1);
-        if (n <= 0)
+        const QByteArray name = blockDeviceNameOf(anyFd);
+        if (name.isEmpty())
             return;
-        const QByteArray name = QByteArray(target, n).mid(QByteArray(target, n).lastIndexOf('/') + 1);
         m_knob = "/sys/fs/ext4/" + name + "/reserved_clusters";
         QFile knob(QString::fromLocal8Bit(m_knob));
         if (!knob.open(QIODevice::ReadOnly)) {
@@ -375,6 +370,21 @@ private:
 };
 
 } // namespace
+
+QByteArray blockDeviceNameOf(int fd)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || major(st.st_dev) == 0)
+        return {};
+    const QByteArray device =
+        "/sys/dev/block/" + QByteArray::number(major(st.st_dev)) + ':' + QByteArray::number(minor(st.st_dev));
+    char target[4096];
+    const ssize_t n = ::readlink(device.constData(), target, sizeof target - 1);
+    if (n <= 0)
+        return {};
+    const QByteArray path(target, n);
+    return path.mid(path.lastIndexOf('/') + 1);
+}
 
 FillReport fillFreeSpace(const FillOptions& options)
 {

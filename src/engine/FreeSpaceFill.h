@@ -8,12 +8,20 @@
 // smaller and smaller writes down to one block once the first write finds no space; then many
 // one-block files, which take the blocks the allocator keeps aside for small files.  The volume
 // is full from the first "no space" until everything is flushed and let go.
+#include <QByteArray>
+#include <QLoggingCategory>
 #include <QString>
 #include <QtGlobal>
 
 #include <functional>
 
 namespace dravik {
+
+Q_DECLARE_LOGGING_CATEGORY(lcWipe)
+
+// The kernel's name of the block device that holds the open file or folder ("sda1", "loop0",
+// "dm-0"); empty when it is on none.
+QByteArray blockDeviceNameOf(int fd);
 
 struct FillProgress {
     qint64 bytesWritten = 0; // so far, in all stages

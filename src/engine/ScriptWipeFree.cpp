@@ -1,5 +1,6 @@
 #include "engine/ScriptWipeFree.h"
 
+#include "engine/JournalChurn.h"
 #include "engine/ScriptErase.h"
 #include "platform/Log.h"
 #include "platform/Volumes.h"
@@ -122,6 +123,8 @@ void ScriptWipeFree::writeReport(const QString& state, const QString& reason)
     o.insert(QStringLiteral("smallFiles"), m_report.smallFiles);
     o.insert(QStringLiteral("reachedFull"), m_report.reachedFull);
     o.insert(QStringLiteral("fullSeconds"), m_report.fullSeconds);
+    o.insert(QStringLiteral("journalBlocks"), m_churn.journalBlocks);
+    o.insert(QStringLiteral("journalRewritten"), m_churn.wrapped());
     o.insert(QStringLiteral("verdict"), m_verdict);
     QFile f(QFile::decodeName(m_options.report.bytes()));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
@@ -204,6 +207,11 @@ int ScriptWipeFree::run()
                       QStringLiteral(": name a folder you can write to on the same volume"));
     }
 
+    QString reachText = reach.text;
+    if (const std::optional<JournalStats> journal = journalStatsOf(folder.get()))
+        reachText += QStringLiteral("\n  Then its journal (") +
+                     byteSize(journalBlocksAtMost(*journal) * static_cast<qint64>(vfs.f_bsize)) +
+                     QStringLiteral(" at most) is rewritten, so that old copies of names in it are overwritten too.");
     if (!m_options.yes) {
         if (!m_console.inputIsTerminal) {
             say(QStringLiteral("dravik: not wiping without --yes: standard input is not a terminal, so no one can "
@@ -211,7 +219,7 @@ int ScriptWipeFree::run()
                 true);
             return ExitWrongUsage;
         }
-        if (!ask(freeBytes, reservedBytes, reach.text)) {
+        if (!ask(freeBytes, reservedBytes, reachText)) {
             say(QStringLiteral("Nothing was written.\n"), true);
             return ExitSomethingLeft;
         }
@@ -247,6 +255,30 @@ int ScriptWipeFree::run()
                 QString::number(m_report.smallFiles) +
                 QStringLiteral(" one-block files; flushed and let go\n"),
             false);
+
+    // Then the journal's old copies of folder blocks, names of deleted files among them.
+    ChurnOptions churn;
+    churn.folderFd = folder.get();
+    churn.stop = fill.stop;
+    churn.progress = [this](qint64 logged, qint64 needed) {
+        if (!m_console.errorIsTerminal || !m_console.status)
+            return;
+        m_console.status(QStringLiteral("journal: ") + QString::number(std::min<qint64>(100, logged * 100 / std::max<qint64>(1, needed))) +
+                         QStringLiteral("% of its blocks rewritten"));
+        m_statusShown = true;
+    };
+    m_churn = churnJournal(churn);
+    if (m_churn.cancelled) {
+        say(QStringLiteral("dravik: interrupted: the free space was wiped; the journal was not yet rewritten, so "
+                           "old copies of names may remain in it\n"),
+            true);
+        writeReport(QStringLiteral("interrupted"), QStringLiteral("interrupted while the journal was rewritten"));
+        return ExitInterrupted;
+    }
+    if (m_options.verbose && m_churn.journalKnown)
+        say(QStringLiteral("journal: ") + QString::number(m_churn.changes) + QStringLiteral(" changes committed, ") +
+                byteSize(m_churn.loggedBlocks * static_cast<qint64>(vfs.f_bsize)) + QStringLiteral(" logged\n"),
+            false);
     QString summary = QStringLiteral("Wiped the free space of volume ") + m_volume.quotedText() + QStringLiteral(": ") +
                       byteSize(m_report.bytesWritten) + QStringLiteral(" written in ") + took;
     if (m_report.reachedFull)
@@ -256,10 +288,20 @@ int ScriptWipeFree::run()
         summary += QStringLiteral(".  The volume never said it was full: some free space may not have been "
                                   "reached.\n");
     say(summary, false);
+    if (m_churn.wrapped())
+        say(QStringLiteral("The journal (") + byteSize(m_churn.journalBlocks * static_cast<qint64>(vfs.f_bsize)) +
+                QStringLiteral(" at most) was rewritten: its old copies of names are overwritten.\n"),
+            false);
+    else if (m_churn.journalKnown)
+        say(QStringLiteral("Not reached: the journal could not be rewritten (") + m_churn.failedStep +
+                QStringLiteral(": ") + systemReason(m_churn.error) +
+                QStringLiteral("); old copies of names may remain in it.\n"),
+            false);
     if (reservedBytes > 0)
         say(QStringLiteral("Not reached: ") + byteSize(reservedBytes) + QStringLiteral(" kept for root.\n"), false);
     writeReport(QStringLiteral("wiped"), QString());
-    return m_report.reachedFull ? ExitAllErased : ExitSomethingLeft;
+    const bool journalLeft = m_churn.journalKnown && !m_churn.wrapped();
+    return m_report.reachedFull && !journalLeft ? ExitAllErased : ExitSomethingLeft;
 }
 
 } // namespace dravik

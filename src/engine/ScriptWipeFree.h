@@ -2,8 +2,10 @@
 // `dravik wipe-free PATH`: the terminal's front end of the free-space fill.  It finds the volume
 // that holds PATH, refuses where a fill reaches nothing (memory, another machine, a file system
 // stacked on another, read-only, full), says what the fill will reach and how long it may take,
-// asks, fills with a progress line, and ends with one summary line and on request a JSON report.
+// asks, fills with a progress line, rewrites the journal, and ends with a summary and on request a
+// JSON report.
 #include "engine/FreeSpaceFill.h"
+#include "engine/JournalChurn.h"
 #include "platform/Console.h"
 #include "platform/VolumeVerdict.h"
 #include "startup/CommandLine.h"
@@ -46,6 +48,7 @@ private:
     NativePath m_volume;  // the volume's root, for the lines
     QString m_verdict;    // the volume line
     FillReport m_report;
+    ChurnReport m_churn;
     double m_started = 0;
     double m_lastShown = -1;
     bool m_statusShown = false;

@@ -1,6 +1,7 @@
 // The free-space fill on a real ext4 image: what `rm -rf` left on the disk is overwritten, the
 // files kept beside it are whole, and the space comes back, after a fill, a Cancel or a kill.
 #include "engine/FreeSpaceFill.h"
+#include "engine/JournalChurn.h"
 #include "loop_image_kit.h"
 
 #include <QDir>
@@ -22,6 +23,8 @@ using dravik::test::TempFolder;
 namespace {
 
 const QByteArray Kept = "KEPT-BESIDE-THE-FILL-";
+// The removed files' names: in their folders' blocks, and in the journal's copies of them.
+const QByteArray Name = "REMOVED-NAME-";
 
 qint64 freeBytes(const NativePath& at)
 {
@@ -74,7 +77,7 @@ protected:
             const NativePath folder = mountPoint / ("gone/d" + QByteArray::number(d));
             ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
             for (int i = 0; i < 10; ++i)
-                writeWith(folder / ("f" + QByteArray::number(i)), Marker, 500 + (d * 10 + i) * 3100);
+                writeWith(folder / (Name + QByteArray::number(d * 10 + i)), Marker, 500 + (d * 10 + i) * 3100);
         }
         writeWith(mountPoint / "gone/large", Marker, 8 << 20);
         ::sync();
@@ -109,6 +112,24 @@ protected:
     qint64 freeBefore = 0;
 };
 
+// The kernel's figures of a journal, as /proc/fs/jbd2/<device>/info gives them.
+TEST(JournalInfo, ReadsTheFiguresTheChurnCounts)
+{
+    const std::optional<JournalStats> busy = parseJournalInfo("20 transactions (20 requested), each up to 2730 blocks\n"
+                                                              "average: \n  0ms waiting for transaction\n"
+                                                              "  36 blocks per transaction\n"
+                                                              "  38 logged blocks per transaction\n");
+    ASSERT_TRUE(busy);
+    EXPECT_EQ(busy->transactions, 20);
+    EXPECT_EQ(busy->maxTransactionBlocks, 2730);
+    EXPECT_EQ(busy->loggedBlocksPerTransaction, 38);
+    EXPECT_EQ(journalBlocksAtMost(*busy), 10920);
+    const std::optional<JournalStats> fresh = parseJournalInfo("0 transactions (0 requested), each up to 2048 blocks\n");
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->loggedBlocksPerTransaction, 0);
+    EXPECT_FALSE(parseJournalInfo("no journal here\n"));
+}
+
 TEST_F(FillImage, NothingRemovedIsLeftAndTheSpaceComesBack)
 {
     const FillReport report = fill();
@@ -123,6 +144,38 @@ TEST_F(FillImage, NothingRemovedIsLeftAndTheSpaceComesBack)
     EXPECT_EQ(count(raw, Marker), 0) << "content of removed files is still on the disk";
     // Each kept file whole: its own bytes, all of them.
     EXPECT_EQ(count(raw, Kept), (20000 / Kept.size()) + (27000 / Kept.size()) + (34000 / Kept.size()));
+}
+
+TEST_F(FillImage, TheJournalsCopiesOfNamesAreOverwritten)
+{
+    const FillReport report = fill();
+    ASSERT_TRUE(report.reachedFull);
+    const int folder = ::open(mountPoint.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+    ChurnOptions options;
+    options.folderFd = folder;
+    const ChurnReport churn = churnJournal(options);
+    ::close(folder);
+    EXPECT_EQ(churn.error, 0) << churn.failedStep.toStdString();
+    ASSERT_TRUE(churn.journalKnown) << "the kernel tells nothing of this volume's journal";
+    EXPECT_TRUE(churn.wrapped()) << churn.loggedBlocks << " of " << churn.journalBlocks;
+    // The image's journal is 8 MiB of 1 KiB blocks (mkfs's choice for a small volume): the bound is
+    // no less, and at most a third more (kernels keep a transaction to a third or a quarter of it).
+    EXPECT_GE(churn.journalBlocks, 8192);
+    EXPECT_LE(churn.journalBlocks, 8192 * 4 / 3 + 4);
+    EXPECT_EQ(QDir(QString::fromLocal8Bit(mountPoint.constData())).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList({QStringLiteral("kept"), QStringLiteral("lost+found")}));
+
+    const QByteArray raw = rawImage();
+    EXPECT_EQ(count(raw, Marker), 0);
+    EXPECT_EQ(count(raw, Name), 0) << "names of removed files are still on the disk";
+}
+
+// Without the journal's turn the names stay: what the test above proves is the churn's doing.
+TEST_F(FillImage, AFillAloneLeavesNamesInTheJournal)
+{
+    ASSERT_TRUE(fill().reachedFull);
+    EXPECT_GT(count(rawImage(), Name), 0);
 }
 
 TEST_F(FillImage, ACancelLetsGoAtOnce)

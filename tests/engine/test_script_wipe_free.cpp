@@ -147,6 +147,8 @@ TEST_F(WipeImage, AWipeFillsReportsAndGivesTheSpaceBack)
     const QJsonObject o = readReport(report);
     EXPECT_EQ(o.value(QStringLiteral("state")).toString(), QStringLiteral("wiped"));
     EXPECT_TRUE(o.value(QStringLiteral("reachedFull")).toBool());
+    EXPECT_TRUE(o.value(QStringLiteral("journalRewritten")).toBool());
+    EXPECT_TRUE(rec.out.contains(QStringLiteral("was rewritten: its old copies of names are overwritten."))) << rec.out.toStdString();
     EXPECT_GE(o.value(QStringLiteral("bytesWritten")).toDouble(), o.value(QStringLiteral("bytesFree")).toDouble() * 0.95);
     EXPECT_FALSE(rec.statusLines.isEmpty());
     EXPECT_LE(std::llabs(freeBlocks(at) - before), before / 100);

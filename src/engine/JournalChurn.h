@@ -1,0 +1,55 @@
+#pragma once
+// A file system's journal keeps copies of the metadata blocks it wrote last, folder blocks with
+// the names of deleted files among them, long after the files are gone.  A journal is a ring: once
+// enough new blocks have gone through it, every old copy is overwritten.  This drives small,
+// committed metadata changes (entries made, renamed and removed in a private folder of its own)
+// through the journal of a volume until it has wrapped at least once.
+#include "platform/NativePath.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+#include <optional>
+
+namespace dravik {
+
+// What the kernel says of a journal (/proc/fs/jbd2/<device>/info): the largest transaction it
+// takes, and how many transactions and logged blocks went through it since the mount.
+struct JournalStats {
+    qint64 maxTransactionBlocks = 0;
+    qint64 transactions = 0;
+    qint64 loggedBlocksPerTransaction = 0; // the kernel's average, rounded down
+};
+std::optional<JournalStats> parseJournalInfo(const QByteArray& text);
+
+// The jbd2 journal of the volume of the open folder; none when it has no such journal.
+std::optional<JournalStats> journalStatsOf(int folderFd);
+
+// The journal's size in blocks at most: the kernel keeps a transaction to a third or a quarter of
+// the journal, depending on its version.
+inline qint64 journalBlocksAtMost(const JournalStats& s)
+{
+    return 4 * s.maxTransactionBlocks;
+}
+
+struct ChurnReport {
+    bool journalKnown = false;   // the volume has a journal the kernel tells about
+    qint64 journalBlocks = 0;    // its size, at most
+    qint64 loggedBlocks = 0;     // blocks logged while the churn ran, at least
+    qint64 changes = 0;          // entries made, renamed and removed
+    bool cancelled = false;
+    int error = 0;
+    QString failedStep;
+    bool wrapped() const { return journalKnown && loggedBlocks >= journalBlocks; }
+};
+
+struct ChurnOptions {
+    int folderFd = -1; // a writable folder on the volume; the private folder is made in it
+    std::function<bool()> stop;
+    std::function<void(qint64 logged, qint64 needed)> progress;
+};
+
+ChurnReport churnJournal(const ChurnOptions& options);
+
+} // namespace dravik
