@@ -1,8 +1,9 @@
 #include "engine/ScriptErase.h"
 
 #include "engine/FolderWalker.h"
-#include "engine/RunRecord.h"
 #include "engine/Numbers.h"
+#include "engine/RunRecord.h"
+#include "engine/Trash.h"
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
@@ -157,6 +158,15 @@ void ScriptErase::showProgress(bool force)
 
 int ScriptErase::run()
 {
+    if (m_options.trash) {
+        // Each entry of the trash is erased whole, its record with it; the folders stay.
+        m_options.paths = trashEntries(trashFolders ? trashFolders() : userTrashFolders());
+        m_options.recursive = true;
+        if (m_options.paths.isEmpty()) {
+            say(QStringLiteral("The trash is empty.\n"), false);
+            return ExitAllErased;
+        }
+    }
     inspect();
     if (m_targets.isEmpty())
         return finish();

@@ -47,6 +47,8 @@ public:
     // What the erase reaches on the volume of a folder, as one line naming the volume; the summary
     // gives it for each volume erased on.  Empty: no such lines.
     std::function<QString(const NativePath& folder)> volumeVerdict;
+    // The trash folders emptied by --trash.  Empty: the user's own.
+    std::function<QList<NativePath>()> trashFolders;
 
     // Inspects the paths, asks when it must, erases, and returns the exit status.
     int run();

@@ -74,6 +74,8 @@ CommandRequest parseErase(const QList<QByteArray>& words, CommandKind kind)
                 r.erase.verbose = true;
             else if (word == "--no-verify" && !wipe)
                 r.erase.verify = false;
+            else if (word == "--trash" && !wipe)
+                r.erase.trash = true;
             else
                 return usageError((command + QStringLiteral(": unrecognized option '%1'")).arg(QString::fromLocal8Bit(word)));
         } else if (options && isOption(word)) {
@@ -99,7 +101,9 @@ CommandRequest parseErase(const QList<QByteArray>& words, CommandKind kind)
             r.erase.paths.append(NativePath(word));
         }
     }
-    if (r.erase.paths.isEmpty())
+    if (r.erase.trash && !r.erase.paths.isEmpty())
+        return usageError(QStringLiteral("erase: --trash takes no paths: it erases everything in the trash"));
+    if (r.erase.paths.isEmpty() && !r.erase.trash)
         return usageError(wipe ? QStringLiteral("wipe-free: no path named: name a folder on the volume to wipe")
                                : QStringLiteral("erase: no file or folder named"));
     if (wipe && r.erase.paths.size() > 1)
@@ -162,6 +166,7 @@ QString usageText()
     return QStringLiteral("Usage: dravik [FOLDER]\n"
                           "  or:  dravik --mark PATH...\n"
                           "  or:  dravik erase [--recursive] [--yes] [--verbose] [--no-verify] [--report FILE] PATH...\n"
+                          "  or:  dravik erase --trash [--yes] [--verbose] [--no-verify] [--report FILE]\n"
                           "  or:  dravik wipe-free [--yes] [--verbose] [--report FILE] PATH\n"
                           "Destroy files and folder trees so that they cannot be got back.\n"
                           "\n"
@@ -176,6 +181,9 @@ QString usageText()
                           "    -v, --verbose        name each file and folder as it goes\n"
                           "        --no-verify      do not read each file back from the disk before deleting it\n"
                           "        --report FILE    write what became of every item to FILE, one JSON object a line\n"
+                          "        --trash          erase everything in your trash (the home trash and each\n"
+                          "                           volume's), with the records of where it came from;\n"
+                          "                           the trash folders themselves are kept\n"
                           "  wipe-free PATH       overwrite the free space of the volume that holds PATH:\n"
                           "    -y, --yes            wipe without asking first (needed when not on a terminal)\n"
                           "    -v, --verbose        say each stage of the fill as it goes\n"

@@ -25,6 +25,7 @@ struct EraseOptions {
     bool yes = false;       // no question before the erase
     bool verbose = false;   // one line for each file erased
     bool verify = true;     // each file read back from the disk before it is deleted
+    bool trash = false;     // the paths are everything in the user's trash
     NativePath report;      // where every item's state goes as JSON Lines; empty: nowhere
     QList<NativePath> paths;
 };
