@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -389,6 +391,18 @@ QByteArray blockDeviceNameOf(int fd)
 FillReport fillFreeSpace(const FillOptions& options)
 {
     return Fill(options).run();
+}
+
+TrimResult discardFreeSpace(int folderFd)
+{
+    struct fstrim_range range {};
+    range.len = ~0ULL;
+    if (::ioctl(folderFd, FITRIM, &range) != 0) {
+        const int error = errno;
+        LogLine(QtWarningMsg, lcWipe()) << "wipe free space: discard the free blocks failed:" << systemReason(error);
+        return {0, error};
+    }
+    return {static_cast<qint64>(range.len), 0};
 }
 
 } // namespace dravik

@@ -55,4 +55,12 @@ struct FillOptions {
 
 FillReport fillFreeSpace(const FillOptions& options);
 
+// Asks the device under the open folder's volume to discard every free block (FITRIM; root only).
+// The bytes the file system says it handed over, or the errno that refused it.
+struct TrimResult {
+    qint64 bytes = 0;
+    int error = 0;
+};
+TrimResult discardFreeSpace(int folderFd);
+
 } // namespace dravik

@@ -288,6 +288,22 @@ int ScriptWipeFree::run()
         summary += QStringLiteral(".  The volume never said it was full: some free space may not have been "
                                   "reached.\n");
     say(summary, false);
+    // On flash the device decides what becomes of cells it remapped; a discard of the free blocks
+    // at least tells it they hold nothing worth keeping.
+    if (verdict.reach == EraseReach::Flash) {
+        if (!root) {
+            say(QStringLiteral("Not reached: cells the device set aside; run as root to have the free space "
+                               "discarded.\n"),
+                false);
+        } else {
+            const TrimResult trim = discardFreeSpace(folder.get());
+            say(trim.error ? QStringLiteral("The device was not asked to discard the free space: ") +
+                                 systemReason(trim.error) + QStringLiteral(".\n")
+                           : QStringLiteral("The device was asked to discard ") + byteSize(trim.bytes) +
+                                 QStringLiteral(" of free space; what it does with cells it set aside is its own.\n"),
+                false);
+        }
+    }
     if (m_churn.wrapped())
         say(QStringLiteral("The journal (") + byteSize(m_churn.journalBlocks * static_cast<qint64>(vfs.f_bsize)) +
                 QStringLiteral(" at most) was rewritten: its old copies of names are overwritten.\n"),

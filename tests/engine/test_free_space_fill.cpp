@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <thread>
@@ -176,6 +177,26 @@ TEST_F(FillImage, AFillAloneLeavesNamesInTheJournal)
 {
     ASSERT_TRUE(fill().reachedFull);
     EXPECT_GT(count(rawImage(), Name), 0);
+}
+
+// A loop device passes discards on to its image: the free space is handed back, and the image
+// file holds fewer blocks after it.
+TEST_F(FillImage, TheFreeSpaceCanBeDiscarded)
+{
+    ::sync();
+    struct stat before {};
+    ASSERT_EQ(::stat(image.constData(), &before), 0);
+    const int folder = ::open(mountPoint.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+    const TrimResult trim = discardFreeSpace(folder);
+    ::close(folder);
+    if (trim.error == EOPNOTSUPP)
+        GTEST_SKIP() << "this loop device takes no discards";
+    EXPECT_EQ(trim.error, 0);
+    EXPECT_GE(trim.bytes, freeBefore / 2);
+    struct stat after {};
+    ASSERT_EQ(::stat(image.constData(), &after), 0);
+    EXPECT_LT(after.st_blocks, before.st_blocks);
 }
 
 TEST_F(FillImage, ACancelLetsGoAtOnce)
