@@ -76,7 +76,7 @@ void QtPrompts::showLeft(const LeftListRequest& request)
 
 bool QtPrompts::confirm(const ConfirmRequest& request)
 {
-    return frmConfirmDelete::Confirm(request.label1, request.label2);
+    return frmConfirmDelete::Confirm(request.label1, request.label2, request.whatGoes);
 }
 
 } // namespace dravik

@@ -16,9 +16,9 @@ DeletionEngine::DeletionEngine(MainWindowPort& main, ProgressView& progress)
     eraser.setHoldNames(true);
 }
 
-bool DeletionEngine::Confirm(const QString& question, const QString& warning)
+bool DeletionEngine::Confirm(const QString& question, const QString& warning, const QString& whatGoes)
 {
-    const bool yes = prompts().confirm(ConfirmRequest{question, warning});
+    const bool yes = prompts().confirm(ConfirmRequest{question, warning, whatGoes});
     m_main.RepaintMainWindow();
     return yes;
 }

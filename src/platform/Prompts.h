@@ -19,8 +19,9 @@ struct MessageRequest {
 };
 
 struct ConfirmRequest {
-    QString label1; // the question
-    QString label2; // the warning
+    QString label1;   // the question
+    QString label2;   // the warning
+    QString whatGoes; // one line under them: what a Yes takes away; empty where not known
 };
 
 // What a run left and why, shown at its end.
