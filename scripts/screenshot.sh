@@ -4,7 +4,9 @@
 # on a 1280x800 screen, THEME=dark under a dark desktop theme (GTK's Adwaita dark through Qt's
 # GTK platform theme).  Dravik runs on a private X display (Xvfb) from a temporary program
 # folder, on a temporary folder of sample files (two hidden, one read-only, so the tag and its
-# legend show); nothing outside the temporary folder is touched.
+# legend show); nothing outside the temporary folder is touched.  SHOT=confirm takes instead the
+# red confirmation dialog for three marked files (answered No: nothing is erased), SHOT=endlist the
+# list of what a run left (two marked files whose data other names in the temporary folder share).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$here/build}
@@ -42,6 +44,11 @@ sample ".history" 7420 "2024-04-02 08:05"
 sample ".notes.swp" 12288 "2024-04-01 19:48"
 sample "Payslips 2023.zip" 988160 "2024-02-01 07:55"
 chmod 444 "$data/Scan of passport.jpg"
+if [ "${SHOT:-}" = endlist ]; then
+    mkdir -p "$tmp/Backup"
+    ln "$data/Bank statement March.pdf" "$tmp/Backup/Bank statement March.pdf"
+    ln "$data/Budget 2024.ods" "$tmp/Backup/Budget 2024.ods"
+fi
 
 export QT_QPA_PLATFORM=xcb
 size="1024 768"
@@ -59,6 +66,34 @@ pid=$!
 win=$(x_wait_window Dravik 30 "$pid") || { echo "the main window did not appear" >&2; cat "$tmp/dravik.log" >&2; exit 1; }
 xdotool windowactivate --sync "$win" 2>/dev/null || true
 sleep 1.5
+if [ -n "${SHOT:-}" ]; then
+    # The file list has the keyboard after two tabs; the two hidden files come first.
+    xdotool key Tab; sleep 0.3
+    xdotool key Tab; sleep 0.3
+    xdotool key Home Down Down; sleep 0.3
+    if [ "$SHOT" = confirm ]; then
+        xdotool key shift+Down shift+Down; sleep 0.3
+    else
+        xdotool key shift+Down; sleep 0.3
+    fi
+    xdotool key Delete
+    if [ "$SHOT" = endlist ]; then
+        special=$(x_wait_window "SPECIAL FILES HAVE BEEN MARKED" 20 "$pid") || { echo "no warning" >&2; exit 1; }
+        xdotool windowactivate --sync "$special" 2>/dev/null || true
+        xdotool key Return
+    fi
+    ask=$(x_wait_window "Delete\\?" 20 "$pid") || { echo "no confirmation" >&2; exit 1; }
+    sleep 2 # the unroll
+    if [ "$SHOT" = confirm ]; then
+        win=$ask
+    else
+        xdotool key y
+        win=$(x_wait_window "Not Everything Was Erased" 60 "$pid") || { echo "no end list" >&2; exit 1; }
+        xdotool windowactivate --sync "$win" 2>/dev/null || true
+        sleep 1
+    fi
+fi
 mkdir -p "$(dirname "$out")"
 import -window "$win" -frame "$out"
+[ "${SHOT:-}" = confirm ] && xdotool key n
 echo "Saved $out"

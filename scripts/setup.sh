@@ -4,7 +4,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev libsimpleini-dev
           libgtest-dev libgmock-dev libxcb1-dev fonts-liberation e2fsprogs btrfs-progs xfsprogs xvfb xdotool coreutils util-linux
-          qt6-qpa-plugins openbox x11-utils imagemagick dpkg-dev desktop-file-utils
+          qt6-qpa-plugins openbox x11-utils xclip imagemagick dpkg-dev desktop-file-utils
           appstream man-db)
 missing=()
 for p in "${packages[@]}"; do

@@ -3,6 +3,7 @@
 #include "forms/deletion/LeftListWindow.h"
 #include "forms/deletion/frmConfirmDelete.h"
 #include "ui/Look.h"
+#include "ui/WindowTitle.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -56,6 +57,9 @@ MsgAnswer QtPrompts::message(const MessageRequest& request)
         box.setEscapeButton(QMessageBox::Cancel);
         break;
     }
+    // A box meant to have no title gets none, not the program's name.
+    if (request.title.isEmpty())
+        showWithEmptyTitle(&box);
     const int result = box.exec();
     switch (result) {
     case QMessageBox::Yes:
@@ -76,7 +80,7 @@ void QtPrompts::showLeft(const LeftListRequest& request)
 
 bool QtPrompts::confirm(const ConfirmRequest& request)
 {
-    return frmConfirmDelete::Confirm(request.label1, request.label2);
+    return frmConfirmDelete::Confirm(request.label1, request.label2, request.whatGoes);
 }
 
 } // namespace dravik

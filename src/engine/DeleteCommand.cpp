@@ -2,6 +2,7 @@
 #include "engine/FolderWalker.h"
 #include "engine/Numbers.h"
 #include "engine/Progress.h"
+#include "engine/WhatGoes.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"
 #include "startup/Settings.h"
@@ -108,10 +109,13 @@ void DeletionEngine::MenuFileDelete_Click()
     }
 
     // Marked files.
+    const QString whatGoes =
+        MarkedFilesLine(run.counters.TotalFiles, run.counters.TotalBytes, folder.withoutSlash().displayText());
     if (!Confirm(CR + QStringLiteral("Delete all selected files now?"),
                  QStringLiteral("Answering \"Yes\" will PERMANENTLY delete all the files that are marked.  Be "
                                 "absolutely sure that only the file(s) you want to have PERMANENTLY deleted are "
-                                "marked.")))
+                                "marked."),
+                 whatGoes))
         return;
 
     m_progress.setText(ProgressLine::TotalEntries,
@@ -185,6 +189,7 @@ void DeletionEngine::nothingMarked(const NativePath& folder)
         return;
     }
     const QString path = folder.displayText();
+    const QString whatGoes = wholeFolderLine(folder);
     const QString treeWarning = QStringLiteral(
         "Answering \"Yes\" will PERMANENTLY delete/remove the above folder, the folders beneath it, AND any and ALL "
         "files that may be in those folders!");
@@ -194,7 +199,7 @@ void DeletionEngine::nothingMarked(const NativePath& folder)
     }
     if (!holdsFileToErase(folder) && HasSubfolders(folder)) {
         if (Confirm(QStringLiteral("Delete the following folder and all the subfolders beneath it?") + CR + CR + path,
-                    treeWarning))
+                    treeWarning, whatGoes))
             DeleteFolder(folder);
         return;
     }
@@ -202,14 +207,14 @@ void DeletionEngine::nothingMarked(const NativePath& folder)
         if (Confirm(QStringLiteral("No files selected.  Delete the following folder and all the subfolders "
                                    "beneath it?") +
                         CR + CR + path,
-                    treeWarning))
+                    treeWarning, whatGoes))
             DeleteFolder(folder);
         return;
     }
     if (holdsFileToErase(folder) && !HasSubfolders(folder)) {
         if (Confirm(QStringLiteral("No files selected.  Delete all the files shown in the following folder now?") + CR +
                         CR + path,
-                    QStringLiteral("Answering \"Yes\" will PERMANENTLY delete ALL the files!")))
+                    QStringLiteral("Answering \"Yes\" will PERMANENTLY delete ALL the files!"), whatGoes))
             DeleteFolder(folder);
         return;
     }

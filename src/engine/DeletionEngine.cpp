@@ -16,9 +16,9 @@ DeletionEngine::DeletionEngine(MainWindowPort& main, ProgressView& progress)
     eraser.setHoldNames(true);
 }
 
-bool DeletionEngine::Confirm(const QString& question, const QString& warning)
+bool DeletionEngine::Confirm(const QString& question, const QString& warning, const QString& whatGoes)
 {
-    const bool yes = prompts().confirm(ConfirmRequest{question, warning});
+    const bool yes = prompts().confirm(ConfirmRequest{question, warning, whatGoes});
     m_main.RepaintMainWindow();
     return yes;
 }
@@ -78,7 +78,7 @@ void DeletionEngine::reportLeft()
         QStringLiteral("Not Everything Was Erased"), QStringLiteral("These were chosen but not erased:"), {}};
     for (const LeftItem& item : std::as_const(run.left)) {
         qCWarning(lcErase).noquote() << "left:" << item.path.quotedText() << "-" << item.reason;
-        request.items.append({item.path.displayText(), item.reason});
+        request.items.append(leftEntry(item.path.displayText(), item.reason));
     }
     prompts().showLeft(request);
 }

@@ -31,9 +31,9 @@ public:
     void AnalyzeFolder(const NativePath& folder);
     void RemoveFolderTree(const NativePath& folder);
 
-    // The confirmation sequence: the question and the warning, beep, modal dialog, repaint of
-    // the main window; true for Yes.
-    bool Confirm(const QString& question, const QString& warning);
+    // The confirmation sequence: the question and the warning (and the line saying what goes),
+    // beep, modal dialog, repaint of the main window; true for Yes.
+    bool Confirm(const QString& question, const QString& warning, const QString& whatGoes = {});
 
     // True while a deletion runs: nothing else may start meanwhile.
     bool isRunning() const { return m_running > 0; }
@@ -63,8 +63,20 @@ private:
     // (once), and the same in the log.
     void reportLeft();
     // The marked entries from index on were not reached: a cancel ended the run.
-    void leaveUnreached(const FolderHandle& dir, const QList<std::pair<QByteArray, EntryInfo>>& marked,
-                        qsizetype from);
+    void leaveUnreached(const FolderHandle& dir, const QList<std::pair<QByteArray, EntryInfo>>& marked, qsizetype from);
+
+    // The line under a whole folder's question, from the special-files scan's counts of that
+    // folder; empty when the last scan was of another folder.
+    QString wholeFolderLine(const NativePath& folder) const;
+
+    // What the last special-files scan walked, counted as the analysis counts it (subfolders and
+    // files at every depth): the folder questions come before the analysis.
+    struct ScannedTree {
+        NativePath folder;
+        qint64 subfolders = 0;
+        qint64 files = 0;
+    };
+    ScannedTree m_scanned;
 
     MainWindowPort& m_main;
     ProgressView& m_progress;

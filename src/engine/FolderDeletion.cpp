@@ -29,7 +29,8 @@ void DeletionEngine::DeleteFolder(const NativePath& folder)
                          QStringLiteral("\r\r") + folder.displayText(),
                      QStringLiteral("Remember, answering \"Yes\" will PERMANENTLY delete/remove all the files in the "
                                     "above folder, the folders beneath it, AND any and ALL files that may be in "
-                                    "those folders!")))
+                                    "those folders!"),
+                     wholeFolderLine(folder)))
             return;
     }
     const FolderId listed = listedIdentity(folder);

@@ -1,5 +1,6 @@
 #include "engine/DeletionEngine.h"
 #include "engine/FolderWalker.h"
+#include "engine/WhatGoes.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"
 
@@ -39,16 +40,26 @@ void DeletionEngine::ScanFolderForSpecialFiles(const NativePath& folder)
 {
     FolderVisitor scanning;
     scanning.stopped = [this] { return run.cancelRequested(); };
-    // Once the warning has been shown in this folder, no folder's files need looking at again.
-    // Read from the window once; the scan itself is the only one to set it meanwhile.
+    m_scanned = ScannedTree{folder.withSlash()};
+    scanning.enterSubfolder = [this](const NativePath&) { addCapped(m_scanned.subfolders, 1); };
+    // Once the warning has been shown in this folder, no file needs looking at again; each is
+    // still counted for the question that follows.  Read from the window once; the scan itself
+    // is the only one to set it meanwhile.
     bool warned = m_main.SpecialWarningShown();
-    scanning.wantFiles = [&warned](const NativePath&) { return !warned; };
     scanning.file = [this, &warned](const FolderHandle& dir, const NativePath& file) {
+        addCapped(m_scanned.files, 1);
         if (!warned)
             warned = warnSpecial(statEntryAt(dir.fd(), file.fileName().bytes()));
         return !run.cancelRequested();
     };
     walkFolder(folder, WalkOrder::FilesFirst, scanning, listedIdentity(folder));
+}
+
+QString DeletionEngine::wholeFolderLine(const NativePath& folder) const
+{
+    if (m_scanned.folder.isEmpty() || !(m_scanned.folder == folder.withSlash()))
+        return QString();
+    return WholeFolderLine(folder.withoutSlash().displayText(), m_scanned.subfolders, m_scanned.files);
 }
 
 } // namespace dravik

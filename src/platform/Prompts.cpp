@@ -15,6 +15,25 @@ MsgAnswer safeAnswer(MsgButtons buttons)
     return MsgAnswer::No;
 }
 
+LeftEntry leftEntry(const QString& path, const QString& reason)
+{
+    qsizetype end = path.size();
+    while (end > 1 && path.at(end - 1) == QLatin1Char('/'))
+        --end;
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'), end - 1);
+    if (slash < 0 || end == 1)
+        return {path, reason, path, QString()};
+    return {path, reason, path.mid(slash + 1), slash == 0 ? QStringLiteral("/") : path.left(slash)};
+}
+
+QString leftListText(const QList<LeftEntry>& items)
+{
+    QString text;
+    for (const LeftEntry& item : items)
+        text += item.path + QLatin1Char('\t') + item.reason + QLatin1Char('\n');
+    return text;
+}
+
 void Prompts::showLeft(const LeftListRequest& request)
 {
     QString text = request.intro;

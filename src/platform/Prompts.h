@@ -19,15 +19,20 @@ struct MessageRequest {
 };
 
 struct ConfirmRequest {
-    QString label1; // the question
-    QString label2; // the warning
+    QString label1;   // the question
+    QString label2;   // the warning
+    QString whatGoes; // one line under them: what a Yes takes away; empty where not known
 };
 
 // What a run left and why, shown at its end.
 struct LeftEntry {
-    QString path;
+    QString path; // the whole path as shown; a folder's ends with "/"
     QString reason;
+    QString name; // its last part (a folder's with its "/"), and the folder it lies in
+    QString folder;
 };
+// The entry of a path as shown, its name and folder taken apart at the last "/".
+LeftEntry leftEntry(const QString& path, const QString& reason);
 struct LeftListRequest {
     QString title;
     QString intro;
@@ -44,6 +49,9 @@ public:
     // shown, one message box with the items stands in for it.
     virtual void showLeft(const LeftListRequest& request);
 };
+
+// The list as plain text, one item a line: its path, a tab and the reason.
+QString leftListText(const QList<LeftEntry>& items);
 
 // The prompts of the services object (declining ones until the program installs its own).
 Prompts& prompts();

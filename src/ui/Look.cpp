@@ -272,4 +272,10 @@ QWidget* focusRing()
     return keeper() ? keeper()->ring() : nullptr;
 }
 
+QFont ownFont(QFont font)
+{
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    return font;
+}
+
 } // namespace dravik

@@ -3,6 +3,7 @@
 // them readable: a shade behind text that stands on a picture, and a focus ring that shows on
 // any background.
 #include <QColor>
+#include <QFont>
 #include <QLabel>
 #include <QPalette>
 
@@ -15,6 +16,10 @@ QPalette designPalette();
 // Gives a window the design palette, passed on to its child windows too (menus, the drive list's
 // drop-down).  Colours the window's controls set for themselves stay.
 void applyDesignPalette(QWidget* window);
+
+// The font as given, whole: nothing of it is taken from the window that owns the widget (the
+// main window's bold, say), so a window looks the same whoever opens it.
+QFont ownFont(QFont font);
 
 // A label whose text stands on a picture: a soft shade is drawn behind the text itself (not the
 // whole label), so that the text keeps its contrast on the picture's lightest part.

@@ -95,6 +95,9 @@ TEST_F(DeleteCommand, ErasesExactlyTheMarkedFilesAfterConfirmation)
     EXPECT_EQ(prompts.confirms[0].label2,
               QString("Answering \"Yes\" will PERMANENTLY delete all the files that are marked.  Be absolutely sure "
                       "that only the file(s) you want to have PERMANENTLY deleted are marked."));
+    // Under them, what a Yes takes away: the marked files' count and size, and their folder.
+    EXPECT_EQ(prompts.confirms[0].whatGoes,
+              QString("2 files, 1.2 KB, in ") + NativePath(dir.path()).withoutSlash().displayText());
     EXPECT_TRUE(prompts.messages.isEmpty());
     EXPECT_TRUE(view.log.contains("text TotalEntries=Total Files to Erase: 2"));
     EXPECT_TRUE(view.log.contains("text lblTotalBytes=Total Bytes to Erase: 1,234"));

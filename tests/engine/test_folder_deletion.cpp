@@ -65,10 +65,7 @@ protected:
     void pressCancel() { view.pressCancel(); }
     bool cancelRequested() const { return engine->run.cancelRequested(); }
     // A press that arrives at the run's next look at the button (between files, not inside one).
-    void pressCancelWithNextEvents()
-    {
-        view.pressCancelAtNextCheck();
-    }
+    void pressCancelWithNextEvents() { view.pressCancelAtNextCheck(); }
 
     QStringList progressLog(const QString& prefix) const
     {
@@ -688,6 +685,7 @@ struct NothingMarkedCase {
     QString label1;                               // before "\r\r" and the folder path
     QString label2;
     bool offersParent; // the folder went by empty-folder removal, which then offers its parent
+    QString whatGoes;  // the line under the question, %1 standing for the folder; empty: none
 };
 
 class NothingMarked : public FolderDeletion, public testing::WithParamInterface<std::tuple<NothingMarkedCase, bool>> {};
@@ -708,6 +706,8 @@ TEST_P(NothingMarked, AsksTheRowsQuestionAndActsOnTheAnswer)
     ASSERT_GE(prompts.confirms.size(), 1);
     EXPECT_EQ(prompts.confirms.first().label1, c.label1 + QStringLiteral("\r\r") + folder.displayText());
     EXPECT_EQ(prompts.confirms.first().label2, c.label2);
+    EXPECT_EQ(prompts.confirms.first().whatGoes,
+              c.whatGoes.isEmpty() ? QString() : c.whatGoes.arg(folder.withoutSlash().displayText()));
     EXPECT_TRUE(prompts.messages.isEmpty());
     if (!yes) {
         EXPECT_EQ(prompts.confirms.size(), 1);
@@ -736,10 +736,10 @@ INSTANTIATE_TEST_SUITE_P(
     FolderDeletion, NothingMarked,
     testing::Combine(
         testing::Values(
-            NothingMarkedCase{"Empty", [](const TempFolder&) {}, EmptyQuestion, EmptyWarning, true},
+            NothingMarkedCase{"Empty", [](const TempFolder&) {}, EmptyQuestion, EmptyWarning, true, {}},
             NothingMarkedCase{"OnlySubfolders", [](const TempFolder& t) { t.write("p/f/s/inner", "i"); },
                               QStringLiteral("Delete the following folder and all the subfolders beneath it?"),
-                              TreeWarning, false},
+                              TreeWarning, false, QStringLiteral("the folder %1 with 1 folder and 1 file")},
             NothingMarkedCase{"FilesAndSubfolders",
                               [](const TempFolder& t) {
                                   t.write("p/f/own", "o");
@@ -747,7 +747,7 @@ INSTANTIATE_TEST_SUITE_P(
                               },
                               QStringLiteral("No files selected.  Delete the following folder and all the "
                                              "subfolders beneath it?"),
-                              TreeWarning, false},
+                              TreeWarning, false, QStringLiteral("the folder %1 with 1 folder and 2 files")},
             NothingMarkedCase{"OnlyFiles",
                               [](const TempFolder& t) {
                                   t.write("p/f/one", "1");
@@ -755,11 +755,33 @@ INSTANTIATE_TEST_SUITE_P(
                               },
                               QStringLiteral("No files selected.  Delete all the files shown in the following "
                                              "folder now?"),
-                              QStringLiteral("Answering \"Yes\" will PERMANENTLY delete ALL the files!"), false}),
+                              QStringLiteral("Answering \"Yes\" will PERMANENTLY delete ALL the files!"), false,
+                              QStringLiteral("the folder %1 with 0 folders and 2 files")}),
         testing::Bool()),
     [](const testing::TestParamInfo<std::tuple<NothingMarkedCase, bool>>& info) {
         return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "Yes" : "No");
     });
+
+// The folder's line counts every depth, also the files the scan no longer looks at once the
+// special-files warning has been shown.
+TEST_F(FolderDeletion, TheFolderLineCountsTheWholeTreeAfterTheWarning)
+{
+    temp.write("f/.first", "hidden: warned about at once");
+    temp.write("f/a/b/c.txt", "c");
+    temp.write("f/a/d.txt", "d");
+    temp.write("f/e/f.txt", "f");
+    const NativePath folder = temp.file("f/");
+    openFolder(folder);
+    prompts.answerMessages({MsgAnswer::Yes});
+    prompts.answerConfirms({false});
+
+    engine->MenuFileDelete_Click();
+
+    ASSERT_EQ(prompts.messages.size(), 1);
+    ASSERT_EQ(prompts.confirms.size(), 1);
+    EXPECT_EQ(prompts.confirms.first().whatGoes, QStringLiteral("the folder ") + folder.withoutSlash().displayText() +
+                                                     QStringLiteral(" with 3 folders and 4 files"));
+}
 
 TEST_F(FolderDeletion, DeleteAllOnAnEmptyListIsNothingMarked)
 {

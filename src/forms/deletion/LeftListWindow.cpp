@@ -1,18 +1,50 @@
 #include "forms/deletion/LeftListWindow.h"
 
+#include "ui/Look.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace dravik {
 
-LeftListWindow::LeftListWindow(const LeftListRequest& request, QWidget* parent) : QDialog(parent)
+namespace {
+
+// Names and folders stay on one line; a long one loses its middle, so that both the start of
+// a folder and the part nearest the file still show.
+class OneLineDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->features &= ~QStyleOptionViewItem::WrapText;
+        option->textElideMode = Qt::ElideMiddle;
+    }
+};
+
+} // namespace
+
+LeftListWindow::LeftListWindow(const LeftListRequest& request, QWidget* parent)
+    : QDialog(parent), m_entries(request.items)
 {
     setObjectName(QStringLiteral("LeftList"));
     setWindowTitle(request.title);
     setModal(false);
+    // The desktop's regular font whichever window was active when the run ended: the main
+    // window's bold would otherwise pass to this list after one run and not after another.
+    setFont(ownFont(QApplication::font()));
     auto* layout = new QVBoxLayout(this);
 
     m_intro = new QLabel(request.intro, this);
@@ -23,30 +55,74 @@ LeftListWindow::LeftListWindow(const LeftListRequest& request, QWidget* parent) 
 
     m_items = new QTreeWidget(this);
     m_items->setObjectName(QStringLiteral("lstLeft"));
-    m_items->setColumnCount(2);
-    m_items->setHeaderLabels({QStringLiteral("Left"), QStringLiteral("Why")});
+    m_items->setColumnCount(3);
+    m_items->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("In folder"), QStringLiteral("Why")});
     m_items->setRootIsDecorated(false);
     m_items->setWordWrap(true);
     m_items->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    auto* oneLine = new OneLineDelegate(m_items);
+    m_items->setItemDelegateForColumn(NameColumn, oneLine);
+    m_items->setItemDelegateForColumn(FolderColumn, oneLine);
     for (const LeftEntry& entry : request.items) {
-        auto* row = new QTreeWidgetItem(m_items, {entry.path, entry.reason});
-        row->setToolTip(0, entry.path);
-        row->setToolTip(1, entry.reason);
+        auto* row = new QTreeWidgetItem(m_items, {entry.name, entry.folder, entry.reason});
+        row->setToolTip(NameColumn, entry.path);
+        row->setToolTip(FolderColumn, entry.folder);
+        row->setToolTip(ReasonColumn, entry.reason);
     }
-    m_items->header()->setSectionResizeMode(0, QHeaderView::Interactive);
     m_items->header()->setStretchLastSection(true);
-    m_items->resizeColumnToContents(0);
+    m_items->header()->setSectionResizeMode(QHeaderView::Interactive);
+    // The list's own Ctrl+C would copy one cell: the window's copy comes first.
+    m_items->installEventFilter(this);
     layout->addWidget(m_items, 1);
+
+    m_copyButton = new QPushButton(QStringLiteral("C&opy"), this);
+    m_copyButton->setObjectName(QStringLiteral("btnCopy"));
+    m_copyButton->setAutoDefault(false);
+    m_copyButton->setToolTip(QStringLiteral("Copy the list (or the selected lines) as text"));
+    connect(m_copyButton, &QPushButton::clicked, this, &LeftListWindow::copyToClipboard);
+    auto* copy = new QAction(this);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WindowShortcut);
+    connect(copy, &QAction::triggered, this, &LeftListWindow::copyToClipboard);
+    addAction(copy);
 
     m_closeButton = new QPushButton(QStringLiteral("&Close"), this);
     m_closeButton->setObjectName(QStringLiteral("btnClose"));
     m_closeButton->setDefault(true);
     connect(m_closeButton, &QPushButton::clicked, this, &QDialog::close);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_copyButton);
     buttons->addStretch(1);
     buttons->addWidget(m_closeButton);
     layout->addLayout(buttons);
-    resize(640, 320);
+    resize(760, 340);
+
+    // The names whole where the window allows (a third of it at most), the folders in what the
+    // reasons leave them.
+    const int viewWidth = 760 - 2 * layout->contentsMargins().left();
+    m_items->resizeColumnToContents(NameColumn);
+    m_items->setColumnWidth(NameColumn, std::min(m_items->columnWidth(NameColumn), viewWidth / 3));
+    m_items->resizeColumnToContents(FolderColumn);
+    m_items->setColumnWidth(FolderColumn, std::min(m_items->columnWidth(FolderColumn), viewWidth / 3));
+}
+
+bool LeftListWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_items && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        copyToClipboard();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void LeftListWindow::copyToClipboard()
+{
+    QList<LeftEntry> chosen;
+    for (int i = 0; i < m_items->topLevelItemCount() && i < m_entries.size(); ++i)
+        if (m_items->topLevelItem(i)->isSelected())
+            chosen.append(m_entries.at(i));
+    QApplication::clipboard()->setText(leftListText(chosen.isEmpty() ? m_entries : chosen));
 }
 
 LeftListWindow* LeftListWindow::showList(const LeftListRequest& request, QWidget* parent)

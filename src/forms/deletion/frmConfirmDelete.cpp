@@ -122,6 +122,24 @@ frmConfirmDelete::frmConfirmDelete(QWidget* parent) : QDialog(parent)
     }
     setTabOrder(m_yesButton, m_noButton);
     m_bottomStrip = bar(this, "Label6", QColor(128, 0, 0), twipsRect(-120, 4320, 9495, 150));
+
+    // In the band between the buttons and the bottom strip, on the darkest part of the gradient:
+    // one line, its middle elided when a long folder would not fit.
+    QFont small(QStringLiteral("Liberation Sans"));
+    small.setStyleHint(QFont::SansSerif);
+    small.setPointSizeF(8);
+    small.setBold(false);
+    m_whatGoes = new QLabel(this);
+    m_whatGoes->setObjectName(QStringLiteral("lblWhatGoes"));
+    m_whatGoes->setGeometry(twipsRect(120, 4110, 4410, 210));
+    m_whatGoes->setFont(small);
+    m_whatGoes->setTextFormat(Qt::PlainText);
+    m_whatGoes->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    QPalette wp = m_whatGoes->palette();
+    wp.setColor(QPalette::WindowText, Qt::white);
+    m_whatGoes->setPalette(wp);
+    m_whatGoes->setAttribute(Qt::WA_TranslucentBackground);
+    m_whatGoes->hide();
     Form_Load();
 }
 
@@ -156,12 +174,18 @@ void frmConfirmDelete::paintEvent(QPaintEvent*)
     p.drawPixmap(0, 0, m_background);
 }
 
-void frmConfirmDelete::setTexts(const QString& question, const QString& warning)
+void frmConfirmDelete::setTexts(const QString& question, const QString& warning, const QString& whatGoes)
 {
     m_question->setText(shownText(question));
     m_warning->setText(shownText(warning));
-    // What a screen reader says when the dialog opens.
-    setAccessibleDescription(m_question->text() + QLatin1Char('\n') + m_warning->text());
+    m_whatGoes->setText(m_whatGoes->fontMetrics().elidedText(whatGoes, Qt::ElideMiddle, m_whatGoes->width()));
+    m_whatGoes->setToolTip(whatGoes);
+    m_whatGoes->setAccessibleName(whatGoes);
+    m_whatGoes->setVisible(!whatGoes.isEmpty());
+    // What a screen reader says when the dialog opens: what goes, where that is known (the
+    // question and the warning stay readable as the dialog's labels).
+    setAccessibleDescription(whatGoes.isEmpty() ? m_question->text() + QLatin1Char('\n') + m_warning->text()
+                                                : whatGoes);
 }
 
 void frmConfirmDelete::showEvent(QShowEvent* event)
@@ -260,12 +284,12 @@ void frmConfirmDelete::unloadForm()
     deleteLater();
 }
 
-bool frmConfirmDelete::Confirm(const QString& label1, const QString& label2)
+bool frmConfirmDelete::Confirm(const QString& label1, const QString& label2, const QString& whatGoes)
 {
     if (!s_loaded)
         s_loaded = new frmConfirmDelete(QApplication::activeWindow());
     frmConfirmDelete* dialog = s_loaded;
-    dialog->setTexts(label1, label2);
+    dialog->setTexts(label1, label2, whatGoes);
     dialog->ConfirmAnswer = false;
     QApplication::beep();
     // A modal show; hiding the dialog (Yes, No) or unloading it (Esc) ends the wait.  An

@@ -13,14 +13,15 @@ class frmConfirmDelete : public QDialog {
     Q_OBJECT
 public:
     // The confirmation sequence every caller uses: labels, beep, modal show; returns the answer
-    // (true = Yes).
-    static bool Confirm(const QString& label1, const QString& label2);
+    // (true = Yes).  whatGoes, where given, is the line under them saying what a Yes takes away.
+    static bool Confirm(const QString& label1, const QString& label2, const QString& whatGoes = {});
 
     // The dialog while it is loaded (after its first use until Esc unloads it), else null.
     static frmConfirmDelete* loaded();
 
-    // The question (Label1) and the warning (Label2); a carriage return starts a new line.
-    void setTexts(const QString& question, const QString& warning);
+    // The question (Label1) and the warning (Label2); a carriage return starts a new line.  The
+    // line saying what goes shows under the buttons and is what a screen reader is told first.
+    void setTexts(const QString& question, const QString& warning, const QString& whatGoes = {});
     // The answer of the last showing: true = Yes.
     bool lastAnswer() const { return ConfirmAnswer; }
     // The buttons' one click handler: index 0 is Yes, 1 is No.
@@ -55,6 +56,7 @@ private:
     QPushButton* m_yesButton = nullptr;  // Command1(0)
     QPushButton* m_noButton = nullptr;   // Command1(1)
     QLabel* m_bottomStrip = nullptr;     // Label6
+    QLabel* m_whatGoes = nullptr;        // the line under the buttons: what a Yes takes away
     QPixmap m_background;
     static QPointer<frmConfirmDelete> s_loaded;
 };

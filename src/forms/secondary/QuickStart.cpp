@@ -8,6 +8,7 @@
 #include "ui/ScreenFit.h"
 #include "ui/Twips.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFont>
@@ -32,7 +33,7 @@ QFont paragraphFont()
     QFont f(QStringLiteral("Liberation Sans"));
     f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(9.0);
-    return f;
+    return ownFont(f);
 }
 
 } // namespace
@@ -97,6 +98,10 @@ QuickStart::QuickStart(QWidget* parent)
     setWindowTitle(QStringLiteral("Quick Start"));
     setFixedSize(twipsToPixelsX(8175), twipsToPixelsY(6120));
     applyDesignPalette(this);
+    // Opened from the Help menu the main window owns it, and its bold font would pass to every
+    // control (wider paragraphs that run into each other): the window keeps the regular font
+    // it has at start-up, when nothing owns it.
+    setFont(ownFont(QApplication::font()));
     showFocusRing();
     fitWindowsWhenShown();
     QPalette pal = palette();

@@ -2,6 +2,7 @@
 
 #include "forms/secondary/SecondaryResources.h"
 #include "platform/Events.h"
+#include "platform/Prompts.h"
 #include "startup/Settings.h"
 #include "startup/StartupValues.h"
 #include "ui/Form.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -53,9 +55,9 @@ void setDefaultPointer()
         QApplication::restoreOverrideCursor();
 }
 
-void openWithDesktop(const QUrl& url)
+bool openWithDesktop(const QUrl& url)
 {
-    QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(url);
 }
 
 void waitWhileOpen(double seconds, const std::function<bool()>& stillOpen)
@@ -96,6 +98,20 @@ QRectF GradientBandRect(int i, double width, double innerHeight)
 {
     const double unit = innerHeight / 512.0;
     return QRectF(0.0, 2.0 * i * unit, width, 2.0 * unit);
+}
+
+QString HistoryNotOpenedText(const QUrl& url)
+{
+    if (url.isLocalFile()) {
+        const QString path = url.toLocalFile();
+        if (!QFileInfo::exists(path))
+            return QStringLiteral("The version history could not be opened: the file ") + path +
+                   QStringLiteral(" is missing.");
+        return QStringLiteral("The version history could not be opened: no program is set to open the file ") + path +
+               QStringLiteral(".");
+    }
+    return QStringLiteral("The version history could not be opened: no program is set to open the address ") +
+           url.toDisplayString() + QStringLiteral(".");
 }
 
 QUrl VersionHistoryUrl()
@@ -358,7 +374,11 @@ void about::BtnOK_Click()
 void about::btnVisitOfficialWebSite_Click()
 {
     const UrlOpener opener = urlOpener();
-    opener(VersionHistoryUrl());
+    const QUrl url = VersionHistoryUrl();
+    // Where nothing takes the address, the click must not pass in silence.
+    if (!opener(url))
+        MsgBox(HistoryNotOpenedText(url), MsgButtons::Ok, MsgIcon::Exclamation,
+               QStringLiteral("Version History Not Opened"));
 }
 
 void about::done(int r)

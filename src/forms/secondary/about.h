@@ -26,9 +26,13 @@ QRectF GradientBandRect(int i, double width, double innerHeight);
 // "General" in IniPath, or the file AppFolder + "HISTORY.HTML" when it is not set.
 QUrl VersionHistoryUrl();
 
-// Seam for tests: how an address is opened (QDesktopServices::openUrl by default).  Returns the
-// previous opener.
-using UrlOpener = std::function<void(const QUrl&)>;
+// What the update button says when no program opened the address: which file or address, and
+// why (the file is missing, or no program is set to open it).
+QString HistoryNotOpenedText(const QUrl& url);
+
+// Seam for tests: how an address is opened (QDesktopServices::openUrl by default): true when a
+// program took it.  Returns the previous opener.
+using UrlOpener = std::function<bool(const QUrl&)>;
 UrlOpener setUrlOpener(UrlOpener opener);
 
 // Seam for tests: how the animation waits between toggles.  By default it sleeps on the event

@@ -15,7 +15,7 @@ class tst_frmConfirmDelete : public QObject {
 
     // Runs Confirm and, once the dialog is up, does what the user does.
     bool confirmWith(const std::function<void(frmConfirmDelete*)>& user, const QString& l1 = QStringLiteral("Q"),
-                     const QString& l2 = QStringLiteral("W"))
+                     const QString& l2 = QStringLiteral("W"), const QString& whatGoes = QString())
     {
         QTimer::singleShot(0, [user] {
             frmConfirmDelete* d = frmConfirmDelete::loaded();
@@ -23,7 +23,7 @@ class tst_frmConfirmDelete : public QObject {
             QTRY_VERIFY(d->isVisible());
             user(d);
         });
-        return frmConfirmDelete::Confirm(l1, l2);
+        return frmConfirmDelete::Confirm(l1, l2, whatGoes);
     }
 
     // Command1(index): 0 is Yes, 1 is No.
@@ -136,6 +136,77 @@ private slots:
             QStringLiteral("Question?\r\r/some/folder/"), QStringLiteral("Warning."));
         QCOMPARE(l1, QStringLiteral("Question?\n\n/some/folder/"));
         QCOMPARE(l2, QStringLiteral("Warning."));
+    }
+
+    // One line under the buttons says what a Yes takes away; a screen reader is told the same.
+    // A later confirmation without one shows the dialog as it was, and tells the texts again.
+    void lineUnderTheButtonsSaysWhatGoes_data()
+    {
+        QTest::addColumn<QString>("whatGoes");
+        QTest::addColumn<bool>("elided");
+        QTest::newRow("marked files") << QStringLiteral("3 files, 4.2 MB, in /home/me/Old") << false;
+        QTest::newRow("a whole folder") << QStringLiteral("the folder /home/me/Old with 12 folders and 310 files")
+                                        << false;
+        QTest::newRow("a folder too long for the line")
+            << QStringLiteral("the folder /home/me/") + QStringLiteral("a rather long folder name/").repeated(8) +
+                   QStringLiteral("Old with 1 folder and 2 files")
+            << true;
+    }
+
+    void lineUnderTheButtonsSaysWhatGoes()
+    {
+        QFETCH(QString, whatGoes);
+        QFETCH(bool, elided);
+        QString shown, description, tip;
+        bool visible = false;
+        QRect line, yes, strip;
+        int textWidth = 0, textHeight = 0;
+        confirmWith(
+            [&](frmConfirmDelete* d) {
+                auto* l = d->findChild<QLabel*>(QStringLiteral("lblWhatGoes"));
+                QVERIFY(l);
+                visible = l->isVisible();
+                shown = l->text();
+                tip = l->toolTip();
+                line = l->geometry();
+                textWidth = l->fontMetrics().horizontalAdvance(shown);
+                textHeight = l->fontMetrics().height();
+                yes = button(d, 0)->geometry();
+                strip = d->findChild<QLabel*>(QStringLiteral("Label6"))->geometry();
+                description = d->accessibleDescription();
+                QCOMPARE(d->focusWidget(), button(d, 0)); // the focus stays on Yes
+                d->Command1_Click(1);
+            },
+            QStringLiteral("\rDelete all selected files now?"), QStringLiteral("Warning."), whatGoes);
+        QVERIFY(visible);
+        QCOMPARE(description, whatGoes);
+        QCOMPARE(tip, whatGoes);
+        // Under the buttons, above the bottom strip, on one line that holds its text.
+        QVERIFY2(line.top() >= yes.bottom() && line.bottom() < strip.top(),
+                 qPrintable(QStringLiteral("line %1..%2, buttons end %3, strip at %4")
+                                .arg(line.top())
+                                .arg(line.bottom())
+                                .arg(yes.bottom())
+                                .arg(strip.top())));
+        QVERIFY2(textWidth <= line.width(), qPrintable(shown));
+        QVERIFY(textHeight <= line.height());
+        if (elided) {
+            QVERIFY2(shown.contains(QChar(0x2026)), qPrintable(shown));
+            QVERIFY2(shown.startsWith(QStringLiteral("the folder /home/")), qPrintable(shown));
+        } else {
+            QCOMPARE(shown, whatGoes);
+        }
+
+        // The next question has no such line: none shows, and the description is the texts.
+        confirmWith(
+            [&](frmConfirmDelete* d) {
+                visible = d->findChild<QLabel*>(QStringLiteral("lblWhatGoes"))->isVisible();
+                description = d->accessibleDescription();
+                d->Command1_Click(1);
+            },
+            QStringLiteral("Question?"), QStringLiteral("Warning."));
+        QVERIFY(!visible);
+        QCOMPARE(description, QStringLiteral("Question?\nWarning."));
     }
 
     void redGradientFromTopToBottom()

@@ -1,6 +1,7 @@
 // The about window: its animation pattern, the gradient, closing with OK or Escape, the update
 // button's address and fresh loading at every showing.
 #include "ProgramFolder.h"
+#include "ScriptedPrompts.h"
 #include "forms/secondary/HelpMenu.h"
 #include "forms/secondary/about.h"
 #include "platform/Profile.h"
@@ -46,7 +47,11 @@ private slots:
         QVERIFY(test::useProgramFolder(m_dir.path()));
         test::recordSounds(m_played);
         m_opened.clear();
-        setUrlOpener([this](const QUrl& url) { m_opened << url; });
+        m_programTakesIt = true;
+        setUrlOpener([this](const QUrl& url) {
+            m_opened << url;
+            return m_programTakesIt;
+        });
     }
     void cleanup()
     {
@@ -228,6 +233,64 @@ private slots:
         QCOMPARE(fileBytes(IniPath), before);
     }
 
+    // No program took the address: a message says which file or address and why, and the
+    // window stays open.  One that a program took says nothing.
+    void updateButtonSaysWhenNothingOpensIt_data()
+    {
+        QTest::addColumn<QString>("setting"); // empty: the local history
+        QTest::addColumn<bool>("fileThere");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<QString>("said"); // %1: the local history's path; empty: no message
+        QTest::newRow("a program takes it") << QString() << true << true << QString();
+        QTest::newRow("no program for the local file")
+            << QString() << true << false
+            << "The version history could not be opened: no program is set to open the file %1.";
+        QTest::newRow("the local file is missing")
+            << QString() << false << false << "The version history could not be opened: the file %1 is missing.";
+        QTest::newRow("no program for a web address")
+            << "https://example.org/dravik/history.html" << false << false
+            << "The version history could not be opened: no program is set to open the address "
+               "https://example.org/dravik/history.html.";
+    }
+    void updateButtonSaysWhenNothingOpensIt()
+    {
+        QFETCH(QString, setting);
+        QFETCH(bool, fileThere);
+        QFETCH(bool, taken);
+        QFETCH(QString, said);
+        const QString history = AppFolder + QStringLiteral("HISTORY.HTML");
+        if (fileThere) {
+            QFile f(history);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("<html></html>");
+        } else {
+            QFile::remove(history);
+        }
+        if (!setting.isEmpty())
+            QVERIFY(WritePrivateProfileString(QStringLiteral("General"), QStringLiteral("Version History Address"),
+                                              setting, IniPath));
+        m_programTakesIt = taken;
+        test::ScriptedPrompts prompts;
+        about w;
+        w.Form_Load();
+        w.show();
+        QTest::mouseClick(control(w, "btnVisitOfficialWebSite"), Qt::LeftButton);
+        QCOMPARE(m_opened.size(), 1);
+        if (said.isEmpty()) {
+            QVERIFY(prompts.messages.isEmpty());
+        } else {
+            QCOMPARE(prompts.messages.size(), 1);
+            const MessageRequest& m = prompts.messages.first();
+            QCOMPARE(m.text, said.contains(QStringLiteral("%1")) ? said.arg(history) : said);
+            QCOMPARE(m.title, QStringLiteral("Version History Not Opened"));
+            QCOMPARE(m.buttons, MsgButtons::Ok);
+            QCOMPARE(m.icon, MsgIcon::Exclamation);
+        }
+        QVERIFY(w.isOpen());
+        QVERIFY(w.isVisible());
+        QFile::remove(history);
+    }
+
     void historyDocumentBesideTheProgram()
     {
         const QByteArray history = fileBytes(QStringLiteral(DRAVIK_PROGRAM_DIR "/HISTORY.HTML"));
@@ -297,6 +360,7 @@ private:
     QTemporaryDir m_dir;
     QStringList m_played;
     QList<QUrl> m_opened;
+    bool m_programTakesIt = true; // what the opener answers
 };
 
 QTEST_MAIN(TestAbout)

@@ -252,6 +252,62 @@ private slots:
         QVERIFY(owner.findChildren<QuickStart*>().isEmpty());
     }
 
+    // One look however it opens: at start-up nothing owns it, from the Help menu the main window
+    // does, in its bold font.  Every control keeps the regular font, and every paragraph needs
+    // no more height than its place has, so none runs into the next.
+    void looksTheSameFromTheHelpMenuAsAtStartUp()
+    {
+        struct Look {
+            QStringList fonts; // each paragraph's, the check box's and the Close button's
+            QList<int> needed; // each paragraph's height for its width
+            QList<int> room;   // and the height it has
+        };
+        const auto lookOf = [](QuickStart* w) {
+            Look look;
+            for (int index : {2, 3, 4, 1, 6}) {
+                QLabel* p = w->paragraph(index);
+                look.fonts << p->font().toString();
+                look.needed << p->heightForWidth(p->width());
+                look.room << p->height();
+            }
+            look.fonts << doNotShowAgain(w)->font().toString() << closeButton(w)->font().toString();
+            return look;
+        };
+        Look atStart, fromMenu;
+        whenQuickStartIsUp([&](QuickStart* w) {
+            atStart = lookOf(w);
+            w->close();
+        });
+        ShowQuickStartModal();
+
+        QWidget mainWindow; // owns it as the main window does, with a font of the same kind
+        QFont bold = QApplication::font();
+        bold.setPointSizeF(8.25);
+        bold.setBold(true);
+        mainWindow.setFont(bold);
+        whenQuickStartIsUp([&](QuickStart* w) {
+            fromMenu = lookOf(w);
+            w->close();
+        });
+        MenuHelpShowQuickStart_Click(&mainWindow);
+
+        QCOMPARE(fromMenu.fonts, atStart.fonts);
+        QCOMPARE(fromMenu.needed, atStart.needed);
+        for (const Look* look : {&atStart, &fromMenu}) {
+            for (const QString& f : look->fonts) {
+                QFont font;
+                QVERIFY(font.fromString(f));
+                QVERIFY2(!font.bold(), qPrintable(f));
+            }
+            for (qsizetype i = 0; i < look->needed.size(); ++i)
+                QVERIFY2(look->needed.at(i) <= look->room.at(i),
+                         qPrintable(QStringLiteral("paragraph %1 needs %2 px, has %3")
+                                        .arg(i + 1)
+                                        .arg(look->needed.at(i))
+                                        .arg(look->room.at(i))));
+        }
+    }
+
 private:
     QTemporaryDir m_dir;
     QStringList m_played;
