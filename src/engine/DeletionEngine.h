@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace dravik {
 
 class DeletionEngine {
@@ -30,6 +32,12 @@ public:
     void DeleteFolder(const NativePath& folder);
     void AnalyzeFolder(const NativePath& folder);
     void RemoveFolderTree(const NativePath& folder);
+
+    // What was deleted before: the free space of the open folder's volume, and the user's trash.
+    void WipeFreeSpace();
+    void EraseTrash();
+    // The trash folders EraseTrash empties; empty: the user's own.
+    std::function<QList<NativePath>()> trashFolders;
 
     // The confirmation sequence: the question and the warning (and the line saying what goes),
     // beep, modal dialog, repaint of the main window; true for Yes.

@@ -120,7 +120,7 @@ TEST_F(WipeImage, TheQuestionSaysWhatComesAndNoWritesNothing)
     ScriptWipeFree wipe(wipeOptions(at, false), rec.console);
     EXPECT_EQ(wipe.run(), ExitSomethingLeft);
     EXPECT_EQ(rec.questions, 1);
-    for (const char* part : {"about to wipe the free space of volume ", " free; at about ", "that takes about ",
+    for (const char* part : {"about to wipe the free space of this volume:\n  Volume ", " free; at about ", "that takes about ",
                              "The fill overwrites every block the file system has free.",
                              "While it is full, other programs' writes to this volume can fail.", "Wipe it? [y/N] "})
         EXPECT_TRUE(rec.err.contains(QString::fromUtf8(part))) << part << "\n" << rec.err.toStdString();

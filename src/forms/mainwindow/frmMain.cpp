@@ -196,7 +196,8 @@ bool frmMain::deletionRunning() const
 
 void frmMain::setCommandsEnabled(bool enabled)
 {
-    for (QAction* a : {m_deleteAction, m_deleteAllAction, m_refreshAction, m_sortAction})
+    for (QAction* a : {m_deleteAction, m_deleteAllAction, m_refreshAction, m_sortAction, m_wipeFreeAction,
+                       m_eraseTrashAction})
         a->setEnabled(enabled);
     m_driveList->setEnabled(enabled);
     m_folderList->setEnabled(enabled);
@@ -273,6 +274,16 @@ void frmMain::MenuFileDelete_Click()
 void frmMain::MenuFileDeleteAll_Click()
 {
     runDeletion([this] { m_engine->MenuFileDeleteAll_Click(); });
+}
+
+void frmMain::MenuFileWipeFreeSpace_Click()
+{
+    runDeletion([this] { m_engine->WipeFreeSpace(); });
+}
+
+void frmMain::MenuFileEraseTrash_Click()
+{
+    runDeletion([this] { m_engine->EraseTrash(); });
 }
 
 void frmMain::LstDisplay_DblClick()
@@ -377,6 +388,10 @@ void frmMain::createMenus()
     m_refreshAction = item(file, "MenuFileRefresh", QStringLiteral("&Refresh"), Qt::Key_F5);
     separator(file, "MenuFileHash2");
     m_sortAction = item(file, "MenuFileSort", QStringLiteral("Sort By Date"), Qt::CTRL | Qt::Key_S);
+    // What was deleted before Dravik: the free space of the open folder's volume, and the trash.
+    separator(file, "MenuFileHashBefore");
+    m_wipeFreeAction = item(file, "MenuFileWipeFreeSpace", QStringLiteral("Wipe &Free Space..."));
+    m_eraseTrashAction = item(file, "MenuFileEraseTrash", QStringLiteral("Erase the &Trash..."));
     separator(file, "MenuFileHash3");
     QAction* exit = item(file, "MenuFileExit", QStringLiteral("E&xit"));
 
@@ -391,6 +406,8 @@ void frmMain::createMenus()
     connect(m_deleteAllAction, &QAction::triggered, this, [this] { MenuFileDeleteAll_Click(); });
     connect(m_refreshAction, &QAction::triggered, this, [this] { MenuFileRefresh_Click(); });
     connect(m_sortAction, &QAction::triggered, this, [this] { MenuFileSort_Click(); });
+    connect(m_wipeFreeAction, &QAction::triggered, this, [this] { MenuFileWipeFreeSpace_Click(); });
+    connect(m_eraseTrashAction, &QAction::triggered, this, [this] { MenuFileEraseTrash_Click(); });
     connect(exit, &QAction::triggered, this, [this] { MenuFileExit_Click(); });
     connect(contents, &QAction::triggered, this, [this] { MenuHelpContents_Click(this); });
     connect(quickStart, &QAction::triggered, this, [this] { MenuHelpShowQuickStart_Click(this); });

@@ -77,6 +77,8 @@ public slots:
     // The deletion commands (built by the deletion engine).
     void MenuFileDelete_Click();
     void MenuFileDeleteAll_Click();
+    void MenuFileWipeFreeSpace_Click();
+    void MenuFileEraseTrash_Click();
     void LstDisplay_DblClick();
 
     void Drv_DriveList_Change();
@@ -133,6 +135,8 @@ private:
 
     QAction* m_deleteAction = nullptr;    // MenuFileDelete
     QAction* m_deleteAllAction = nullptr; // MenuFileDeleteAll
+    QAction* m_wipeFreeAction = nullptr;  // MenuFileWipeFreeSpace
+    QAction* m_eraseTrashAction = nullptr; // MenuFileEraseTrash
     QAction* m_refreshAction = nullptr;   // MenuFileRefresh
     QAction* m_sortAction = nullptr;      // MenuFileSort
 

@@ -133,6 +133,9 @@ private slots:
         row("MenuFileRefresh", "&Refresh", QKeySequence(Qt::Key_F5));
         row("MenuFileHash2", "", {}, true);
         row("MenuFileSort", "Sort By Date", QKeySequence(Qt::CTRL | Qt::Key_S));
+        row("MenuFileHashBefore", "", {}, true);
+        row("MenuFileWipeFreeSpace", "Wipe &Free Space...");
+        row("MenuFileEraseTrash", "Erase the &Trash...");
         row("MenuFileHash3", "", {}, true);
         row("MenuFileExit", "E&xit");
         row("MenuHelpContents", "&Contents", QKeySequence(Qt::Key_F1));
@@ -163,9 +166,11 @@ private slots:
         for (const char* menu : {"MenuFile", "MenuHelp"})
             for (const QAction* a : control<QMenu>(*w, menu)->actions())
                 shown << a->objectName();
-        const QStringList expected{"MenuFileDelete",   "MenuFileDeleteAll",      "MenuFileHash1",     "MenuFileRefresh",
-                                   "MenuFileHash2",    "MenuFileSort",           "MenuFileHash3",     "MenuFileExit",
-                                   "MenuHelpContents", "MenuHelpShowQuickStart", "MenuHelpHashAbout", "MenuHelpAbout"};
+        const QStringList expected{"MenuFileDelete",        "MenuFileDeleteAll",  "MenuFileHash1",
+                                   "MenuFileRefresh",       "MenuFileHash2",      "MenuFileSort",
+                                   "MenuFileHashBefore",    "MenuFileWipeFreeSpace", "MenuFileEraseTrash",
+                                   "MenuFileHash3",         "MenuFileExit",       "MenuHelpContents",
+                                   "MenuHelpShowQuickStart", "MenuHelpHashAbout", "MenuHelpAbout"};
         QCOMPARE(shown, expected);
     }
 
@@ -201,7 +206,7 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Dravik"));
         QCOMPARE(control<QMenu>(*w, "MenuFile")->title(), QStringLiteral("&File"));
         QCOMPARE(control<QMenu>(*w, "MenuHelp")->title(), QStringLiteral("&Help"));
-        QCOMPARE(control<QMenu>(*w, "MenuFile")->actions().size(), 8);
+        QCOMPARE(control<QMenu>(*w, "MenuFile")->actions().size(), 11);
         QCOMPARE(control<QMenu>(*w, "MenuHelp")->actions().size(), 4);
         QCOMPARE(label(*w, "Label2")->text(), QStringLiteral("Drives:"));
         QCOMPARE(label(*w, "Label1")->text(), QStringLiteral("Folders:"));

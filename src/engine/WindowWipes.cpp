@@ -1,0 +1,178 @@
+// The window's File menu additions for what was deleted before: the free space of the open
+// folder's volume, and the user's trash.  Both run on the deletion's thread with the progress
+// window and its Cancel, as the delete commands do.
+#include "engine/DeletionEngine.h"
+
+#include "engine/FreeSpaceWipe.h"
+#include "engine/Numbers.h"
+#include "engine/Progress.h"
+#include "engine/ScriptErase.h"
+#include "engine/Trash.h"
+#include "engine/WhatGoes.h"
+#include "platform/Prompts.h"
+
+#include <chrono>
+#include <cmath>
+#include <ftw.h>
+
+namespace dravik {
+
+namespace {
+
+double steadySeconds()
+{
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Files (everything not a folder) and the bytes of the regular ones in a tree, never following a
+// link nor leaving the volume.
+thread_local qint64 countedFiles = 0;
+thread_local qint64 countedBytes = 0;
+int countEntry(const char*, const struct stat* st, int type, struct FTW*)
+{
+    if (type == FTW_F || type == FTW_SL || type == FTW_SLN || type == FTW_NS) {
+        ++countedFiles;
+        if (type == FTW_F && S_ISREG(st->st_mode))
+            countedBytes += st->st_size;
+    }
+    return 0;
+}
+
+} // namespace
+
+void DeletionEngine::WipeFreeSpace()
+{
+    RunningGuard guard(*this);
+    run.restart();
+    const QString title = QStringLiteral("Wipe Free Space");
+    FreeSpaceWipe wipe(m_main.FolderPath());
+    if (!wipe.refusal().isEmpty()) {
+        MsgBox(QStringLiteral("The free space cannot be wiped: ") + wipe.refusal() + QLatin1Char('.'), MsgButtons::Ok,
+               MsgIcon::Exclamation, title);
+        return;
+    }
+    if (MsgBox(wipe.questionLines().join(QLatin1Char('\r')) +
+                   QStringLiteral("\r\rWipe the free space of this volume now?"),
+               MsgButtons::YesNo, MsgIcon::Question, title) != MsgAnswer::Yes)
+        return;
+
+    m_progress.setCaption(QStringLiteral("Wiping Free Space ..."));
+    m_progress.setText(ProgressLine::TotalEntries, QStringLiteral("Volume: ") + wipe.volume().displayText());
+    m_progress.setText(ProgressLine::lblTotalBytes,
+                       QStringLiteral("Free Space to Fill: ") + GroupedNumber(wipe.freeBytes()));
+    const double started = steadySeconds();
+    double shown = -1;
+    wipe.run([this] { return run.cancelRequested(); },
+             [&](const WipeProgress& p) {
+                 const double now = steadySeconds();
+                 if (shown >= 0 && now - shown < 0.2)
+                     return;
+                 shown = now;
+                 const double fraction =
+                     p.total > 0 ? std::min(1.0, static_cast<double>(p.done) / static_cast<double>(p.total)) : 0;
+                 if (p.stage == WipeStage::Fill) {
+                     m_progress.setText(ProgressLine::ErasingData,
+                                        QStringLiteral("Filling the free space of: ") + wipe.volume().displayText());
+                     m_progress.setText(ProgressLine::lblBytesProcessed,
+                                        QStringLiteral("Bytes Written: ") + GroupedNumber(p.done));
+                     // The rate and the time left, as the terminal shows them.
+                     const QString line = progressLine(p.done, p.total, 0, -1, now - started);
+                     m_progress.setText(ProgressLine::lblFilesErased, line.mid(line.indexOf(QLatin1Char(',')) + 2));
+                 } else {
+                     m_progress.setText(ProgressLine::ErasingData,
+                                        p.stage == WipeStage::Journal
+                                            ? QStringLiteral("Rewriting the journal of: ") + wipe.volume().displayText()
+                                            : QStringLiteral("Discarding the free space of: ") +
+                                                  wipe.volume().displayText());
+                 }
+                 m_progress.setFilledWidth(static_cast<int>(std::lround(m_progress.trackWidth() * fraction)));
+                 m_progress.setText(ProgressLine::TotalComplete,
+                                    QString::number(std::lround(fraction * 100)) + QStringLiteral("% Complete "));
+                 m_progress.repaint(ProgressLine::TotalComplete);
+             });
+
+    if (wipe.cancelled()) {
+        m_progress.unload();
+        const FillReport& fill = wipe.fillReport();
+        MsgBox(fill.cancelled ? QStringLiteral("Wipe cancelled: the fill was let go at once.  ") +
+                                    byteSize(fill.bytesWritten) + QStringLiteral(" of ") +
+                                    byteSize(fill.bytesExpected) + QStringLiteral(" free had been overwritten.")
+                              : QStringLiteral("Wipe cancelled: the free space was wiped, but the journal was not yet "
+                                               "rewritten, so old copies of names may remain in it."),
+               MsgButtons::Ok, MsgIcon::Exclamation, title);
+        return;
+    }
+    if (!wipe.failure().isEmpty()) {
+        m_progress.unload();
+        MsgBox(QStringLiteral("The free space could not be wiped (") + wipe.failure() +
+                   QStringLiteral("); the fill was let go."),
+               MsgButtons::Ok, MsgIcon::Stop, title);
+        return;
+    }
+    FinishProgress(m_progress, {});
+    MsgBox(wipe.summaryLines(steadySeconds() - started).join(QLatin1Char('\r')), MsgButtons::Ok,
+           wipe.complete() ? MsgIcon::Information : MsgIcon::Exclamation, title);
+}
+
+void DeletionEngine::EraseTrash()
+{
+    RunningGuard guard(*this);
+    run.restart();
+    const QString title = QStringLiteral("Erase the Trash");
+    const QList<NativePath> folders = trashFolders ? trashFolders() : userTrashFolders();
+    const QList<NativePath> entries = trashEntries(folders);
+    if (entries.isEmpty()) {
+        MsgBox(QStringLiteral("The trash is empty."), MsgButtons::Ok, MsgIcon::Information, title);
+        return;
+    }
+    qint64 items = 0;
+    countedFiles = countedBytes = 0;
+    for (const NativePath& entry : entries) {
+        if (entry.parent().withoutSlash().fileName().bytes() == "files")
+            ++items;
+        ::nftw(entry.constData(), countEntry, 16, FTW_PHYS | FTW_MOUNT);
+    }
+    DeletionCounters& c = run.counters;
+    c.TotalFiles = countedFiles;
+    c.TotalBytes = countedBytes;
+    const QString whatGoes = QString::number(items) + (items == 1 ? QStringLiteral(" item, ") : QStringLiteral(" items, ")) +
+                             SizeText(countedBytes) + QStringLiteral(", in ") + QString::number(folders.size()) +
+                             (folders.size() == 1 ? QStringLiteral(" trash folder") : QStringLiteral(" trash folders"));
+    if (!Confirm(QStringLiteral("Erase everything in the trash now?"),
+                 QStringLiteral("Answering \"Yes\" will PERMANENTLY erase every file and folder in the trash, and the "
+                                "records of where they came from.  They cannot be got back."),
+                 whatGoes))
+        return;
+
+    m_progress.setCaption(QStringLiteral("Erasing Files ..."));
+    m_progress.setText(ProgressLine::TotalEntries, QStringLiteral("Total Files to Erase: ") + GroupedNumber(c.TotalFiles));
+    m_progress.setText(ProgressLine::lblTotalBytes, QStringLiteral("Total Bytes to Erase: ") + GroupedNumber(c.TotalBytes));
+    for (const NativePath& entry : entries) {
+        if (!m_progress.cancelVisible() || run.cancelRequested()) {
+            eraser.FinishFiles();
+            cancelSeenBetweenFiles();
+            return;
+        }
+        const EntryInfo info = statEntry(entry);
+        if (!info.exists)
+            continue;
+        if (info.isDirectory) {
+            const FolderId identity{info.device, info.inode};
+            RemoveFolderTree(entry);
+            if (run.cancelRequested())
+                return; // the tree's cancel has been answered
+            if (folderExists(entry))
+                removeFolderChecked(entry, identity);
+        } else {
+            eraser.EraseFile(entry);
+        }
+    }
+    eraser.FinishFiles();
+    eraser.FinishNames();
+    FinishProgress(m_progress, {});
+    reportLeft();
+    m_main.MenuFileRefresh_Click();
+}
+
+} // namespace dravik
