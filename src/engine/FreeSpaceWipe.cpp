@@ -104,7 +104,16 @@ FreeSpaceWipe::FreeSpaceWipe(const NativePath& named)
                QStringLiteral(": name a folder you can write to on the same volume"));
         return;
     }
-    m_journal = journalStatsOf(m_folder);
+    if (const std::optional<JournalStats> journal = journalStatsOf(m_folder)) {
+        const std::optional<qint64> exact = journalBlocksOf(m_folder);
+        m_journalBlocks = exact.value_or(journalBlocksAtMost(*journal));
+        m_journalExact = exact.has_value();
+    }
+}
+
+QString FreeSpaceWipe::journalSize(qint64 blocks) const
+{
+    return byteSize(blocks * m_blockSize) + (m_journalExact ? QString() : QStringLiteral(" at most"));
 }
 
 FreeSpaceWipe::~FreeSpaceWipe()
@@ -129,9 +138,9 @@ QStringList FreeSpaceWipe::questionLines() const
             clockTime(static_cast<qint64>(std::ceil(static_cast<double>(m_freeBytes) / pace))) +
             QLatin1Char('.'),
         fillReachOf(m_verdict.reach).text};
-    if (m_journal)
-        lines.append(QStringLiteral("Then its journal (") + byteSize(journalBlocksAtMost(*m_journal) * m_blockSize) +
-                     QStringLiteral(" at most) is rewritten, so that old copies of names in it are overwritten too."));
+    if (m_journalBlocks > 0)
+        lines.append(QStringLiteral("Then its journal (") + journalSize(m_journalBlocks) +
+                     QStringLiteral(") is rewritten, so that old copies of names in it are overwritten too."));
     if (m_reservedBytes > 0)
         lines.append(byteSize(m_reservedBytes) +
                      QStringLiteral(" kept for root are not reached; run as root to reach them."));
@@ -198,8 +207,8 @@ QStringList FreeSpaceWipe::summaryLines(double seconds) const
         summary += QStringLiteral(".  The volume never said it was full: some free space may not have been reached.");
     QStringList lines{summary};
     if (m_churn.wrapped())
-        lines.append(QStringLiteral("The journal (") + byteSize(m_churn.journalBlocks * m_blockSize) +
-                     QStringLiteral(" at most) was rewritten: its old copies of names are overwritten."));
+        lines.append(QStringLiteral("The journal (") + journalSize(m_churn.journalBlocks) +
+                     QStringLiteral(") was rewritten: its old copies of names are overwritten."));
     else if (m_churn.journalKnown)
         lines.append(QStringLiteral("Not reached: the journal could not be rewritten (") + m_churn.failedStep +
                      QStringLiteral(": ") + systemReason(m_churn.error) +

@@ -66,6 +66,7 @@ public:
 
 private:
     void refuse(const QString& reason);
+    QString journalSize(qint64 blocks) const;
 
     int m_folder = -1;
     NativePath m_volume;
@@ -75,7 +76,8 @@ private:
     qint64 m_blockSize = 4096;
     qint64 m_freeBytes = 0;
     qint64 m_reservedBytes = 0; // kept for root, when not root
-    std::optional<JournalStats> m_journal;
+    qint64 m_journalBlocks = 0; // 0: no journal the kernel tells about
+    bool m_journalExact = false; // read from the device, not bounded
     FillReport m_fill;
     ChurnReport m_churn;
     std::optional<TrimResult> m_trim;

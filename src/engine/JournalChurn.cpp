@@ -16,10 +16,11 @@ namespace dravik {
 
 namespace {
 
-// Entries made, renamed and removed per round, each step committed on its own.  Long names fill
-// folder blocks, so each round logs dozens of blocks.
-constexpr int EntriesPerRound = 128;
-constexpr int NameLength = 200;
+// Each round makes this many empty folders and commits: every new folder brings a block of its
+// own, an inode and an entry, so a round logs about one block per folder for one cheap system
+// call.  (Renames in a large folder log a third as much for the time, links and files less.)
+constexpr int FoldersPerRound = 2000;
+constexpr int NameLength = 16;
 // Rounds without a block logged before the churn gives up: the journal does not move.
 constexpr int RoundsWithoutProgress = 20;
 
@@ -42,7 +43,7 @@ public:
         if (!start)
             return m_report;
         m_report.journalKnown = true;
-        m_report.journalBlocks = journalBlocksAtMost(*start);
+        m_report.journalBlocks = journalBlocksOf(m_options.folderFd).value_or(journalBlocksAtMost(*start));
         const QByteArray name = ".dravik-journal-" + randomName().left(12);
         if (::mkdirat(m_options.folderFd, name.constData(), 0700) != 0)
             return failed("make its private folder", errno);
@@ -51,6 +52,7 @@ public:
             failed("open its private folder", errno);
         } else {
             rounds(*start);
+            removeNames();
             ::close(m_folder);
         }
         if (::unlinkat(m_options.folderFd, name.constData(), AT_REMOVEDIR) != 0)
@@ -107,44 +109,39 @@ private:
         }
     }
 
+    void removeNames()
+    {
+        for (const QByteArray& name : m_names)
+            if (::unlinkat(m_folder, name.constData(), AT_REMOVEDIR) != 0)
+                failed("remove a folder", errno);
+        m_report.changes += static_cast<qint64>(m_names.size());
+        m_names.clear();
+        commit();
+    }
+
     bool round()
     {
-        std::vector<QByteArray> names;
-        names.reserve(EntriesPerRound);
-        for (int i = 0; i < EntriesPerRound; ++i) {
+        for (int i = 0; i < FoldersPerRound; ++i) {
             const QByteArray name = randomName();
-            const int fd = ::openat(m_folder, name.constData(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0600);
-            if (fd < 0) {
-                if (errno == EEXIST)
-                    continue;
-                failed("make an entry", errno);
-                break;
+            if (::mkdirat(m_folder, name.constData(), 0700) == 0) {
+                m_names.push_back(name);
+                ++m_report.changes;
+            } else if (errno == ENOSPC || errno == EDQUOT || errno == EMLINK) {
+                // No inode or block left for more: the ones made go, and the making starts over.
+                removeNames();
+                return m_report.error == 0;
+            } else if (errno != EEXIST) {
+                failed("make a folder", errno);
+                return false;
             }
-            ::close(fd);
-            names.push_back(name);
         }
-        bool ok = m_report.error == 0 && commit();
-        for (QByteArray& name : names) {
-            if (!ok)
-                break;
-            const QByteArray renamed = randomName();
-            if (::renameat2(m_folder, name.constData(), m_folder, renamed.constData(), RENAME_NOREPLACE) == 0)
-                name = renamed;
-            else if (errno != EEXIST)
-                ok = failed("rename an entry", errno).error == 0;
-        }
-        ok = ok && commit();
-        // Whatever happened, nothing of ours stays behind.
-        for (const QByteArray& name : names)
-            if (::unlinkat(m_folder, name.constData(), 0) != 0)
-                failed("remove an entry", errno);
-        m_report.changes += 3 * static_cast<qint64>(names.size());
-        return commit() && ok && m_report.error == 0;
+        return commit();
     }
 
     const ChurnOptions& m_options;
     ChurnReport m_report;
     int m_folder = -1;
+    std::vector<QByteArray> m_names;
 };
 
 } // namespace
@@ -165,6 +162,41 @@ std::optional<JournalStats> parseJournalInfo(const QByteArray& text)
     const QRegularExpressionMatch l = logged.match(t);
     s.loggedBlocksPerTransaction = l.hasMatch() ? l.captured(1).toLongLong() : 0;
     return s;
+}
+
+std::optional<qint64> parseExtJournalBlocks(const QByteArray& superblock)
+{
+    // The ext2/3/4 superblock: its magic, the block size, and a copy of the journal inode's
+    // size kept in s_jnl_blocks when s_jnl_backup_type says so.
+    const auto u32 = [&](int at) {
+        return static_cast<quint32>(static_cast<quint8>(superblock[at])) |
+               static_cast<quint32>(static_cast<quint8>(superblock[at + 1])) << 8 |
+               static_cast<quint32>(static_cast<quint8>(superblock[at + 2])) << 16 |
+               static_cast<quint32>(static_cast<quint8>(superblock[at + 3])) << 24;
+    };
+    if (superblock.size() < 0x150 || static_cast<quint8>(superblock[0x38]) != 0x53 ||
+        static_cast<quint8>(superblock[0x39]) != 0xEF || static_cast<quint8>(superblock[0xFD]) != 1)
+        return std::nullopt;
+    const quint32 logBlock = u32(0x18);
+    if (logBlock > 6)
+        return std::nullopt;
+    const qint64 blockSize = qint64(1024) << logBlock;
+    const qint64 bytes = static_cast<qint64>(u32(0x10C + 15 * 4)) << 32 | u32(0x10C + 16 * 4);
+    if (bytes <= 0)
+        return std::nullopt;
+    return bytes / blockSize;
+}
+
+std::optional<qint64> journalBlocksOf(int folderFd)
+{
+    const QByteArray device = blockDeviceNameOf(folderFd);
+    if (device.isEmpty())
+        return std::nullopt;
+    // Only root may read the device; anyone else takes the bound from the kernel's figures.
+    QFile disk(QStringLiteral("/dev/%1").arg(QString::fromLocal8Bit(device)));
+    if (!disk.open(QIODevice::ReadOnly) || !disk.seek(1024))
+        return std::nullopt;
+    return parseExtJournalBlocks(disk.read(1024));
 }
 
 std::optional<JournalStats> journalStatsOf(int folderFd)

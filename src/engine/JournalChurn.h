@@ -2,7 +2,7 @@
 // A file system's journal keeps copies of the metadata blocks it wrote last, folder blocks with
 // the names of deleted files among them, long after the files are gone.  A journal is a ring: once
 // enough new blocks have gone through it, every old copy is overwritten.  This drives small,
-// committed metadata changes (entries made, renamed and removed in a private folder of its own)
+// committed metadata changes (empty folders made, then removed, in a private folder of its own)
 // through the journal of a volume until it has wrapped at least once.
 #include "platform/NativePath.h"
 
@@ -33,9 +33,15 @@ inline qint64 journalBlocksAtMost(const JournalStats& s)
     return 4 * s.maxTransactionBlocks;
 }
 
+// The journal's size in blocks from an ext2/3/4 superblock (the 1,024 bytes at offset 1,024 of
+// the device); none when it is no such superblock or keeps no copy of the journal's size.
+std::optional<qint64> parseExtJournalBlocks(const QByteArray& superblock);
+// The same read from the device under the open folder (root only); none otherwise.
+std::optional<qint64> journalBlocksOf(int folderFd);
+
 struct ChurnReport {
     bool journalKnown = false;   // the volume has a journal the kernel tells about
-    qint64 journalBlocks = 0;    // its size, at most
+    qint64 journalBlocks = 0;    // its size (read from the device as root), or at most that
     qint64 loggedBlocks = 0;     // blocks logged while the churn ran, at least
     qint64 changes = 0;          // entries made, renamed and removed
     bool cancelled = false;

@@ -66,6 +66,12 @@ refused "an unknown option" "$erase" "$tmp/folder" "${tiny[@]}" --fast
 refused "a folder that does not exist" "$erase" "$tmp/missing" "${tiny[@]}"
 refused "two folders" "$erase" "$tmp/folder" "$tmp/folder" "${tiny[@]}"
 
+wipe=(bash "$source_dir/bench/bench_wipe.sh" --dravik "$build/dravik")
+refused "a wipe image too small to fill" "${wipe[@]}" --size-mib 8 "$tmp/folder"
+refused "a wipe of no rounds" "${wipe[@]}" --rounds 0 "$tmp/folder"
+refused "a wipe in a folder that does not exist" "${wipe[@]}" --size-mib 64 "$tmp/missing"
+refused "a wipe option it does not know" "${wipe[@]}" --fast "$tmp/folder"
+
 # The image runner refuses before it makes or mounts anything; should it not, the last word keeps
 # the runner it calls from starting any benchmark.
 image=(bash "$source_dir/bench/on_ext4_image.sh" --parent "$tmp/folder")

@@ -160,8 +160,11 @@ TEST_F(FillImage, TheJournalsCopiesOfNamesAreOverwritten)
     EXPECT_EQ(churn.error, 0) << churn.failedStep.toStdString();
     ASSERT_TRUE(churn.journalKnown) << "the kernel tells nothing of this volume's journal";
     EXPECT_TRUE(churn.wrapped()) << churn.loggedBlocks << " of " << churn.journalBlocks;
-    // The image's journal is 8 MiB of 1 KiB blocks (mkfs's choice for a small volume): the bound is
-    // no less, and at most a third more (kernels keep a transaction to a third or a quarter of it).
+    // The image's journal is 8 MiB of 1 KiB blocks (mkfs's choice for a small volume): read from the
+    // superblock as root; otherwise a bound no less and at most a third more (kernels keep a
+    // transaction to a third or a quarter of it).
+    if (::geteuid() == 0)
+        EXPECT_EQ(churn.journalBlocks, 8192);
     EXPECT_GE(churn.journalBlocks, 8192);
     EXPECT_LE(churn.journalBlocks, 8192 * 4 / 3 + 4);
     EXPECT_EQ(QDir(QString::fromLocal8Bit(mountPoint.constData())).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
