@@ -632,14 +632,14 @@ QList<NativePath> listSubfolderNames(const NativePath& folder, bool includeHidde
     return out;
 }
 
-bool folderHasNormalFile(const NativePath& folder)
+bool folderHoldsFile(const NativePath& folder)
 {
     bool found = false;
-    readFolder(folder.withSlash(), [&](int dfd, const char* name, unsigned char) {
-        if (found || name[0] == '.')
+    readFolder(folder.withSlash(), [&](int dfd, const char* name, unsigned char type) {
+        if (found || type == DT_DIR)
             return;
         struct stat st {};
-        if (::fstatat(dfd, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) && st.st_nlink <= 1)
+        if (type != DT_UNKNOWN || (::fstatat(dfd, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode)))
             found = true;
     });
     return found;
