@@ -48,7 +48,30 @@ bool isMountRoot(const struct statx& st)
     return (st.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) && (st.stx_attributes & STATX_ATTR_MOUNT_ROOT);
 }
 
-EntryInfo infoFrom(const struct statx& st, const NativePath& path)
+// ReadOnly: the owner has taken the write bit away, the file is immutable or append-only, or the
+// user running Dravik may not write it: the system's own check for the effective user, so a file
+// of another owner, a group's or others' bits, an ACL and a read-only mount count (for root it
+// answers "writable" nearly always, which is the truth for root).
+bool readOnlyFor(int dirfd, const char* name, const struct statx& st)
+{
+    const bool protectedFlags = (st.stx_attributes_mask & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND)) &&
+                                (st.stx_attributes & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND));
+    if (!(st.stx_mode & S_IWUSR) || protectedFlags)
+        return true;
+    // A link's own permission bits are never used: what it is, not what it points to, is listed.
+    if (S_ISLNK(st.stx_mode))
+        return false;
+    if (::faccessat(dirfd, name, W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) == 0)
+        return false;
+    const int error = errno;
+    if (error == EACCES || error == EPERM || error == EROFS || error == ETXTBSY)
+        return true;
+    // Gone meanwhile, or the check itself failed: the bits read above stand.
+    qCDebug(lcWalk).noquote() << "access check:" << NativePath(name).quotedText() << "failed:" << systemReason(error);
+    return false;
+}
+
+EntryInfo infoFrom(const struct statx& st, int dirfd, const char* name, const NativePath& path)
 {
     EntryInfo info;
     info.exists = true;
@@ -66,9 +89,7 @@ EntryInfo infoFrom(const struct statx& st, const NativePath& path)
     info.links = st.stx_nlink;
     info.mountRoot = (st.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) && (st.stx_attributes & STATX_ATTR_MOUNT_ROOT);
     int attrs = 0;
-    const bool protectedFlags = (st.stx_attributes_mask & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND)) &&
-                                (st.stx_attributes & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND));
-    if (!(st.stx_mode & S_IWUSR) || protectedFlags)
+    if (readOnlyFor(dirfd, name, st))
         attrs |= AttrReadOnly;
     if (nameIsHidden(path))
         attrs |= AttrHidden;
@@ -289,7 +310,7 @@ EntryInfo statEntryAt(int dirfd, const QByteArray& name)
     struct statx st {};
     if (name.isEmpty() || !statxNoFollow(dirfd, name.constData(), &st))
         return {};
-    return infoFrom(st, NativePath(name));
+    return infoFrom(st, dirfd, name.constData(), NativePath(name));
 }
 
 EntryInfo statEntry(const NativePath& path)
@@ -297,7 +318,7 @@ EntryInfo statEntry(const NativePath& path)
     struct statx st {};
     if (path.isEmpty() || !statxNoFollow(AT_FDCWD, path.constData(), &st))
         return {};
-    return infoFrom(st, path);
+    return infoFrom(st, AT_FDCWD, path.constData(), path);
 }
 
 bool readAttributes(const NativePath& path, int* attributes)
@@ -385,7 +406,7 @@ FolderListing listFolderAt(const FolderHandle& folder)
 
 namespace {
 
-FileStatus fileStatusFrom(const struct statx& st, const char* name)
+FileStatus fileStatusFrom(const struct statx& st, int dirfd, const char* name)
 {
     FileStatus s;
     s.exists = true;
@@ -395,9 +416,7 @@ FileStatus fileStatusFrom(const struct statx& st, const char* name)
     if (st.stx_mask & STATX_INO)
         s.inode = static_cast<quint64>(st.stx_ino);
     int attrs = 0;
-    const bool protectedFlags = (st.stx_attributes_mask & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND)) &&
-                                (st.stx_attributes & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND));
-    if (!(st.stx_mode & S_IWUSR) || protectedFlags)
+    if (readOnlyFor(dirfd, name, st))
         attrs |= AttrReadOnly;
     if (name[0] == '.' && !(name[1] == 0 || (name[1] == '.' && name[2] == 0)))
         attrs |= AttrHidden;
@@ -430,7 +449,7 @@ FileStatus fileStatusAt(int dirfd, const char* name)
     struct statx st {};
     if (!name || !*name || !statxForList(dirfd, name, &st))
         return {};
-    return fileStatusFrom(st, name);
+    return fileStatusFrom(st, dirfd, name);
 }
 
 namespace {
