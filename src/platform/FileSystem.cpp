@@ -33,7 +33,7 @@ namespace {
 
 bool statxNoFollow(int dirfd, const char* path, struct statx* st)
 {
-    const unsigned mask = STATX_TYPE | STATX_MODE | STATX_NLINK | STATX_INO | STATX_SIZE | STATX_MTIME;
+    const unsigned mask = STATX_TYPE | STATX_MODE | STATX_UID | STATX_NLINK | STATX_INO | STATX_SIZE | STATX_MTIME;
     return ::statx(dirfd, path, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, mask, st) == 0;
 }
 
@@ -49,9 +49,9 @@ bool isMountRoot(const struct statx& st)
 }
 
 // ReadOnly: the owner has taken the write bit away, the file is immutable or append-only, or the
-// user running Dravik may not write it: the system's own check for the effective user, so a file
-// of another owner, a group's or others' bits, an ACL and a read-only mount count (for root it
-// answers "writable" nearly always, which is the truth for root).
+// file is another user's and the user running Dravik may not write it: the system's own check
+// for the effective user, so the group's and others' bits, an ACL and a read-only mount count
+// (for root it answers "writable" nearly always, which is the truth for root).
 bool readOnlyFor(int dirfd, const char* name, const struct statx& st)
 {
     const bool protectedFlags = (st.stx_attributes_mask & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND)) &&
@@ -60,6 +60,10 @@ bool readOnlyFor(int dirfd, const char* name, const struct statx& st)
         return true;
     // A link's own permission bits are never used: what it is, not what it points to, is listed.
     if (S_ISLNK(st.stx_mode))
+        return false;
+    // For the owner the system decides by the owner's bits (an ACL keeps them as its owner entry),
+    // so the check, one more call per file of a folder of 100,000, is spared for one's own files.
+    if ((st.stx_mask & STATX_UID) && st.stx_uid == ::geteuid())
         return false;
     if (::faccessat(dirfd, name, W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) == 0)
         return false;
@@ -428,11 +432,11 @@ FileStatus fileStatusFrom(const struct statx& st, int dirfd, const char* name)
     return s;
 }
 
-// What the list shows (type, mode, link count, length and time) and the inode, by which a marked
-// file is known again when it is erased (no owner).
+// What the list shows (type, mode, link count, length and time), the owner (whether the user may
+// write it) and the inode, by which a marked file is known again when it is erased.
 bool statxForList(int dirfd, const char* name, struct statx* st)
 {
-    constexpr unsigned Mask = STATX_TYPE | STATX_MODE | STATX_NLINK | STATX_SIZE | STATX_MTIME | STATX_INO;
+    constexpr unsigned Mask = STATX_TYPE | STATX_MODE | STATX_UID | STATX_NLINK | STATX_SIZE | STATX_MTIME | STATX_INO;
     return ::statx(dirfd, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, Mask, st) == 0;
 }
 
