@@ -9,8 +9,8 @@
 #include "startup/StartupValues.h"
 #include "test_eraser_kit.h"
 
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -455,13 +455,11 @@ INSTANTIATE_TEST_SUITE_P(
         LeftBesideRow{"Nothing", [](const TempFolder&) {}, true},
         LeftBesideRow{"AHiddenFolder", [](const TempFolder& d) { d.mkdir("sub/.cache"); }, true},
         LeftBesideRow{"AHiddenFile", [](const TempFolder& d) { d.write("sub/.secret", "s"); }, false},
-        LeftBesideRow{"ALink", [](const TempFolder& d) { ::symlink("plain", d.file("sub/.link").constData()); },
-                      false},
-        LeftBesideRow{"ASecondNameOfAFileElsewhere",
-                      [](const TempFolder& d) {
-                          ::link(d.file("keep").constData(), d.file("sub/other-name").constData());
-                      },
-                      false},
+        LeftBesideRow{"ALink", [](const TempFolder& d) { ::symlink("plain", d.file("sub/.link").constData()); }, false},
+        LeftBesideRow{
+            "ASecondNameOfAFileElsewhere",
+            [](const TempFolder& d) { ::link(d.file("keep").constData(), d.file("sub/other-name").constData()); },
+            false},
         LeftBesideRow{"AVisibleSubfolder", [](const TempFolder& d) { d.mkdir("sub/inner"); }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -689,10 +689,10 @@ const QString FilesWarning = QStringLiteral("Answering \"Yes\" will PERMANENTLY 
 struct NothingMarkedCase {
     const char* name;
     std::function<void(const TempFolder& temp, const TempFolder& outside)> build; // under "p/f/"
-    QString label1;                                                              // before "\r\r" and the path
+    QString label1;                                                               // before "\r\r" and the path
     QString label2;
     bool offersParent; // the folder went by empty-folder removal, which then offers its parent
-    bool special = false; // the special-files warning comes first (answered Yes)
+    bool special = false;  // the special-files warning comes first (answered Yes)
     QStringList left = {}; // what the end list names, as paths below the temporary folder
 };
 
@@ -747,74 +747,70 @@ TEST_P(NothingMarked, AsksTheRowsQuestionAndActsOnTheAnswer)
     EXPECT_EQ(TempFolder::read(temp.file("beside")), QByteArray("a file beside the folder's parent"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FolderDeletion, NothingMarked,
-    testing::Combine(
-        testing::Values(
-            NothingMarkedCase{"Empty", [](const TempFolder&, const TempFolder&) {}, EmptyQuestion, EmptyWarning,
-                              true},
-            NothingMarkedCase{"OnlySubfolders",
-                              [](const TempFolder& t, const TempFolder&) { t.write("p/f/s/inner", "i"); },
-                              QStringLiteral("Delete the following folder and all the subfolders beneath it?"),
-                              TreeWarning, false},
-            NothingMarkedCase{"FilesAndSubfolders",
-                              [](const TempFolder& t, const TempFolder&) {
-                                  t.write("p/f/own", "o");
-                                  t.write("p/f/s/inner", "i");
-                              },
-                              QStringLiteral("No files selected.  Delete the following folder and all the "
-                                             "subfolders beneath it?"),
-                              TreeWarning, false},
-            NothingMarkedCase{"OnlyFiles",
-                              [](const TempFolder& t, const TempFolder&) {
-                                  t.write("p/f/one", "1");
-                                  t.write("p/f/two", "22");
-                              },
-                              FilesQuestion, FilesWarning, false},
-            // A hidden file is a file: the folder is erased as with a plain file beside it.
-            NothingMarkedCase{"OnlyHiddenFiles",
-                              [](const TempFolder& t, const TempFolder&) {
-                                  t.write("p/f/.secret", "secret");
-                                  t.write("p/f/.env", "TOKEN=1");
-                              },
-                              FilesQuestion, FilesWarning, false, true},
-            NothingMarkedCase{"HiddenFilesBesideAPlainFile",
-                              [](const TempFolder& t, const TempFolder&) {
-                                  t.write("p/f/.secret", "secret");
-                                  t.write("p/f/plain", "plain");
-                              },
-                              FilesQuestion, FilesWarning, false, true},
-            NothingMarkedCase{"OnlyHiddenFilesAndAHiddenFolder",
-                              [](const TempFolder& t, const TempFolder&) {
-                                  t.write("p/f/.secret", "secret");
-                                  t.write("p/f/.cache/inner", "inner");
-                              },
-                              FilesQuestion, FilesWarning, false, true},
-            // Every name of a file lies in the folder: its data goes, once, with the folder.
-            NothingMarkedCase{"OnlyTwoNamesOfOneFile",
-                              [](const TempFolder& t, const TempFolder&) {
-                                  t.write("p/f/one", "both names");
-                                  ASSERT_EQ(::link(t.file("p/f/one").constData(), t.file("p/f/.two").constData()), 0);
-                              },
-                              FilesQuestion, FilesWarning, false, true},
-            // A name of a file that has another name outside: only the name goes, the data stays
-            // with the other name (the fixture checks outside), and the end list says so.
-            NothingMarkedCase{"OnlyANameWhoseDataIsShared",
-                              [](const TempFolder& t, const TempFolder& o) {
-                                  ASSERT_EQ(::link(o.file("loose.txt").constData(), t.file("p/f/.shared").constData()),
-                                            0);
-                              },
-                              FilesQuestion, FilesWarning, false, true, QStringList{"p/f/.shared"}},
-            NothingMarkedCase{"OnlyALink",
-                              [](const TempFolder& t, const TempFolder& o) {
-                                  ASSERT_EQ(::symlink(o.file("loose.txt").constData(), t.file("p/f/.link").constData()),
-                                            0);
-                              },
-                              FilesQuestion, FilesWarning, false, true}),
-        testing::Bool()),
-    [](const testing::TestParamInfo<std::tuple<NothingMarkedCase, bool>>& info) {
-        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "Yes" : "No");
-    });
+const NothingMarkedCase NothingMarkedCases[] = {
+    NothingMarkedCase{"Empty", [](const TempFolder&, const TempFolder&) {}, EmptyQuestion, EmptyWarning, true},
+    NothingMarkedCase{"OnlySubfolders", [](const TempFolder& t, const TempFolder&) { t.write("p/f/s/inner", "i"); },
+                      QStringLiteral("Delete the following folder and all the subfolders beneath it?"), TreeWarning,
+                      false},
+    NothingMarkedCase{"FilesAndSubfolders",
+                      [](const TempFolder& t, const TempFolder&) {
+                          t.write("p/f/own", "o");
+                          t.write("p/f/s/inner", "i");
+                      },
+                      QStringLiteral("No files selected.  Delete the following folder and all the "
+                                     "subfolders beneath it?"),
+                      TreeWarning, false},
+    NothingMarkedCase{"OnlyFiles",
+                      [](const TempFolder& t, const TempFolder&) {
+                          t.write("p/f/one", "1");
+                          t.write("p/f/two", "22");
+                      },
+                      FilesQuestion, FilesWarning, false},
+    // A hidden file is a file: the folder is erased as with a plain file beside it.
+    NothingMarkedCase{"OnlyHiddenFiles",
+                      [](const TempFolder& t, const TempFolder&) {
+                          t.write("p/f/.secret", "secret");
+                          t.write("p/f/.env", "TOKEN=1");
+                      },
+                      FilesQuestion, FilesWarning, false, true},
+    NothingMarkedCase{"HiddenFilesBesideAPlainFile",
+                      [](const TempFolder& t, const TempFolder&) {
+                          t.write("p/f/.secret", "secret");
+                          t.write("p/f/plain", "plain");
+                      },
+                      FilesQuestion, FilesWarning, false, true},
+    NothingMarkedCase{"OnlyHiddenFilesAndAHiddenFolder",
+                      [](const TempFolder& t, const TempFolder&) {
+                          t.write("p/f/.secret", "secret");
+                          t.write("p/f/.cache/inner", "inner");
+                      },
+                      FilesQuestion, FilesWarning, false, true},
+    // Every name of a file lies in the folder: its data goes, once, with the folder.
+    NothingMarkedCase{"OnlyTwoNamesOfOneFile",
+                      [](const TempFolder& t, const TempFolder&) {
+                          t.write("p/f/one", "both names");
+                          ASSERT_EQ(::link(t.file("p/f/one").constData(), t.file("p/f/.two").constData()), 0);
+                      },
+                      FilesQuestion, FilesWarning, false, true},
+    // A name of a file that has another name outside: only the name goes, the data stays
+    // with the other name (the fixture checks outside), and the end list says so.
+    NothingMarkedCase{"OnlyANameWhoseDataIsShared",
+                      [](const TempFolder& t, const TempFolder& o) {
+                          ASSERT_EQ(::link(o.file("loose.txt").constData(), t.file("p/f/.shared").constData()), 0);
+                      },
+                      FilesQuestion, FilesWarning, false, true, QStringList{"p/f/.shared"}},
+    NothingMarkedCase{"OnlyALink",
+                      [](const TempFolder& t, const TempFolder& o) {
+                          ASSERT_EQ(::symlink(o.file("loose.txt").constData(), t.file("p/f/.link").constData()), 0);
+                      },
+                      FilesQuestion, FilesWarning, false, true}};
+
+INSTANTIATE_TEST_SUITE_P(FolderDeletion, NothingMarked,
+                         testing::Combine(testing::ValuesIn(NothingMarkedCases), testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<NothingMarkedCase, bool>>& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "Yes" : "No");
+                         });
 
 TEST_F(FolderDeletion, DeleteAllOnAnEmptyListIsNothingMarked)
 {

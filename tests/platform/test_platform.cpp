@@ -404,11 +404,10 @@ INSTANTIATE_TEST_SUITE_P(
                           ASSERT_EQ(::symlink(e.path().constData(), d.file("f/link").constData()), 0);
                       },
                       true},
-        HoldsFileCase{"AFifo",
-                      [](const TempFolder& d, const TempFolder&) {
-                          ASSERT_EQ(::mkfifo(d.file("f/.fifo").constData(), 0600), 0);
-                      },
-                      true}),
+        HoldsFileCase{
+            "AFifo",
+            [](const TempFolder& d, const TempFolder&) { ASSERT_EQ(::mkfifo(d.file("f/.fifo").constData(), 0600), 0); },
+            true}),
     [](const ::testing::TestParamInfo<HoldsFileCase>& info) { return std::string(info.param.name); });
 
 TEST(Paths, Parts)

@@ -80,8 +80,8 @@ QTextOption TabStopDelegate::lineOption(const QFont& font, const ListColumns& co
     QTextOption to(Qt::AlignLeft | Qt::AlignVCenter);
     to.setWrapMode(QTextOption::NoWrap);
     to.setTabStopDistance(tabStopDistance(font));
-    to.setTabs({QTextOption::Tab(columns.size, QTextOption::LeftTab),
-                QTextOption::Tab(columns.name, QTextOption::LeftTab)});
+    to.setTabs(
+        {QTextOption::Tab(columns.size, QTextOption::LeftTab), QTextOption::Tab(columns.name, QTextOption::LeftTab)});
     return to;
 }
 

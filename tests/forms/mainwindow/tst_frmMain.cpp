@@ -637,8 +637,9 @@ private slots:
         const Columns c = columnsOf(list, line);
         const Columns beside = columnsOf(list, list.entryText(1));
         const qreal twoBlanks = 2 * QFontMetricsF(list.font()).horizontalAdvance(QLatin1Char(' '));
-        QVERIFY2(c.sizeEnd + twoBlanks <= c.nameStart + 0.01,
-                 qPrintable(QStringLiteral("the size ends at %1, the name begins at %2").arg(c.sizeEnd).arg(c.nameStart)));
+        QVERIFY2(
+            c.sizeEnd + twoBlanks <= c.nameStart + 0.01,
+            qPrintable(QStringLiteral("the size ends at %1, the name begins at %2").arg(c.sizeEnd).arg(c.nameStart)));
         QCOMPARE(beside.nameStart, c.nameStart);
         QCOMPARE(c.sizeStart, small.sizeStart);
         if (sameColumns) {
