@@ -338,6 +338,8 @@ public:
         sortRows();
         if (l.m_order == SortOrder::ByName)
             l.m_legend = std::any_of(l.m_rows.begin(), l.m_rows.end(), [](const auto& r) { return r.attributes; });
+        for (const FileListing::Row& r : l.m_rows)
+            l.m_largest = std::max(l.m_largest, r.length);
         l.m_rows.shrink_to_fit();
         l.m_names.shrink_to_fit();
         return m_listing;
@@ -623,6 +625,44 @@ FileListResult buildFileList(const NativePath& folder, const QList<NativePath>& 
     return result;
 }
 
+ListColumns listColumns(const LineAdvances& advances, qint64 largestLength)
+{
+    const auto width = [&](const char* text) {
+        qreal w = 0;
+        for (const char* p = text; *p; ++p)
+            w += advances.latin1[static_cast<unsigned char>(*p)];
+        return w;
+    };
+    qreal digit = 0;
+    for (char c = '0'; c <= '9'; ++c)
+        digit = std::max(digit, advances.latin1[static_cast<unsigned char>(c)]);
+    const qreal blank = advances.latin1[' '];
+    // "mm/dd/yyyy  hh:mm PM" and its five blanks with the widest digits, or the text of an
+    // unknown time.
+    const qreal date = std::max(12 * digit + width("//:") + 8 * blank + std::max(width("A"), width("P")) + width("M"),
+                                width(finishDateTimeText(QString()).toLatin1().constData()));
+    const qreal tab = std::max<qreal>(advances.tabStop, 1);
+    ListColumns c;
+    c.size = (std::floor(date / tab) + 1) * tab;
+    // Every length below 10 GB, and any up to the largest: its whole megabytes take as many
+    // digits as the largest has.
+    constexpr qint64 AlwaysFits = 9999999999;
+    const qint64 megabytes = std::max(largestLength, AlwaysFits) / 1000000;
+    const int megabyteDigits = static_cast<int>(QByteArray::number(megabytes).size());
+    const qreal size = std::max({6 * digit, 4 * digit + width("K"), megabyteDigits * digit + width("MB")});
+    c.name = c.size + size + 2 * blank;
+    return c;
+}
+
+qreal nextTabStop(const LineAdvances& advances, qreal x)
+{
+    for (qreal stop : {advances.columns.size, advances.columns.name})
+        if (stop > x)
+            return stop;
+    const qreal tab = std::max<qreal>(advances.tabStop, 1);
+    return (std::floor(x / tab) + 1) * tab;
+}
+
 WidestRows widestRows(const FileListing& listing, const LineAdvances& advances, size_t count)
 {
     WidestRows out;
@@ -640,7 +680,7 @@ WidestRows widestRows(const FileListing& listing, const LineAdvances& advances, 
         for (const QChar ch : std::as_const(line)) {
             const char16_t c = ch.unicode();
             if (c == u'\t')
-                x = (std::floor(x / advances.tabStop) + 1) * advances.tabStop; // on to the next stop
+                x = nextTabStop(advances, x);
             else if (c < 256)
                 x += advances.latin1[c];
             else if (!ch.isLowSurrogate())

@@ -116,6 +116,7 @@ public:
     bool readable() const { return m_readable; } // the folder could be read
     bool complete() const { return m_complete; } // false: abandoned half-way, rows dropped
     bool legend() const { return m_legend; }     // a tag with letters shows (name order only)
+    qint64 largestLength() const { return m_largest; } // of the files listed, 0 when none
 
     // The file's real name (native bytes), by which it is found again.
     NativePath name(int row) const;
@@ -162,17 +163,36 @@ private:
     bool m_readable = true;
     bool m_complete = true;
     bool m_legend = false;
+    qint64 m_largest = 0;
     std::vector<Row> m_rows;
     std::vector<char> m_names;
 };
 
+// Where a line's size and name begin, in pixels from its start: the two tabs of a line go to
+// these stops (further tabs, as in a name holding one, to the evenly spaced ones).
+struct ListColumns {
+    qreal size = 0;
+    qreal name = 0;
+};
+
 // The widths a font gives the characters of a line, for estimating the widest line without
-// laying each one out: the 256 Latin-1 characters, a guess for any other, the tab stop.
+// laying each one out: the 256 Latin-1 characters, a guess for any other, the tab stop, and
+// the stops of the listing's two columns.
 struct LineAdvances {
     qreal latin1[256] = {};
     qreal other = 0;
     qreal tabStop = 64;
+    ListColumns columns;
 };
+
+// The columns for a listing whose largest file has the given length.  The size column begins
+// at the first tab stop after the widest date-time text and is as wide as the widest size text
+// of any length up to the largest, and never narrower than for the lengths below 10 GB, so the
+// columns stay put from one folder to the next; the name column begins two blanks after it.
+ListColumns listColumns(const LineAdvances& advances, qint64 largestLength);
+
+// Where a tab at x goes: the first column stop after x, else the next evenly spaced stop.
+qreal nextTabStop(const LineAdvances& advances, qreal x);
 // The rows whose lines are widest by estimate (at most count of them, widest first) and the
 // estimate of the widest row left out (0 when none is).
 struct WidestRows {

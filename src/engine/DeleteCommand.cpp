@@ -13,24 +13,12 @@ namespace dravik {
 namespace {
 const QString CR = QStringLiteral("\r");
 
-// A plain file for the folder questions.  Besides the normal files, a file whose every name lies
-// in the folder is one: its data is no one else's, and the folder is not empty while it is there.
+// A file for the folder questions: any entry that is not a folder, hidden or not, whatever its
+// kind or number of links.  The folder erase takes each of them (a name whose data is shared
+// with names elsewhere goes as a name only), and the folder is not empty while one is there.
 bool holdsFileToErase(const NativePath& folder)
 {
-    if (folderHasNormalFile(folder))
-        return true;
-    const FolderHandle dir = openFolderNoFollow(folder);
-    if (!dir.isOpen())
-        return false;
-    QHash<QPair<quint64, quint64>, quint64> names;
-    for (const NativePath& name : listFileNames(folder)) {
-        const EntryInfo info = statEntryAt(dir.fd(), name.bytes());
-        if (!info.isRegular || info.links <= 1 || info.mountRoot || (info.attributes & AttrHidden))
-            continue;
-        if (++names[{info.device, info.inode}] >= info.links)
-            return true;
-    }
-    return false;
+    return folderHoldsFile(folder);
 }
 } // namespace
 

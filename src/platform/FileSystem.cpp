@@ -33,7 +33,7 @@ namespace {
 
 bool statxNoFollow(int dirfd, const char* path, struct statx* st)
 {
-    const unsigned mask = STATX_TYPE | STATX_MODE | STATX_NLINK | STATX_INO | STATX_SIZE | STATX_MTIME;
+    const unsigned mask = STATX_TYPE | STATX_MODE | STATX_UID | STATX_NLINK | STATX_INO | STATX_SIZE | STATX_MTIME;
     return ::statx(dirfd, path, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, mask, st) == 0;
 }
 
@@ -48,7 +48,34 @@ bool isMountRoot(const struct statx& st)
     return (st.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) && (st.stx_attributes & STATX_ATTR_MOUNT_ROOT);
 }
 
-EntryInfo infoFrom(const struct statx& st, const NativePath& path)
+// ReadOnly: the owner has taken the write bit away, the file is immutable or append-only, or the
+// file is another user's and the user running Dravik may not write it: the system's own check
+// for the effective user, so the group's and others' bits, an ACL and a read-only mount count
+// (for root it answers "writable" nearly always, which is the truth for root).
+bool readOnlyFor(int dirfd, const char* name, const struct statx& st)
+{
+    const bool protectedFlags = (st.stx_attributes_mask & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND)) &&
+                                (st.stx_attributes & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND));
+    if (!(st.stx_mode & S_IWUSR) || protectedFlags)
+        return true;
+    // A link's own permission bits are never used: what it is, not what it points to, is listed.
+    if (S_ISLNK(st.stx_mode))
+        return false;
+    // For the owner the system decides by the owner's bits (an ACL keeps them as its owner entry),
+    // so the check, one more call per file of a folder of 100,000, is spared for one's own files.
+    if ((st.stx_mask & STATX_UID) && st.stx_uid == ::geteuid())
+        return false;
+    if (::faccessat(dirfd, name, W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) == 0)
+        return false;
+    const int error = errno;
+    if (error == EACCES || error == EPERM || error == EROFS || error == ETXTBSY)
+        return true;
+    // Gone meanwhile, or the check itself failed: the bits read above stand.
+    qCDebug(lcWalk).noquote() << "access check:" << NativePath(name).quotedText() << "failed:" << systemReason(error);
+    return false;
+}
+
+EntryInfo infoFrom(const struct statx& st, int dirfd, const char* name, const NativePath& path)
 {
     EntryInfo info;
     info.exists = true;
@@ -66,9 +93,7 @@ EntryInfo infoFrom(const struct statx& st, const NativePath& path)
     info.links = st.stx_nlink;
     info.mountRoot = (st.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) && (st.stx_attributes & STATX_ATTR_MOUNT_ROOT);
     int attrs = 0;
-    const bool protectedFlags = (st.stx_attributes_mask & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND)) &&
-                                (st.stx_attributes & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND));
-    if (!(st.stx_mode & S_IWUSR) || protectedFlags)
+    if (readOnlyFor(dirfd, name, st))
         attrs |= AttrReadOnly;
     if (nameIsHidden(path))
         attrs |= AttrHidden;
@@ -289,7 +314,7 @@ EntryInfo statEntryAt(int dirfd, const QByteArray& name)
     struct statx st {};
     if (name.isEmpty() || !statxNoFollow(dirfd, name.constData(), &st))
         return {};
-    return infoFrom(st, NativePath(name));
+    return infoFrom(st, dirfd, name.constData(), NativePath(name));
 }
 
 EntryInfo statEntry(const NativePath& path)
@@ -297,7 +322,7 @@ EntryInfo statEntry(const NativePath& path)
     struct statx st {};
     if (path.isEmpty() || !statxNoFollow(AT_FDCWD, path.constData(), &st))
         return {};
-    return infoFrom(st, path);
+    return infoFrom(st, AT_FDCWD, path.constData(), path);
 }
 
 bool readAttributes(const NativePath& path, int* attributes)
@@ -385,7 +410,7 @@ FolderListing listFolderAt(const FolderHandle& folder)
 
 namespace {
 
-FileStatus fileStatusFrom(const struct statx& st, const char* name)
+FileStatus fileStatusFrom(const struct statx& st, int dirfd, const char* name)
 {
     FileStatus s;
     s.exists = true;
@@ -395,9 +420,7 @@ FileStatus fileStatusFrom(const struct statx& st, const char* name)
     if (st.stx_mask & STATX_INO)
         s.inode = static_cast<quint64>(st.stx_ino);
     int attrs = 0;
-    const bool protectedFlags = (st.stx_attributes_mask & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND)) &&
-                                (st.stx_attributes & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND));
-    if (!(st.stx_mode & S_IWUSR) || protectedFlags)
+    if (readOnlyFor(dirfd, name, st))
         attrs |= AttrReadOnly;
     if (name[0] == '.' && !(name[1] == 0 || (name[1] == '.' && name[2] == 0)))
         attrs |= AttrHidden;
@@ -409,11 +432,11 @@ FileStatus fileStatusFrom(const struct statx& st, const char* name)
     return s;
 }
 
-// What the list shows (type, mode, link count, length and time) and the inode, by which a marked
-// file is known again when it is erased (no owner).
+// What the list shows (type, mode, link count, length and time), the owner (whether the user may
+// write it) and the inode, by which a marked file is known again when it is erased.
 bool statxForList(int dirfd, const char* name, struct statx* st)
 {
-    constexpr unsigned Mask = STATX_TYPE | STATX_MODE | STATX_NLINK | STATX_SIZE | STATX_MTIME | STATX_INO;
+    constexpr unsigned Mask = STATX_TYPE | STATX_MODE | STATX_UID | STATX_NLINK | STATX_SIZE | STATX_MTIME | STATX_INO;
     return ::statx(dirfd, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, Mask, st) == 0;
 }
 
@@ -430,7 +453,7 @@ FileStatus fileStatusAt(int dirfd, const char* name)
     struct statx st {};
     if (!name || !*name || !statxForList(dirfd, name, &st))
         return {};
-    return fileStatusFrom(st, name);
+    return fileStatusFrom(st, dirfd, name);
 }
 
 namespace {
@@ -632,14 +655,14 @@ QList<NativePath> listSubfolderNames(const NativePath& folder, bool includeHidde
     return out;
 }
 
-bool folderHasNormalFile(const NativePath& folder)
+bool folderHoldsFile(const NativePath& folder)
 {
     bool found = false;
-    readFolder(folder.withSlash(), [&](int dfd, const char* name, unsigned char) {
-        if (found || name[0] == '.')
+    readFolder(folder.withSlash(), [&](int dfd, const char* name, unsigned char type) {
+        if (found || type == DT_DIR)
             return;
         struct stat st {};
-        if (::fstatat(dfd, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) && st.st_nlink <= 1)
+        if (type != DT_UNKNOWN || (::fstatat(dfd, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode)))
             found = true;
     });
     return found;

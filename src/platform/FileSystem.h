@@ -145,8 +145,10 @@ bool statFileNames(const NativePath& folder, qsizetype count, const std::functio
 QList<NativePath> listSubfolderNames(const NativePath& folder, bool includeHidden, bool* ok = nullptr,
                                      const std::function<bool()>& step = {});
 
-// The directory search for plain files: at least one normal file in the folder.
-bool folderHasNormalFile(const NativePath& folder);
+// True when the folder holds any entry that is not a folder: a file of any name (hidden ones
+// too) and any number of links, or a link, device, FIFO or socket.  While one is there the
+// folder cannot be removed, so it is not empty.
+bool folderHoldsFile(const NativePath& folder);
 
 // True when the folder holds a subfolder that a directory search lists: a real folder whose
 // name is not hidden.  An entry whose attributes cannot be read counts as a subfolder.

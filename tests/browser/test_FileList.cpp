@@ -10,7 +10,9 @@
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace dravik;
@@ -312,6 +314,103 @@ QStringList listingLines(const FileListing& listing)
         out << listing.text(i);
     return out;
 }
+
+// The R tag says that the user running Dravik may not write the file: the system's own check
+// for that user, not the owner's write bit alone.  A file of another user needs a second user:
+// as root the listing is read by a child that runs as "nobody" (65534), for whom root's files
+// are another user's; without root those rows are skipped.
+struct WriteAccessRow {
+    const char* name;
+    bool ownFile; // the reader's own file, else root's
+    mode_t mode;
+    bool readOnly;
+};
+
+std::ostream& operator<<(std::ostream& os, const WriteAccessRow& r)
+{
+    return os << r.name;
+}
+
+class WriteAccess : public ::testing::TestWithParam<WriteAccessRow> {};
+
+constexpr uid_t Nobody = 65534;
+
+// What the reader sees of the file "f" of the folder: the end of its list line in name order and
+// in date order, and its ReadOnly bit as the special-file check reads it.  "?" when it could
+// not be read.
+std::string observeAccess(const NativePath& folder)
+{
+    const auto listing = FileListing::read(folder, SortOrder::ByName);
+    const auto byDate = FileListing::read(folder, SortOrder::ByDate);
+    if (listing->size() != 1 || byDate->size() != 1)
+        return "?";
+    int attributes = 0;
+    if (!readAttributes(folder / "f", &attributes))
+        return "?";
+    return (listing->text(0).section(QLatin1Char('\t'), 2) + QLatin1Char('|') +
+            byDate->text(0).section(QLatin1Char('\t'), 2) + QLatin1Char('|') +
+            QString::number(attributes & AttrReadOnly))
+        .toStdString();
+}
+
+// observeAccess run by a child as the user nobody.
+std::string observeAccessAsNobody(const NativePath& folder)
+{
+    int out[2];
+    if (::pipe(out) != 0)
+        return "pipe failed";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(out[0]);
+        std::string seen = "cannot become nobody";
+        if (::setgroups(0, nullptr) == 0 && ::setgid(Nobody) == 0 && ::setuid(Nobody) == 0)
+            seen = ::access(folder.constData(), R_OK | X_OK) == 0 ? observeAccess(folder) : "unreachable";
+        const ssize_t written = ::write(out[1], seen.data(), seen.size());
+        ::_exit(written == ssize_t(seen.size()) ? 0 : 1);
+    }
+    ::close(out[1]);
+    std::string seen;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
+        seen.append(buffer, size_t(n));
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return seen;
+}
+
+TEST_P(WriteAccess, TheRTagSaysWhetherTheUserMayWriteTheFile)
+{
+    const WriteAccessRow& row = GetParam();
+    const bool root = ::geteuid() == 0;
+    if (!row.ownFile && !root)
+        GTEST_SKIP() << "a file of another user can only be made as root";
+    TempFolder dir;
+    ASSERT_TRUE(dir.ok());
+    const NativePath file = dir.write("f", "x");
+    ASSERT_EQ(::chmod(file.constData(), row.mode), 0);
+    std::string seen;
+    if (root) {
+        ASSERT_EQ(::chmod(dir.path().withoutSlash().constData(), 0755), 0);
+        if (row.ownFile)
+            ASSERT_EQ(::chown(file.constData(), Nobody, Nobody), 0);
+        seen = observeAccessAsNobody(dir.path());
+        if (seen == "unreachable")
+            GTEST_SKIP() << "the user nobody cannot reach the temporary folder " << dir.path().constData();
+    } else {
+        seen = observeAccess(dir.path());
+    }
+    const std::string expected = row.readOnly ? "f    [R]|f  [ReadOnly]|1" : "f|f|0";
+    EXPECT_EQ(seen, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WriteAccess,
+                         ::testing::Values(WriteAccessRow{"MyOwnFile", true, 0644, false},
+                                           WriteAccessRow{"MyOwnFileWithoutTheWriteBit", true, 0444, true},
+                                           WriteAccessRow{"AnotherUsersFile", false, 0644, true},
+                                           WriteAccessRow{"AnotherUsersFileOnlyItsGroupMayWrite", false, 0664, true},
+                                           WriteAccessRow{"AnotherUsersFileEveryoneMayWrite", false, 0666, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 

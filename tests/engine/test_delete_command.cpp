@@ -9,6 +9,7 @@
 #include "startup/StartupValues.h"
 #include "test_eraser_kit.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -396,18 +397,74 @@ TEST_F(DeleteCommand, EmptiedFoldersAreOfferedUpTheTreeButNeverAVolumeRoot)
 TEST_F(DeleteCommand, AFolderThatCannotBeRemovedStaysSilentlyAndTheListMovesUp)
 {
     const NativePath sub = dir.mkdir("sub");
-    dir.write("sub/.hidden", "h");
     dir.write("sub/plain", "p");
     main.open(sub);
     main.mark("plain");
+    // A file arrives while the user reads the empty-folder question: the removal fails.
+    prompts.onConfirm = [&](const ConfirmRequest& r) {
+        if (r.label1.startsWith("The following folder is empty"))
+            dir.write("sub/late", "arrived");
+    };
     prompts.answerConfirms({true, true});
     engine.MenuFileDelete_Click();
-    EXPECT_EQ(prompts.confirms.size(), 2) << "a folder holding only a hidden file counts as empty";
+    EXPECT_EQ(prompts.confirms.size(), 2);
     EXPECT_TRUE(entryExists(sub));
-    EXPECT_TRUE(entryExists(dir.file("sub/.hidden")));
+    EXPECT_EQ(TempFolder::read(dir.file("sub/late")), QByteArray("arrived"));
     EXPECT_EQ(main.folder, dir.path());
     EXPECT_TRUE(prompts.messages.isEmpty());
 }
+
+// What stays beside the last marked file decides whether the folder is offered as empty: any
+// entry that is not a folder keeps it from being empty (a hidden file is a file), as a visible
+// subfolder does; a hidden folder does not count as a subfolder.
+struct LeftBesideRow {
+    const char* name;
+    std::function<void(const TempFolder& dir)> build; // beside "sub/plain", under "sub/"
+    bool offered;
+};
+
+std::ostream& operator<<(std::ostream& os, const LeftBesideRow& r)
+{
+    return os << r.name;
+}
+
+class LeftBeside : public DeleteCommand, public ::testing::WithParamInterface<LeftBesideRow> {};
+
+TEST_P(LeftBeside, DecidesTheEmptyFolderQuestion)
+{
+    const NativePath sub = dir.mkdir("sub");
+    dir.write("sub/plain", "p");
+    dir.write("keep", "keeps the parent from being offered");
+    GetParam().build(dir);
+    main.open(sub);
+    main.mark("plain");
+    prompts.answerConfirms({true, false});
+
+    engine.MenuFileDelete_Click();
+
+    EXPECT_FALSE(entryExists(dir.file("sub/plain")));
+    ASSERT_EQ(prompts.confirms.size(), GetParam().offered ? 2 : 1);
+    if (GetParam().offered)
+        EXPECT_EQ(prompts.confirms[1].label1,
+                  "The following folder is empty, and no subfolders exist.  Would you like to remove it now?\r\r" +
+                      sub.displayText());
+    EXPECT_TRUE(prompts.messages.isEmpty());
+    EXPECT_EQ(main.folder, sub);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LeftBeside,
+    ::testing::Values(
+        LeftBesideRow{"Nothing", [](const TempFolder&) {}, true},
+        LeftBesideRow{"AHiddenFolder", [](const TempFolder& d) { d.mkdir("sub/.cache"); }, true},
+        LeftBesideRow{"AHiddenFile", [](const TempFolder& d) { d.write("sub/.secret", "s"); }, false},
+        LeftBesideRow{"ALink", [](const TempFolder& d) { ::symlink("plain", d.file("sub/.link").constData()); }, false},
+        LeftBesideRow{
+            "ASecondNameOfAFileElsewhere",
+            [](const TempFolder& d) { ::link(d.file("keep").constData(), d.file("sub/other-name").constData()); },
+            false},
+        LeftBesideRow{"AVisibleSubfolder", [](const TempFolder& d) { d.mkdir("sub/inner"); }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DeleteCommand, AHighlightedFolderIsOpenedFirstAndNothingIsMarkedThere)
 {

@@ -679,13 +679,19 @@ const QString EmptyQuestion =
     QStringLiteral("The following folder is empty, and no subfolders exist.  Would you like to remove it now?");
 const QString EmptyWarning = QStringLiteral("Answering \"Yes\" will PERMANENTLY remove the folder.");
 
+const QString FilesQuestion =
+    QStringLiteral("No files selected.  Delete all the files shown in the following folder now?");
+const QString FilesWarning = QStringLiteral("Answering \"Yes\" will PERMANENTLY delete ALL the files!");
+
 struct NothingMarkedCase {
     const char* name;
-    std::function<void(const TempFolder&)> build; // under "p/f/"
-    QString label1;                               // before "\r\r" and the folder path
+    std::function<void(const TempFolder& temp, const TempFolder& outside)> build; // under "p/f/"
+    QString label1;                                                               // before "\r\r" and the path
     QString label2;
     bool offersParent; // the folder went by empty-folder removal, which then offers its parent
-    QString whatGoes;  // the line under the question, %1 standing for the folder; empty: none
+    QString whatGoes;      // the line under the question, %1 standing for the folder; empty: none
+    bool special = false;  // the special-files warning comes first (answered Yes)
+    QStringList left = {}; // what the end list names, as paths below the temporary folder
 };
 
 class NothingMarked : public FolderDeletion, public testing::WithParamInterface<std::tuple<NothingMarkedCase, bool>> {};
@@ -695,10 +701,11 @@ TEST_P(NothingMarked, AsksTheRowsQuestionAndActsOnTheAnswer)
     const auto& [c, yes] = GetParam();
     temp.write("beside", "a file beside the folder's parent");
     temp.mkdir("p/f");
-    c.build(temp);
+    c.build(temp, outside);
     const NativePath folder = temp.file("p/f/");
     openFolder(folder);
     const TreePicture before = picture(temp.path());
+    prompts.answerMessages({MsgAnswer::Yes});
     prompts.answerConfirms({yes});
 
     engine->MenuFileDelete_Click();
@@ -708,7 +715,10 @@ TEST_P(NothingMarked, AsksTheRowsQuestionAndActsOnTheAnswer)
     EXPECT_EQ(prompts.confirms.first().label2, c.label2);
     EXPECT_EQ(prompts.confirms.first().whatGoes,
               c.whatGoes.isEmpty() ? QString() : c.whatGoes.arg(folder.withoutSlash().displayText()));
-    EXPECT_TRUE(prompts.messages.isEmpty());
+    QStringList titles;
+    for (const MessageRequest& m : prompts.messages)
+        titles << m.title;
+    EXPECT_EQ(titles, c.special ? QStringList{"SPECIAL FILES HAVE BEEN MARKED"} : QStringList());
     if (!yes) {
         EXPECT_EQ(prompts.confirms.size(), 1);
         EXPECT_EQ(picture(temp.path()), before) << "something was erased after No";
@@ -728,39 +738,79 @@ TEST_P(NothingMarked, AsksTheRowsQuestionAndActsOnTheAnswer)
         EXPECT_EQ(prompts.confirms.size(), 1);
         EXPECT_EQ(view.loads, 1);
     }
+    QStringList left;
+    for (const LeftListRequest& list : prompts.leftLists)
+        for (const LeftEntry& item : list.items)
+            left << item.path.mid(temp.path().displayText().size());
+    EXPECT_EQ(left, c.left);
     EXPECT_TRUE(folderExists(temp.file("p/")));
     EXPECT_EQ(TempFolder::read(temp.file("beside")), QByteArray("a file beside the folder's parent"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FolderDeletion, NothingMarked,
-    testing::Combine(
-        testing::Values(
-            NothingMarkedCase{"Empty", [](const TempFolder&) {}, EmptyQuestion, EmptyWarning, true, {}},
-            NothingMarkedCase{"OnlySubfolders", [](const TempFolder& t) { t.write("p/f/s/inner", "i"); },
-                              QStringLiteral("Delete the following folder and all the subfolders beneath it?"),
-                              TreeWarning, false, QStringLiteral("the folder %1 with 1 folder and 1 file")},
-            NothingMarkedCase{"FilesAndSubfolders",
-                              [](const TempFolder& t) {
-                                  t.write("p/f/own", "o");
-                                  t.write("p/f/s/inner", "i");
-                              },
-                              QStringLiteral("No files selected.  Delete the following folder and all the "
-                                             "subfolders beneath it?"),
-                              TreeWarning, false, QStringLiteral("the folder %1 with 1 folder and 2 files")},
-            NothingMarkedCase{"OnlyFiles",
-                              [](const TempFolder& t) {
-                                  t.write("p/f/one", "1");
-                                  t.write("p/f/two", "22");
-                              },
-                              QStringLiteral("No files selected.  Delete all the files shown in the following "
-                                             "folder now?"),
-                              QStringLiteral("Answering \"Yes\" will PERMANENTLY delete ALL the files!"), false,
-                              QStringLiteral("the folder %1 with 0 folders and 2 files")}),
-        testing::Bool()),
-    [](const testing::TestParamInfo<std::tuple<NothingMarkedCase, bool>>& info) {
-        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "Yes" : "No");
-    });
+const NothingMarkedCase NothingMarkedCases[] = {
+    NothingMarkedCase{"Empty", [](const TempFolder&, const TempFolder&) {}, EmptyQuestion, EmptyWarning, true, QString()},
+    NothingMarkedCase{"OnlySubfolders", [](const TempFolder& t, const TempFolder&) { t.write("p/f/s/inner", "i"); },
+                      QStringLiteral("Delete the following folder and all the subfolders beneath it?"), TreeWarning,
+                      false, QStringLiteral("the folder %1 with 1 folder and 1 file")},
+    NothingMarkedCase{"FilesAndSubfolders",
+                      [](const TempFolder& t, const TempFolder&) {
+                          t.write("p/f/own", "o");
+                          t.write("p/f/s/inner", "i");
+                      },
+                      QStringLiteral("No files selected.  Delete the following folder and all the "
+                                     "subfolders beneath it?"),
+                      TreeWarning, false, QStringLiteral("the folder %1 with 1 folder and 2 files")},
+    NothingMarkedCase{"OnlyFiles",
+                      [](const TempFolder& t, const TempFolder&) {
+                          t.write("p/f/one", "1");
+                          t.write("p/f/two", "22");
+                      },
+                      FilesQuestion, FilesWarning, false, QStringLiteral("the folder %1 with 0 folders and 2 files")},
+    // A hidden file is a file: the folder is erased as with a plain file beside it.
+    NothingMarkedCase{"OnlyHiddenFiles",
+                      [](const TempFolder& t, const TempFolder&) {
+                          t.write("p/f/.secret", "secret");
+                          t.write("p/f/.env", "TOKEN=1");
+                      },
+                      FilesQuestion, FilesWarning, false, QStringLiteral("the folder %1 with 0 folders and 2 files"), true},
+    NothingMarkedCase{"HiddenFilesBesideAPlainFile",
+                      [](const TempFolder& t, const TempFolder&) {
+                          t.write("p/f/.secret", "secret");
+                          t.write("p/f/plain", "plain");
+                      },
+                      FilesQuestion, FilesWarning, false, QStringLiteral("the folder %1 with 0 folders and 2 files"), true},
+    NothingMarkedCase{"OnlyHiddenFilesAndAHiddenFolder",
+                      [](const TempFolder& t, const TempFolder&) {
+                          t.write("p/f/.secret", "secret");
+                          t.write("p/f/.cache/inner", "inner");
+                      },
+                      FilesQuestion, FilesWarning, false, QStringLiteral("the folder %1 with 1 folder and 2 files"), true},
+    // Every name of a file lies in the folder: its data goes, once, with the folder.
+    NothingMarkedCase{"OnlyTwoNamesOfOneFile",
+                      [](const TempFolder& t, const TempFolder&) {
+                          t.write("p/f/one", "both names");
+                          ASSERT_EQ(::link(t.file("p/f/one").constData(), t.file("p/f/.two").constData()), 0);
+                      },
+                      FilesQuestion, FilesWarning, false, QStringLiteral("the folder %1 with 0 folders and 2 files"), true},
+    // A name of a file that has another name outside: only the name goes, the data stays
+    // with the other name (the fixture checks outside), and the end list says so.
+    NothingMarkedCase{"OnlyANameWhoseDataIsShared",
+                      [](const TempFolder& t, const TempFolder& o) {
+                          ASSERT_EQ(::link(o.file("loose.txt").constData(), t.file("p/f/.shared").constData()), 0);
+                      },
+                      FilesQuestion, FilesWarning, false, QStringLiteral("the folder %1 with 0 folders and 1 file"), true, QStringList{"p/f/.shared"}},
+    NothingMarkedCase{"OnlyALink",
+                      [](const TempFolder& t, const TempFolder& o) {
+                          ASSERT_EQ(::symlink(o.file("loose.txt").constData(), t.file("p/f/.link").constData()), 0);
+                      },
+                      FilesQuestion, FilesWarning, false, QStringLiteral("the folder %1 with 0 folders and 1 file"), true}};
+
+INSTANTIATE_TEST_SUITE_P(FolderDeletion, NothingMarked,
+                         testing::Combine(testing::ValuesIn(NothingMarkedCases), testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<NothingMarkedCase, bool>>& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "Yes" : "No");
+                         });
 
 // The folder's line counts every depth, also the files the scan no longer looks at once the
 // special-files warning has been shown.
@@ -846,22 +896,6 @@ TEST_F(FolderDeletion, EmptyFolderRemovalWalksUpward)
     EXPECT_FALSE(entryExists(temp.file("p")));
     EXPECT_EQ(main->folder, temp.path());
     EXPECT_EQ(TempFolder::read(temp.file("keep")), QByteArray("stops the walk"));
-}
-
-TEST_F(FolderDeletion, FolderWithOnlyHiddenFilesIsOfferedAndStaysSilently)
-{
-    temp.write("p/f/.only", "hidden");
-    openFolder(temp.file("p/f/"));
-    prompts.answerMessages({MsgAnswer::Yes});
-    prompts.answerConfirms({true, true});
-
-    engine->MenuFileDelete_Click();
-
-    ASSERT_EQ(prompts.messages.size(), 1);
-    EXPECT_EQ(prompts.messages.first().title, QStringLiteral("SPECIAL FILES HAVE BEEN MARKED"));
-    ASSERT_EQ(prompts.confirms.size(), 1) << "asked again after a removal that failed";
-    EXPECT_EQ(TempFolder::read(temp.file("p/f/.only")), QByteArray("hidden"));
-    EXPECT_EQ(main->folder, temp.file("p/"));
 }
 
 TEST_F(FolderDeletion, EmptyFolderRemovalNeverOffersAVolumeRoot)

@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <functional>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -337,21 +339,76 @@ TEST(Listing, StoppingTheVisitStopsTheReading)
     EXPECT_EQ(visits, 10);
 }
 
-TEST(Searches, PlainFilesAndVisibleSubfolders)
+TEST(Searches, VisibleSubfolders)
 {
     TempFolder dir;
-    EXPECT_FALSE(folderHasNormalFile(dir.path()));
     EXPECT_FALSE(folderHasVisibleSubfolder(dir.path()));
     dir.write(".hidden", "x");
     dir.mkdir(".hidden-folder");
     ASSERT_EQ(::symlink("/", dir.file("link").constData()), 0);
-    EXPECT_FALSE(folderHasNormalFile(dir.path())) << "hidden files and links are not plain files";
     EXPECT_FALSE(folderHasVisibleSubfolder(dir.path())) << "hidden folders and links do not count";
     dir.mkdir("sub");
     EXPECT_TRUE(folderHasVisibleSubfolder(dir.path()));
-    dir.write("plain", "x");
-    EXPECT_TRUE(folderHasNormalFile(dir.path()));
 }
+
+// Whether a folder holds a file: what makes it "not empty" for the folder questions.
+struct HoldsFileCase {
+    const char* name;
+    std::function<void(const TempFolder& dir, const TempFolder& elsewhere)> build; // under "f/"
+    bool holds;
+};
+
+class HoldsFile : public ::testing::TestWithParam<HoldsFileCase> {};
+
+TEST_P(HoldsFile, AnyEntryButAFolderCounts)
+{
+    TempFolder dir, elsewhere;
+    dir.mkdir("f");
+    GetParam().build(dir, elsewhere);
+    EXPECT_EQ(folderHoldsFile(dir.file("f")), GetParam().holds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HoldsFile,
+    ::testing::Values(
+        HoldsFileCase{"Empty", [](const TempFolder&, const TempFolder&) {}, false},
+        HoldsFileCase{"OnlyFolders",
+                      [](const TempFolder& d, const TempFolder&) {
+                          d.mkdir("f/sub");
+                          d.write("f/.hidden-folder/inner", "i");
+                      },
+                      false},
+        HoldsFileCase{"APlainFile", [](const TempFolder& d, const TempFolder&) { d.write("f/plain", "p"); }, true},
+        HoldsFileCase{"OnlyHiddenFiles",
+                      [](const TempFolder& d, const TempFolder&) {
+                          d.write("f/.secret", "s");
+                          d.write("f/.env", "e");
+                      },
+                      true},
+        HoldsFileCase{"AnEmptyHiddenFile", [](const TempFolder& d, const TempFolder&) { d.write("f/.keep", ""); },
+                      true},
+        HoldsFileCase{"BothNamesOfAFileInside",
+                      [](const TempFolder& d, const TempFolder&) {
+                          d.write("f/one", "data");
+                          ASSERT_EQ(::link(d.file("f/one").constData(), d.file("f/two").constData()), 0);
+                      },
+                      true},
+        HoldsFileCase{"ANameWhoseOtherNameIsElsewhere",
+                      [](const TempFolder& d, const TempFolder& e) {
+                          e.write("other-name", "shared");
+                          ASSERT_EQ(::link(e.file("other-name").constData(), d.file("f/.shared").constData()), 0);
+                      },
+                      true},
+        HoldsFileCase{"ALinkToAFolder",
+                      [](const TempFolder& d, const TempFolder& e) {
+                          ASSERT_EQ(::symlink(e.path().constData(), d.file("f/link").constData()), 0);
+                      },
+                      true},
+        HoldsFileCase{
+            "AFifo",
+            [](const TempFolder& d, const TempFolder&) { ASSERT_EQ(::mkfifo(d.file("f/.fifo").constData(), 0600), 0); },
+            true}),
+    [](const ::testing::TestParamInfo<HoldsFileCase>& info) { return std::string(info.param.name); });
 
 TEST(Paths, Parts)
 {

@@ -103,9 +103,12 @@ std::optional<bool> FileListPanel::fill(const NativePath& folder, SortOrder orde
                                build->result = build->names
                                                    ? FileListing::reread(*build->names, build->order, &build->cancel)
                                                    : FileListing::read(build->folder, build->order, &build->cancel);
-                               if (!build->cancel && build->result->complete())
+                               if (!build->cancel && build->result->complete()) {
+                                   build->advances.columns =
+                                       listColumns(build->advances, build->result->largestLength());
                                    build->widest =
                                        widestRows(*build->result, build->advances, TabStopDelegate::ExactlyMeasured);
+                               }
                                build->done = true;
                                QCoreApplication::postEvent(target, new QEvent(BuildDone));
                            }));
@@ -138,7 +141,9 @@ std::optional<bool> FileListPanel::fill(const NativePath& folder, SortOrder orde
     m_namesStale = false;
     // The rows are as wide as the widest line: the list scrolls across to the end of the longest
     // name, and shows no scroll bar when every line fits.
-    m_delegate->setRowWidth(TabStopDelegate::widestLine(font(), *build->result, build->widest));
+    m_delegate->setColumns(build->advances.columns);
+    m_delegate->setRowWidth(
+        TabStopDelegate::widestLine(font(), build->advances.columns, *build->result, build->widest));
     m_model->setListing(build->result);
     setUpdatesEnabled(true);
     return build->result->legend();

@@ -17,19 +17,12 @@ namespace {
 
 // The text is drawn this many pixels in from either side of its row.
 constexpr int TextInset = 2;
-QTextOption lineOption(const QFont& font)
-{
-    QTextOption to(Qt::AlignLeft | Qt::AlignVCenter);
-    to.setWrapMode(QTextOption::NoWrap);
-    to.setTabStopDistance(TabStopDelegate::tabStopDistance(font));
-    return to;
-}
 
 // The width of a line as painted.
-qreal laidOutWidth(const QFont& font, const QString& line)
+qreal laidOutWidth(const QFont& font, const ListColumns& columns, const QString& line)
 {
     QTextLayout layout(line, font);
-    layout.setTextOption(lineOption(font));
+    layout.setTextOption(TabStopDelegate::lineOption(font, columns));
     layout.beginLayout();
     QTextLine text = layout.createLine();
     text.setLineWidth(1e9);
@@ -82,6 +75,16 @@ qreal TabStopDelegate::tabStopDistance(const QFont& font)
     return std::max(8 * fm.averageCharWidth(), fm.horizontalAdvance(QStringLiteral("9999999")));
 }
 
+QTextOption TabStopDelegate::lineOption(const QFont& font, const ListColumns& columns)
+{
+    QTextOption to(Qt::AlignLeft | Qt::AlignVCenter);
+    to.setWrapMode(QTextOption::NoWrap);
+    to.setTabStopDistance(tabStopDistance(font));
+    to.setTabs(
+        {QTextOption::Tab(columns.size, QTextOption::LeftTab), QTextOption::Tab(columns.name, QTextOption::LeftTab)});
+    return to;
+}
+
 void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QStyleOptionViewItem opt = option;
@@ -92,7 +95,7 @@ void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     QStyle* style = widget ? widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget); // background, selection, focus
 
-    const QTextOption to = lineOption(opt.font);
+    const QTextOption to = lineOption(opt.font, m_columns);
     const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
                                        : (opt.state & QStyle::State_Active) ? QPalette::Active
                                                                             : QPalette::Inactive;
@@ -121,17 +124,19 @@ LineAdvances TabStopDelegate::advances(const QFont& font)
     // Other scripts: about as wide as the line is high (ideographs fill a square).
     a.other = std::max(metrics.height(), metrics.averageCharWidth());
     a.tabStop = tabStopDistance(font);
+    a.columns = listColumns(a, 0);
     return a;
 }
 
-int TabStopDelegate::widestLine(const QFont& font, const FileListing& listing, const WidestRows& widest)
+int TabStopDelegate::widestLine(const QFont& font, const ListColumns& columns, const FileListing& listing,
+                                const WidestRows& widest)
 {
     if (widest.rows.empty())
         return 0;
     // A line outside the exactly measured ones is at most as wide as its estimate.
     qreal width = widest.nextEstimate;
     for (int row : widest.rows)
-        width = std::max(width, laidOutWidth(font, listing.text(row)));
+        width = std::max(width, laidOutWidth(font, columns, listing.text(row)));
     return static_cast<int>(std::ceil(width)) + 2 * TextInset;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QAbstractListModel>
 #include <QStyledItemDelegate>
+#include <QTextOption>
 
 namespace dravik {
 
@@ -37,22 +38,30 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     // Distance between two tab stops for a font, in pixels: eight average characters, and never
-    // less than a full size text, so each column starts at the same stop on every line.
+    // less than seven digits.  The date column ends at such a stop.
     static qreal tabStopDistance(const QFont& font);
 
-    // The character widths of a font for estimating lines away from the window's thread.
+    // The character widths of a font for estimating lines away from the window's thread; the
+    // columns are those of a listing of small files until setColumns says otherwise.
     static LineAdvances advances(const QFont& font);
     // How many of the widest lines by estimate are measured exactly.
     static constexpr size_t ExactlyMeasured = 16;
     // What the widest of the lines needs across, in pixels, with the room left on either side:
-    // the widest rows by estimate are laid out exactly.
-    static int widestLine(const QFont& font, const FileListing& listing, const WidestRows& widest);
+    // the widest rows by estimate are laid out exactly, with the given columns.
+    static int widestLine(const QFont& font, const ListColumns& columns, const FileListing& listing,
+                          const WidestRows& widest);
+    // How a line is laid out: no wrapping, its tabs to the columns' stops.
+    static QTextOption lineOption(const QFont& font, const ListColumns& columns);
     // Every row is as wide as the widest line, so the list scrolls across to its end (the list
     // measures one row for all of them).
     void setRowWidth(int pixels) { m_rowWidth = pixels; }
+    // The columns of the listing shown (see listColumns).
+    void setColumns(const ListColumns& columns) { m_columns = columns; }
+    const ListColumns& columns() const { return m_columns; }
 
 private:
     int m_rowWidth = 0;
+    ListColumns m_columns;
 };
 
 } // namespace dravik

@@ -92,9 +92,7 @@ private:
     // the list leaves free on either side.
     static int paintedWidth(const QListView& list, const QString& line)
     {
-        QTextOption option;
-        option.setWrapMode(QTextOption::NoWrap);
-        option.setTabStopDistance(TabStopDelegate::tabStopDistance(list.font()));
+        QTextOption option = TabStopDelegate::lineOption(list.font(), delegateOf(list).columns());
         QTextLayout layout(line, list.font());
         layout.setTextOption(option);
         layout.beginLayout();
@@ -102,6 +100,30 @@ private:
         text.setLineWidth(1e6);
         layout.endLayout();
         return qCeil(text.naturalTextWidth()) + 4;
+    }
+
+    static const TabStopDelegate& delegateOf(const QListView& list)
+    {
+        const auto* d = qobject_cast<const TabStopDelegate*>(list.itemDelegate());
+        if (!d)
+            qFatal("the file list draws its rows without its tab stops");
+        return *d;
+    }
+    // Where the size text of a line begins and ends and where its name begins, as painted.
+    struct Columns {
+        qreal sizeStart, sizeEnd, nameStart;
+    };
+    static Columns columnsOf(const QListView& list, const QString& line)
+    {
+        QTextLayout layout(line, list.font());
+        layout.setTextOption(TabStopDelegate::lineOption(list.font(), delegateOf(list).columns()));
+        layout.beginLayout();
+        QTextLine text = layout.createLine();
+        text.setLineWidth(1e6);
+        layout.endLayout();
+        const int tab1 = line.indexOf(QLatin1Char('\t'));
+        const int tab2 = line.indexOf(QLatin1Char('\t'), tab1 + 1);
+        return {text.cursorToX(tab1 + 1), text.cursorToX(tab2), text.cursorToX(tab2 + 1)};
     }
 
 private slots:
@@ -573,6 +595,63 @@ private slots:
         QtTwipsWindow tw2(again.get());
         QCOMPARE(tw2.Width(), 8610.0);
         QCOMPARE(tw2.Height(), 6345.0);
+    }
+
+    // At the design width the size column holds the widest size text with two blanks to spare
+    // before the name; below 10 GB the name column stays where a folder of small files has it.
+    void sizeColumnHoldsTheWidestSizeText_data()
+    {
+        QTest::addColumn<qint64>("length");
+        QTest::addColumn<QString>("sizeText");
+        QTest::addColumn<bool>("sameColumns");
+        QTest::newRow("six digits") << qint64(999999) << QStringLiteral("999999") << true;
+        QTest::newRow("kilobytes") << qint64(9999999) << QStringLiteral("9999K") << true;
+        QTest::newRow("1572 megabytes") << qint64(1572000000) << QStringLiteral("1572MB") << true;
+        QTest::newRow("9999 megabytes") << qint64(9999999999) << QStringLiteral("9999MB") << true;
+        QTest::newRow("five digits of megabytes") << qint64(99999999999) << QStringLiteral("99999MB") << false;
+    }
+
+    void sizeColumnHoldsTheWidestSizeText()
+    {
+        QFETCH(qint64, length);
+        QFETCH(QString, sizeText);
+        QFETCH(bool, sameColumns);
+        // Sparse files: only their lengths are listed.
+        const NativePath big = files->write("big.bin", "");
+        if (::truncate(big.constData(), length) != 0)
+            QSKIP(qPrintable(QStringLiteral("no file of %1 bytes here: %2").arg(length).arg(strerror(errno))));
+        files->write("small.txt", "x");
+        TempFolder smallOnly;
+        smallOnly.write("small.txt", "x");
+
+        Columns small{};
+        {
+            auto w = loadOn(smallOnly.path());
+            QCoreApplication::processEvents();
+            QCOMPARE(w->fileList().entryCount(), 1);
+            small = columnsOf(w->fileList(), w->fileList().entryText(0));
+        }
+        auto w = loadOn(files->path());
+        QtTwipsWindow tw(w.get());
+        QCOMPARE(tw.Width(), 8610.0);
+        FileListPanel& list = w->fileList();
+        QCoreApplication::processEvents();
+        QCOMPARE(list.entryCount(), 2);
+        const QString line = list.entryText(0);
+        QCOMPARE(line.section(QLatin1Char('\t'), 1, 1), sizeText);
+        const Columns c = columnsOf(list, line);
+        const Columns beside = columnsOf(list, list.entryText(1));
+        const qreal twoBlanks = 2 * QFontMetricsF(list.font()).horizontalAdvance(QLatin1Char(' '));
+        QVERIFY2(
+            c.sizeEnd + twoBlanks <= c.nameStart + 0.01,
+            qPrintable(QStringLiteral("the size ends at %1, the name begins at %2").arg(c.sizeEnd).arg(c.nameStart)));
+        QCOMPARE(beside.nameStart, c.nameStart);
+        QCOMPARE(c.sizeStart, small.sizeStart);
+        if (sameColumns) {
+            QCOMPARE(c.nameStart, small.nameStart);
+            QVERIFY2(c.nameStart + 8 * QFontMetricsF(list.font()).averageCharWidth() < list.viewport()->width(),
+                     "at the design width eight characters of the name show");
+        }
     }
 
     void longNamesCanBeReadToTheirEnd_data()
