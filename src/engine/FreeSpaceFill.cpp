@@ -1,5 +1,6 @@
 #include "engine/FreeSpaceFill.h"
 
+#include "platform/Console.h"
 #include "platform/Log.h"
 
 #include <QByteArray>
@@ -8,7 +9,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -125,10 +125,7 @@ private:
 
     double now() const
     {
-        if (m_options.clock)
-            return m_options.clock();
-        using namespace std::chrono;
-        return duration<double>(steady_clock::now().time_since_epoch()).count();
+        return m_options.clock ? m_options.clock() : steadySeconds();
     }
 
     bool stopped()

@@ -12,7 +12,6 @@
 #include <QFile>
 
 #include <cerrno>
-#include <chrono>
 #include <cmath>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -121,20 +120,12 @@ bool ScriptErase::stopRequested()
 
 double ScriptErase::now() const
 {
-    if (clock)
-        return clock();
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
+    return clock ? clock() : steadySeconds();
 }
 
 void ScriptErase::say(const QString& text, bool toError)
 {
-    // A line printed over the progress line would mix with it: the progress line goes first.
-    if (m_statusShown) {
-        m_console.status(QString());
-        m_statusShown = false;
-    }
-    (toError ? m_console.err : m_console.out)(text);
+    m_lines.say(text, toError);
 }
 
 void ScriptErase::reportLeft(const NativePath& path, const QString& reason)
@@ -145,15 +136,14 @@ void ScriptErase::reportLeft(const NativePath& path, const QString& reason)
 
 void ScriptErase::showProgress(bool force)
 {
-    if (!m_console.errorIsTerminal || !m_console.status)
+    if (!m_lines.canShowStatus())
         return;
     const double t = now();
     if (!force && m_lastShown >= 0 && t - m_lastShown < ProgressInterval)
         return;
     m_lastShown = t;
-    m_console.status(progressLine(m_counters.BytesErased, m_planned.bytes, m_filesDone, m_planned.files,
+    m_lines.status(progressLine(m_counters.BytesErased, m_planned.bytes, m_filesDone, m_planned.files,
                                   t - m_started));
-    m_statusShown = true;
 }
 
 int ScriptErase::run()
@@ -344,10 +334,9 @@ void ScriptErase::erase()
         r.notReached = true;
         m_run.record(r);
     }
-    if (m_statusShown) {
+    if (m_lines.statusShown()) {
         showProgress(true);
-        m_console.status(QString());
-        m_statusShown = false;
+        m_lines.clearStatus();
     }
 }
 

@@ -95,7 +95,7 @@ private:
     qint64 m_filesDone = 0;
     bool m_stopped = false;
     bool m_stoppedAgain = false;
-    bool m_statusShown = false;
+    ConsoleLines m_lines{m_console};
     double m_started = 0;
     double m_lastShown = -1;
     QHash<NativePath, QString> m_volumeLines; // by folder

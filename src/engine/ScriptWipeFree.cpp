@@ -5,7 +5,6 @@
 
 #include <QFile>
 
-#include <chrono>
 
 namespace dravik {
 
@@ -24,24 +23,17 @@ ScriptWipeFree::~ScriptWipeFree() = default;
 
 double ScriptWipeFree::now() const
 {
-    if (clock)
-        return clock();
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
+    return clock ? clock() : steadySeconds();
 }
 
 void ScriptWipeFree::say(const QString& text, bool toError)
 {
-    if (m_statusShown) {
-        m_console.status(QString());
-        m_statusShown = false;
-    }
-    (toError ? m_console.err : m_console.out)(text);
+    m_lines.say(text, toError);
 }
 
 void ScriptWipeFree::showProgress(const WipeProgress& p)
 {
-    if (!m_console.errorIsTerminal || !m_console.status)
+    if (!m_lines.canShowStatus())
         return;
     const double t = now();
     if (m_lastShown >= 0 && t - m_lastShown < ProgressInterval)
@@ -49,18 +41,17 @@ void ScriptWipeFree::showProgress(const WipeProgress& p)
     m_lastShown = t;
     switch (p.stage) {
     case WipeStage::Fill:
-        m_console.status(progressLine(p.done, p.total, 0, -1, t - m_started));
+        m_lines.status(progressLine(p.done, p.total, 0, -1, t - m_started));
         break;
     case WipeStage::Journal:
-        m_console.status(QStringLiteral("journal: ") +
+        m_lines.status(QStringLiteral("journal: ") +
                          QString::number(std::min<qint64>(100, p.done * 100 / std::max<qint64>(1, p.total))) +
                          QStringLiteral("% of it rewritten"));
         break;
     case WipeStage::Discard:
-        m_console.status(QStringLiteral("asking the device to discard the free space"));
+        m_lines.status(QStringLiteral("asking the device to discard the free space"));
         break;
     }
-    m_statusShown = true;
 }
 
 void ScriptWipeFree::writeReport(const QString& state, const QString& reason)

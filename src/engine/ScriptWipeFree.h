@@ -38,7 +38,7 @@ private:
     std::unique_ptr<FreeSpaceWipe> m_wipe;
     double m_started = 0;
     double m_lastShown = -1;
-    bool m_statusShown = false;
+    ConsoleLines m_lines{m_console};
 };
 
 } // namespace dravik

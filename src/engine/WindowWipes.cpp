@@ -9,21 +9,15 @@
 #include "engine/ScriptErase.h"
 #include "engine/Trash.h"
 #include "engine/WhatGoes.h"
+#include "platform/Console.h"
 #include "platform/Prompts.h"
 
-#include <chrono>
 #include <cmath>
 #include <ftw.h>
 
 namespace dravik {
 
 namespace {
-
-double steadySeconds()
-{
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
 
 // Files (everything not a folder) and the bytes of the regular ones in a tree, never following a
 // link nor leaving the volume.

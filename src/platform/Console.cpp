@@ -1,5 +1,6 @@
 #include "platform/Console.h"
 
+#include <chrono>
 #include <cstdio>
 #include <unistd.h>
 
@@ -43,6 +44,34 @@ Console standardConsole()
         return QString::fromLocal8Bit(line);
     };
     return c;
+}
+
+void ConsoleLines::say(const QString& text, bool toError)
+{
+    clearStatus();
+    (toError ? m_console.err : m_console.out)(text);
+}
+
+void ConsoleLines::status(const QString& line)
+{
+    if (!canShowStatus())
+        return;
+    m_console.status(line);
+    m_shown = true;
+}
+
+void ConsoleLines::clearStatus()
+{
+    if (!m_shown)
+        return;
+    m_console.status(QString());
+    m_shown = false;
+}
+
+double steadySeconds()
+{
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
 } // namespace dravik

@@ -23,4 +23,23 @@ struct Console {
 // The process's own standard streams.
 Console standardConsole();
 
+// A console's lines and its progress line together: a line printed clears the progress line
+// first, so the two never mix; the progress line is drawn only on a terminal.
+class ConsoleLines {
+public:
+    explicit ConsoleLines(Console& console) : m_console(console) {}
+    void say(const QString& text, bool toError);
+    bool canShowStatus() const { return m_console.errorIsTerminal && m_console.status; }
+    void status(const QString& line);
+    void clearStatus();
+    bool statusShown() const { return m_shown; }
+
+private:
+    Console& m_console;
+    bool m_shown = false;
+};
+
+// Seconds on a steady clock, for rates and times left.
+double steadySeconds();
+
 } // namespace dravik

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <fcntl.h>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -59,6 +60,24 @@ private:
     bool m_mounted = false;
 };
 
+// A fresh ext4 image of sizeMiB at `image`, mounted at `at`; null, with the reason in `why`, where
+// this machine cannot make or mount one (the caller skips).
+inline std::unique_ptr<LoopMount> mountFreshExt4(const NativePath& image, const NativePath& at, int sizeMiB,
+                                                 std::string& why)
+{
+    if (run("truncate -s " + std::to_string(sizeMiB) + "M " + quoted(image)) != 0 ||
+        run("mkfs.ext4 -q -F " + quoted(image)) != 0) {
+        why = "cannot make an ext4 image here (truncate or mkfs.ext4 failed)";
+        return nullptr;
+    }
+    auto mount = std::make_unique<LoopMount>(image, at);
+    if (!mount->mounted()) {
+        why = "mounting a loop device is not possible here (needs root and /dev/loop*)";
+        return nullptr;
+    }
+    return mount;
+}
+
 inline qint64 countMarkers(const QByteArray& image)
 {
     qint64 n = 0;
@@ -67,12 +86,12 @@ inline qint64 countMarkers(const QByteArray& image)
     return n;
 }
 
-inline void writeSynced(const NativePath& path, qint64 size)
+inline void writeSynced(const NativePath& path, qint64 size, const QByteArray& marker = Marker)
 {
     QByteArray data;
-    data.reserve(size + Marker.size());
+    data.reserve(size + marker.size());
     while (data.size() < size)
-        data += Marker;
+        data += marker;
     data.truncate(size);
     const int fd = ::open(path.constData(), O_CREAT | O_TRUNC | O_WRONLY | O_CLOEXEC, 0644);
     ASSERT_GE(fd, 0);

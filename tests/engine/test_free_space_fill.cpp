@@ -43,18 +43,6 @@ qint64 count(const QByteArray& image, const QByteArray& what)
     return n;
 }
 
-void writeWith(const NativePath& path, const QByteArray& marker, qint64 size)
-{
-    QByteArray data;
-    while (data.size() < size)
-        data += marker;
-    data.truncate(size);
-    const int fd = ::open(path.constData(), O_CREAT | O_TRUNC | O_WRONLY | O_CLOEXEC, 0644);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(::write(fd, data.constData(), static_cast<size_t>(size)), size);
-    ASSERT_EQ(::fsync(fd), 0);
-    ::close(fd);
-}
 
 // A 256 MiB ext4 image with files kept and files removed by `rm -rf` after a sync: small ones of
 // many sizes, in folders, and one large one.
@@ -65,22 +53,21 @@ protected:
         ASSERT_TRUE(temp.ok());
         image = temp.file("disk.img");
         mountPoint = temp.mkdir("mnt");
-        if (run("truncate -s 256M " + quoted(image)) != 0 || run("mkfs.ext4 -q -F " + quoted(image)) != 0)
-            GTEST_SKIP() << "cannot make an ext4 image here (truncate or mkfs.ext4 failed)";
-        mount = std::make_unique<LoopMount>(image, mountPoint);
-        if (!mount->mounted())
-            GTEST_SKIP() << "mounting a loop device is not possible here (needs root and /dev/loop*)";
+        std::string why;
+        mount = mountFreshExt4(image, mountPoint, 256, why);
+        if (!mount)
+            GTEST_SKIP() << why;
         ASSERT_EQ(::mkdir((mountPoint / "kept").constData(), 0755), 0);
         for (int i = 0; i < 3; ++i)
-            writeWith(mountPoint / ("kept/k" + QByteArray::number(i)), Kept, 20000 + i * 7000);
+            writeSynced(mountPoint / ("kept/k" + QByteArray::number(i)), 20000 + i * 7000, Kept);
         ASSERT_EQ(::mkdir((mountPoint / "gone").constData(), 0755), 0);
         for (int d = 0; d < 6; ++d) {
             const NativePath folder = mountPoint / ("gone/d" + QByteArray::number(d));
             ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
             for (int i = 0; i < 10; ++i)
-                writeWith(folder / (Name + QByteArray::number(d * 10 + i)), Marker, 500 + (d * 10 + i) * 3100);
+                writeSynced(folder / (Name + QByteArray::number(d * 10 + i)), 500 + (d * 10 + i) * 3100);
         }
-        writeWith(mountPoint / "gone/large", Marker, 8 << 20);
+        writeSynced(mountPoint / "gone/large", 8 << 20);
         ::sync();
         ASSERT_EQ(run("rm -rf " + quoted(mountPoint / "gone")), 0);
         ::sync();

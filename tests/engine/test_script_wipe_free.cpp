@@ -100,11 +100,10 @@ protected:
         ASSERT_TRUE(temp.ok());
         const NativePath image = temp.file("disk.img");
         at = temp.mkdir("mnt");
-        if (run("truncate -s 64M " + quoted(image)) != 0 || run("mkfs.ext4 -q -F " + quoted(image)) != 0)
-            GTEST_SKIP() << "cannot make an ext4 image here (truncate or mkfs.ext4 failed)";
-        mount = std::make_unique<LoopMount>(image, at);
-        if (!mount->mounted())
-            GTEST_SKIP() << "mounting a loop device is not possible here (needs root and /dev/loop*)";
+        std::string why;
+        mount = mountFreshExt4(image, at, 64, why);
+        if (!mount)
+            GTEST_SKIP() << why;
         before = freeBlocks(at);
     }
     TempFolder temp;

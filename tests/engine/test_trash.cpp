@@ -104,11 +104,10 @@ TEST(EraseTrash, EverythingInEveryTrashGoesAndTheFoldersStay)
     ASSERT_TRUE(temp.ok());
     const NativePath image = temp.file("disk.img");
     const NativePath volume = temp.mkdir("vol");
-    if (run("truncate -s 32M " + quoted(image)) != 0 || run("mkfs.ext4 -q -F " + quoted(image)) != 0)
-        GTEST_SKIP() << "cannot make an ext4 image here (truncate or mkfs.ext4 failed)";
-    LoopMount mount(image, volume);
-    if (!mount.mounted())
-        GTEST_SKIP() << "mounting a loop device is not possible here (needs root and /dev/loop*)";
+    std::string why;
+    const std::unique_ptr<LoopMount> mount = mountFreshExt4(image, volume, 32, why);
+    if (!mount)
+        GTEST_SKIP() << why;
     const QByteArray uid = QByteArray::number(::getuid());
     const QByteArray onVolume = "vol/.Trash-" + uid;
     fillTrash(temp, "data/Trash", "home trash contents ");
@@ -151,7 +150,7 @@ TEST(EraseTrash, EverythingInEveryTrashGoesAndTheFoldersStay)
     EXPECT_EQ(empty.run(), ExitAllErased);
     EXPECT_EQ(again.out, QStringLiteral("The trash is empty.\n"));
 
-    ASSERT_TRUE(mount.unmount());
+    ASSERT_TRUE(mount->unmount());
     QFile raw(QString::fromLocal8Bit(image.constData()));
     ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
     EXPECT_EQ(countMarkers(raw.readAll()), 0);

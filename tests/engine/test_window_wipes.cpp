@@ -37,11 +37,10 @@ protected:
         ASSERT_TRUE(temp.ok());
         const NativePath image = temp.file("disk.img");
         volume = temp.mkdir("vol");
-        if (run("truncate -s 64M " + quoted(image)) != 0 || run("mkfs.ext4 -q -F " + quoted(image)) != 0)
-            GTEST_SKIP() << "cannot make an ext4 image here (truncate or mkfs.ext4 failed)";
-        mount = std::make_unique<LoopMount>(image, volume);
-        if (!mount->mounted())
-            GTEST_SKIP() << "mounting a loop device is not possible here (needs root and /dev/loop*)";
+        std::string why;
+        mount = mountFreshExt4(image, volume, 64, why);
+        if (!mount)
+            GTEST_SKIP() << why;
         services().sound = {};
         main = std::make_unique<FakeMainWindow>(volume.withSlash());
         engine = std::make_unique<DeletionEngine>(*main, view);
