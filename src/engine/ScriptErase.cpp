@@ -289,12 +289,7 @@ bool ScriptErase::ask()
     if (m_targets.size() > ListedPaths)
         text += QStringLiteral("  and ") + QString::number(m_targets.size() - ListedPaths) + QStringLiteral(" more\n");
     text += QStringLiteral("They cannot be got back.  Erase them? [y/N] ");
-    say(text, true);
-    const std::optional<QString> answer = m_console.readLine();
-    if (!answer)
-        say(QStringLiteral("\n"), true);
-    const QString a = answer.value_or(QString()).trimmed().toLower();
-    return a == QLatin1String("y") || a == QLatin1String("yes");
+    return m_lines.askYesNo(text);
 }
 
 void ScriptErase::erase()

@@ -73,12 +73,7 @@ bool ScriptWipeFree::ask()
     for (const QString& line : m_wipe->questionLines())
         text += QStringLiteral("  ") + line + QLatin1Char('\n');
     text += QStringLiteral("Wipe it? [y/N] ");
-    say(text, true);
-    const std::optional<QString> answer = m_console.readLine();
-    if (!answer)
-        say(QStringLiteral("\n"), true);
-    const QString a = answer.value_or(QString()).trimmed().toLower();
-    return a == QLatin1String("y") || a == QLatin1String("yes");
+    return m_lines.askYesNo(text);
 }
 
 int ScriptWipeFree::run()

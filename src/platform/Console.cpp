@@ -52,6 +52,16 @@ void ConsoleLines::say(const QString& text, bool toError)
     (toError ? m_console.err : m_console.out)(text);
 }
 
+bool ConsoleLines::askYesNo(const QString& question)
+{
+    say(question, true);
+    const std::optional<QString> answer = m_console.readLine();
+    if (!answer)
+        say(QStringLiteral("\n"), true);
+    const QString a = answer.value_or(QString()).trimmed().toLower();
+    return a == QLatin1String("y") || a == QLatin1String("yes");
+}
+
 void ConsoleLines::status(const QString& line)
 {
     if (!canShowStatus())

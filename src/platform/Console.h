@@ -29,6 +29,8 @@ class ConsoleLines {
 public:
     explicit ConsoleLines(Console& console) : m_console(console) {}
     void say(const QString& text, bool toError);
+    // Puts the question on standard error and reads the answer: true for "y" or "yes".
+    bool askYesNo(const QString& question);
     bool canShowStatus() const { return m_console.errorIsTerminal && m_console.status; }
     void status(const QString& line);
     void clearStatus();
