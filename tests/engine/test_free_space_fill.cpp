@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/wait.h>
+#include <atomic>
 #include <thread>
 #include <unistd.h>
 
@@ -187,6 +188,38 @@ TEST_F(FillImage, TheFreeSpaceCanBeDiscarded)
     struct stat after {};
     ASSERT_EQ(::stat(image.constData(), &after), 0);
     EXPECT_LT(after.st_blocks, before.st_blocks);
+}
+
+// Another program writing to the volume while it fills: its writes may fail for want of space,
+// but every byte it did write is there afterwards, and the fill still reaches the end.
+TEST_F(FillImage, AnotherWriterKeepsWhatItWrote)
+{
+    const NativePath other = mountPoint / "kept/other.dat";
+    const QByteArray chunk(64 * 1024, 'W');
+    qint64 written = 0;
+    std::atomic<bool> filling{true};
+    std::thread writer([&] {
+        const int fd = ::open(other.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+        if (fd < 0)
+            return;
+        while (filling && written < (64 << 20)) {
+            const ssize_t n = ::write(fd, chunk.constData(), static_cast<size_t>(chunk.size()));
+            if (n > 0 && ::fdatasync(fd) == 0)
+                written += n;
+            else if (n > 0)
+                break; // a flush that failed: what it held is not counted as written
+        }
+        ::close(fd);
+    });
+    const FillReport report = fill();
+    filling = false;
+    writer.join();
+    EXPECT_EQ(report.error, 0) << report.failedStep.toStdString();
+    EXPECT_TRUE(report.reachedFull);
+    EXPECT_GT(written, 0);
+    const QByteArray data = TempFolder::read(other);
+    ASSERT_GE(data.size(), written);
+    EXPECT_EQ(data.left(written), QByteArray(written, 'W')) << "the other program's data changed";
 }
 
 TEST_F(FillImage, ACancelLetsGoAtOnce)
