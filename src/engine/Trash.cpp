@@ -61,7 +61,7 @@ QList<NativePath> trashFoldersOf(uid_t uid, const NativePath& dataHome, const QL
     for (const MountRow& m : mounts) {
         const NativePath top = m.mountPoint.withoutSlash();
         // A shared .Trash counts only when it is a real folder with the sticky bit, as the
-        // specification of the trash asks: anyone could have made one that is not.
+        // freedesktop.org trash standard asks: anyone could have made one that is not.
         const NativePath shared = top / NativePath(".Trash");
         struct stat st {};
         if (::lstat(shared.constData(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX))

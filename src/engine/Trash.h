@@ -1,5 +1,5 @@
 #pragma once
-// The user's trash as the freedesktop.org trash specification lays it out: the home trash
+// The user's trash as the freedesktop.org trash standard lays it out: the home trash
 // ($XDG_DATA_HOME/Trash) and, on each mounted volume, $top/.Trash/UID (under a shared, sticky
 // .Trash that is not a link) or $top/.Trash-UID.  Each holds files/ (what was deleted), info/
 // (a .trashinfo record per item, naming where it came from) and, from some file managers,
