@@ -58,6 +58,7 @@ public:
     QList<LeftItem> left;
     SharedDataLeft sharedData;
     bool leftShown = false; // the list of what was left has been shown for this run
+    double rateSince = -1;  // when its first bytes were shown, on the eraser's pace clock
 
     bool cancelRequested() const { return m_cancel.load(); }
     // Also called from the window's thread (Cancel clicked, the window closed) while the run
@@ -70,6 +71,7 @@ public:
         left.clear();
         sharedData = {};
         leftShown = false;
+        rateSince = -1;
         m_cancel = false;
     }
 

@@ -1,6 +1,8 @@
 #include "engine/Eraser.h"
 
 #include "engine/Numbers.h"
+#include "engine/ScriptErase.h"
+#include "platform/Console.h"
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "platform/Prompts.h"
@@ -14,6 +16,11 @@
 #include <cmath>
 
 namespace dravik {
+
+namespace {
+// A run shorter than this shows no pace: it would be over before anyone read it.
+constexpr double PaceAfterSeconds = 3;
+} // namespace
 
 namespace {
 // With many small files in flight, redrawing the lines for each file would cost more than
@@ -89,6 +96,12 @@ void Eraser::UpdateProgress()
         LastSecond = second;
         m_view.setFlareVisible(!m_view.flareVisible());
         m_view.repaintFlare();
+        // A run that lasts gets its pace and the time left, once a second.
+        const double now = m_paceClock ? m_paceClock() : steadySeconds();
+        if (m_run.rateSince < 0)
+            m_run.rateSince = now;
+        else if (now - m_run.rateSince >= PaceAfterSeconds && c.TotalBytes > 0)
+            m_view.setText(ProgressLine::Rate, rateText(c.BytesErased, c.TotalBytes, now - m_run.rateSince));
     }
 }
 

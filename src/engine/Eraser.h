@@ -67,6 +67,8 @@ public:
     // Runs before each block of a file erased on this thread, and at each turn of a wait (tests
     // act there as a user would; the window needs nothing: the run is on a thread of its own).
     void setEvents(std::function<void()> doEvents) { m_events = std::move(doEvents); }
+    // The clock the pace and the time left are measured by (seconds); empty: a steady clock.
+    void setPaceClock(std::function<double()> clock) { m_paceClock = std::move(clock); }
     // Whether each file is read back from the disk after the flush (on by default).
     void setVerify(bool on) { m_erase.setVerify(on); }
     // Runs after the rename, just before the delete, with the file's random path.
@@ -91,6 +93,7 @@ private:
     bool m_bytesChanged = false, m_filesChanged = false;
     bool m_inline = false; // a file erased on this thread, block by block
     qint64 m_linesShownAt = -1; // milliseconds on the monotonic clock
+    std::function<double()> m_paceClock;
 };
 
 } // namespace dravik

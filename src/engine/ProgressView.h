@@ -15,6 +15,7 @@ enum class ProgressLine {
     lblBytesProcessed, // "Bytes Erased: ..."
     lblFilesErased,    // "Files Erased: ..."
     TotalComplete,     // "42% Complete "
+    Rate,              // "85.3 MiB/s, 0:21 left": a long run's pace, under the files erased
 };
 
 class ProgressView {

@@ -70,15 +70,23 @@ QString progressLine(qint64 bytesDone, qint64 bytesTotal, qint64 filesDone, qint
     if (filesTotal >= 0)
         line += QStringLiteral(", ") + GroupedNumber(filesDone) + QStringLiteral(" of ") +
                 plural(filesTotal, "file", "files");
-    if (seconds >= 0.1) {
-        const double rate = static_cast<double>(bytesDone) / seconds;
-        line += QStringLiteral(", ") + byteSize(static_cast<qint64>(rate)) + QStringLiteral("/s");
-        if (rate > 0 && bytesDone < bytesTotal)
-            line += QStringLiteral(", ") +
-                    clockTime(static_cast<qint64>(std::ceil(static_cast<double>(bytesTotal - bytesDone) / rate))) +
-                    QStringLiteral(" left");
-    }
+    const QString rate = rateText(bytesDone, bytesTotal, seconds);
+    if (!rate.isEmpty())
+        line += QStringLiteral(", ") + rate;
     return line;
+}
+
+QString rateText(qint64 bytesDone, qint64 bytesTotal, double seconds)
+{
+    if (seconds < 0.1)
+        return QString();
+    const double rate = static_cast<double>(bytesDone) / seconds;
+    QString text = byteSize(static_cast<qint64>(rate)) + QStringLiteral("/s");
+    if (rate > 0 && bytesDone < bytesTotal)
+        text += QStringLiteral(", ") +
+                clockTime(static_cast<qint64>(std::ceil(static_cast<double>(bytesTotal - bytesDone) / rate))) +
+                QStringLiteral(" left");
+    return text;
 }
 
 ScriptErase::ScriptErase(const EraseOptions& options, Console& console)

@@ -29,6 +29,8 @@ QString clockTime(qint64 seconds);
 // rate and the time left appear once a tenth of a second has passed; a negative filesTotal leaves
 // the files out.
 QString progressLine(qint64 bytesDone, qint64 bytesTotal, qint64 filesDone, qint64 filesTotal, double seconds);
+// Its pace and time left alone: "85.3 MiB/s, 0:21 left"; empty before a tenth of a second.
+QString rateText(qint64 bytesDone, qint64 bytesTotal, double seconds);
 
 class ScriptErase {
 public:

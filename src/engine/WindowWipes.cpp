@@ -52,6 +52,7 @@ void DeletionEngine::WipeFreeSpace()
         return;
 
     m_progress.setCaption(QStringLiteral("Wiping Free Space ..."));
+    m_progress.setVisible(ProgressLine::lblFilesErased, false);
     m_progress.setText(ProgressLine::TotalEntries, QStringLiteral("Volume: ") + wipe.volume().displayText());
     m_progress.setText(ProgressLine::lblTotalBytes,
                        QStringLiteral("Free Space to Fill: ") + GroupedNumber(wipe.freeBytes()));
@@ -70,9 +71,7 @@ void DeletionEngine::WipeFreeSpace()
                                         QStringLiteral("Filling the free space of: ") + wipe.volume().displayText());
                      m_progress.setText(ProgressLine::lblBytesProcessed,
                                         QStringLiteral("Bytes Written: ") + GroupedNumber(p.done));
-                     // The rate and the time left, as the terminal shows them.
-                     const QString line = progressLine(p.done, p.total, 0, -1, now - started);
-                     m_progress.setText(ProgressLine::lblFilesErased, line.mid(line.indexOf(QLatin1Char(',')) + 2));
+                     m_progress.setText(ProgressLine::Rate, rateText(p.done, p.total, now - started));
                  } else {
                      m_progress.setText(ProgressLine::ErasingData,
                                         p.stage == WipeStage::Journal

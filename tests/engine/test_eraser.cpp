@@ -203,6 +203,38 @@ TEST_F(EraserFixture, FlareTogglesOnlyWhenTheClockSecondChanges)
     EXPECT_EQ(view.flareRepaints, 4);
 }
 
+// A run that lasts shows its pace and the time left under the files erased, once a second, and
+// only once it has run for three seconds; a short run shows none.
+TEST_F(EraserFixture, ALongRunShowsItsPaceOnceASecond)
+{
+    int second = 0;
+    double paceNow = 100;
+    services().clock = [&] { return second; };
+    eraser.setPaceClock([&] { return paceNow; });
+    counters.TotalBytes = 40 << 20;
+    const auto tick = [&](qint64 erased) {
+        ++second;
+        paceNow += 1;
+        counters.BytesErased = erased;
+        eraser.UpdateProgress();
+    };
+    tick(0);
+    tick(1 << 20);
+    tick(2 << 20);
+    EXPECT_EQ(view.setCount[ProgressLine::Rate], 0) << "a run of two seconds showed its pace";
+    tick(3 << 20);
+    EXPECT_EQ(view.text(ProgressLine::Rate), QStringLiteral("1.0 MiB/s, 0:37 left"));
+    eraser.UpdateProgress(); // the same second: nothing new
+    EXPECT_EQ(view.setCount[ProgressLine::Rate], 1);
+    tick(8 << 20);
+    EXPECT_EQ(view.text(ProgressLine::Rate), QStringLiteral("2.0 MiB/s, 0:16 left"));
+
+    run.restart(); // a new run counts from its own start
+    tick(0);
+    tick(1 << 20);
+    EXPECT_EQ(view.setCount[ProgressLine::Rate], 2);
+}
+
 // ---- attribute tags -----------------------------------------------------------------------
 
 // The list shows a tag after a special file's name, but the eraser always gets the file's real

@@ -17,6 +17,8 @@ const char* lineName(ProgressLine line)
         return "lblFilesErased";
     case ProgressLine::TotalComplete:
         return "TotalComplete";
+    case ProgressLine::Rate:
+        return "Rate";
     }
     return "?";
 }

@@ -178,6 +178,9 @@ StatusForm::StatusForm(QWidget* parent)
     place(m_erasingLine, 10, 64, 377, 16);
     m_filesErasedLine = textLabel(m_panel, "lblFilesErased", QStringLiteral("Files Erased: 0"));
     place(m_filesErasedLine, 8, 96, 377, 16);
+    // The pace of a long run and the time left, in the room under the last line.
+    m_rateLine = textLabel(m_panel, "lblRate", QString());
+    place(m_rateLine, 8, 112, 377, 16);
 
     m_barShadow = filledRect(this, "Label3", Qt::black, false);
     place(m_barShadow, 130, 216, 284, 28);
@@ -291,6 +294,8 @@ QLabel* StatusForm::lineLabel(ProgressLine line) const
         return m_filesErasedLine;
     case ProgressLine::TotalComplete:
         return m_percentLine;
+    case ProgressLine::Rate:
+        return m_rateLine;
     }
     return nullptr;
 }

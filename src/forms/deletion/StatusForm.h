@@ -82,6 +82,7 @@ private:
     QLabel* m_totalFilesLine = nullptr;    // TotalEntries
     QLabel* m_erasingLine = nullptr;       // ErasingData
     QLabel* m_filesErasedLine = nullptr;   // lblFilesErased
+    QLabel* m_rateLine = nullptr;          // lblRate
     QFrame* m_barShadow = nullptr;         // Label3
     ProgressTrack* m_barTrack = nullptr;   // lblUnfilledStatus
     QFrame* m_barFill = nullptr;           // lblFilledStatus

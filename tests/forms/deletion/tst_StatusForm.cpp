@@ -197,6 +197,7 @@ private slots:
         QTest::newRow("ErasingData") << ProgressLine::ErasingData << QStringLiteral("Erasing Data in:");
         QTest::newRow("lblFilesErased") << ProgressLine::lblFilesErased << QStringLiteral("Files Erased: 0");
         QTest::newRow("TotalComplete") << ProgressLine::TotalComplete << QStringLiteral("0% Complete");
+        QTest::newRow("lblRate") << ProgressLine::Rate << QString();
     }
     void initialContents()
     {
@@ -215,6 +216,20 @@ private slots:
         QCOMPARE(view.trackWidth(), 281);
         QCOMPARE(view.filledWidth(), 9);
         QCOMPARE(f->size(), QSize(f->px(516), f->px(335)));
+    }
+
+    // The pace of a long run has a line of its own under the files erased, inside the panel.
+    void rateLineFitsUnderTheFilesErased()
+    {
+        StatusFormView view;
+        view.setText(ProgressLine::Rate, QStringLiteral("999.9 MiB/s, 99:59:59 left"));
+        StatusForm* f = view.form();
+        QLabel* rate = f->lineLabel(ProgressLine::Rate);
+        QLabel* files = f->lineLabel(ProgressLine::lblFilesErased);
+        QCOMPARE(rate->parentWidget(), files->parentWidget());
+        QVERIFY(rate->geometry().top() >= files->geometry().bottom());
+        QVERIFY(rate->parentWidget()->rect().contains(rate->geometry()));
+        QVERIFY(rate->fontMetrics().horizontalAdvance(rate->text()) <= rate->width());
     }
 
     void gradientFromBlackToBlue()
@@ -251,7 +266,7 @@ private slots:
         QTest::newRow("filled bar over the track") << QPoint(132, 225) << "lblFilledStatus";
         QTest::newRow("track over its shadow") << QPoint(300, 225) << "lblUnfilledStatus";
         QTest::newRow("shadow below the track") << QPoint(300, 241) << "Label3";
-        QTest::newRow("panel over the frame") << QPoint(400, 150) << "Frame2";
+        QTest::newRow("panel over the frame") << QPoint(400, 163) << "Frame2"; // below the last line
         QTest::newRow("frame beside the panel") << QPoint(480, 150) << "Shape1";
         QTest::newRow("grey shadow at the top left") << QPoint(26, 100) << "Shape2";
         QTest::newRow("blue stripe over the navy one") << QPoint(100, 322) << "Label2";
