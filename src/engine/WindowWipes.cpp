@@ -3,6 +3,7 @@
 // window and its Cancel, as the delete commands do.
 #include "engine/DeletionEngine.h"
 
+#include "engine/FolderWalker.h"
 #include "engine/FreeSpaceWipe.h"
 #include "engine/Numbers.h"
 #include "engine/Progress.h"
@@ -13,27 +14,8 @@
 #include "platform/Prompts.h"
 
 #include <cmath>
-#include <ftw.h>
 
 namespace dravik {
-
-namespace {
-
-// Files (everything not a folder) and the bytes of the regular ones in a tree, never following a
-// link nor leaving the volume.
-thread_local qint64 countedFiles = 0;
-thread_local qint64 countedBytes = 0;
-int countEntry(const char*, const struct stat* st, int type, struct FTW*)
-{
-    if (type == FTW_F || type == FTW_SL || type == FTW_SLN || type == FTW_NS) {
-        ++countedFiles;
-        if (type == FTW_F && S_ISREG(st->st_mode))
-            countedBytes += st->st_size;
-    }
-    return 0;
-}
-
-} // namespace
 
 void DeletionEngine::WipeFreeSpace()
 {
@@ -119,18 +101,26 @@ void DeletionEngine::EraseTrash()
         MsgBox(QStringLiteral("The trash is empty."), MsgButtons::Ok, MsgIcon::Information, title);
         return;
     }
-    qint64 items = 0;
-    countedFiles = countedBytes = 0;
+    // What the question names: the items and the bytes of every file in them.
+    qint64 items = 0, bytes = 0;
+    FolderVisitor counting;
+    counting.file = [&](const FolderHandle& dir, const NativePath& file) {
+        const EntryInfo info = statEntryAt(dir.fd(), file.fileName().bytes());
+        if (info.isRegular)
+            bytes += info.length;
+        return true;
+    };
     for (const NativePath& entry : entries) {
         if (entry.parent().withoutSlash().fileName().bytes() == "files")
             ++items;
-        ::nftw(entry.constData(), countEntry, 16, FTW_PHYS | FTW_MOUNT);
+        const EntryInfo info = statEntry(entry);
+        if (info.isDirectory)
+            walkFolder(entry, WalkOrder::SubfoldersFirst, counting, FolderId{info.device, info.inode});
+        else if (info.isRegular)
+            bytes += info.length;
     }
-    DeletionCounters& c = run.counters;
-    c.TotalFiles = countedFiles;
-    c.TotalBytes = countedBytes;
     const QString whatGoes = QString::number(items) + (items == 1 ? QStringLiteral(" item, ") : QStringLiteral(" items, ")) +
-                             SizeText(countedBytes) + QStringLiteral(", in ") + QString::number(folders.size()) +
+                             SizeText(bytes) + QStringLiteral(", in ") + QString::number(folders.size()) +
                              (folders.size() == 1 ? QStringLiteral(" trash folder") : QStringLiteral(" trash folders"));
     if (!Confirm(QStringLiteral("Erase everything in the trash now?"),
                  QStringLiteral("Answering \"Yes\" will PERMANENTLY erase every file and folder in the trash, and the "
@@ -138,9 +128,23 @@ void DeletionEngine::EraseTrash()
                  whatGoes))
         return;
 
+    // Counted as a folder's deletion counts: every name of a file chosen here is known to the run,
+    // so a file whose names all lie in the trash has its data overwritten.
+    m_progress.setCaption(QStringLiteral("Analyzing Data ..."));
+    DeletionCounters& c = run.counters;
+    for (const NativePath& entry : entries) {
+        const EntryInfo info = statEntry(entry);
+        if (info.isDirectory) {
+            AnalyzeFolder(entry);
+            continue;
+        }
+        eraser.run().noteChosen(info);
+        ++c.TotalFiles;
+        if (info.isRegular)
+            c.TotalBytes += info.length;
+    }
+    showTotals();
     m_progress.setCaption(QStringLiteral("Erasing Files ..."));
-    m_progress.setText(ProgressLine::TotalEntries, QStringLiteral("Total Files to Erase: ") + GroupedNumber(c.TotalFiles));
-    m_progress.setText(ProgressLine::lblTotalBytes, QStringLiteral("Total Bytes to Erase: ") + GroupedNumber(c.TotalBytes));
     for (const NativePath& entry : entries) {
         if (!m_progress.cancelVisible() || run.cancelRequested()) {
             eraser.FinishFiles();

@@ -107,13 +107,16 @@ TEST_F(WindowWipes, TheTrashIsErasedAndItsFoldersStay)
     temp.write(trash + "/files/old/notes.txt", Marker);
     temp.write(trash + "/info/plan.txt.trashinfo", "[Trash Info]\nPath=/home/me/plan.txt\n");
     temp.write(trash + "/info/old.trashinfo", "[Trash Info]\nPath=/home/me/old\n");
+    // Two names of one file, both in the trash: its data goes with them, nothing is left shared.
+    ASSERT_EQ(::link(temp.file(trash + "/files/plan.txt").constData(), temp.file(trash + "/files/plan copy.txt").constData()), 0);
     engine->trashFolders = [&] { return QList<NativePath>{temp.file(trash)}; };
 
     prompts.answerConfirms({true});
     engine->EraseTrash();
     ASSERT_EQ(prompts.confirms.size(), 1);
     EXPECT_EQ(prompts.confirms.at(0).label1, QStringLiteral("Erase everything in the trash now?"));
-    EXPECT_TRUE(prompts.confirms.at(0).whatGoes.startsWith(QStringLiteral("2 items, "))) << prompts.confirms.at(0).whatGoes.toStdString();
+    EXPECT_TRUE(prompts.confirms.at(0).whatGoes.startsWith(QStringLiteral("3 items, "))) << prompts.confirms.at(0).whatGoes.toStdString();
+    EXPECT_TRUE(prompts.leftLists.isEmpty()) << "a name of the linked file was left as shared";
     EXPECT_TRUE(trashEntries({temp.file(trash)}).isEmpty());
     EXPECT_TRUE(folderExists(temp.file(trash + "/files")));
     EXPECT_TRUE(folderExists(temp.file(trash + "/info")));

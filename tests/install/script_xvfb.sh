@@ -33,8 +33,7 @@ x_wait_state "$main" Iconic 10 || fail "the main window did not become minimised
 second=$!
 x_pids+=("$second")
 question=$(x_wait_window "ALREADY RUNNING" 30 "$second") || fail "the second start did not ask \"ALREADY RUNNING\""
-xdotool windowactivate --sync "$question" 2>/dev/null || xdotool windowfocus --sync "$question"
-x_wait_active "$question" 10 || fail "the question did not get the keyboard"
+x_activate "$question" || fail "the question did not get the keyboard"
 xdotool key Escape
 wait_gone "$second" 15 || fail "the second process did not end after No"
 wait "$second"

@@ -29,8 +29,7 @@ x_display_or_skip
 app=$!
 x_pids+=("$app")
 main=$(x_wait_window Dravik 30 "$app") || fail "the main window did not appear"
-xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
-x_wait_active "$main" 10 || fail "the main window did not get the keyboard"
+x_activate "$main" || fail "the main window did not get the keyboard"
 sleep 1
 
 umount -l "$vol" || fail "the volume could not be unmounted"
@@ -53,7 +52,7 @@ if grep -qi dravik "$tmp/names.txt"; then
     fail "the box's names tell the program's name: $(cat "$tmp/names.txt")"
 fi
 
-xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box"
+x_raise "$box"
 xdotool key Return
 for ((i = 0; i < 50; i++)); do
     [ -z "$(x_wm_state "$box")" ] || [ "$(x_wm_state "$box")" = Withdrawn ] && break

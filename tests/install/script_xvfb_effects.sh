@@ -76,8 +76,7 @@ confirm_and_check()
 {
     local what=$1 mark dialog frame full heights
     mark=$(($(wc -l <"$changes") + 1))
-    xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
-    x_wait_active "$main" 10 || fail "$what: the main window did not get the keyboard"
+    x_activate "$main" || fail "$what: the main window did not get the keyboard"
     xdotool key Delete
     dialog=$(x_wait_window 'Delete\?' 20 "$app") || fail "$what: the confirmation dialog did not appear"
     frame=$(x_frame_window "$dialog")
@@ -101,8 +100,7 @@ confirm_and_check "second showing"
 
 # The about window (no caption): Help > About slides it in from beyond the left edge.
 mark=$(($(wc -l <"$changes") + 1))
-xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
-x_wait_active "$main" 10 || fail "the main window did not get the keyboard for Help > About"
+x_activate "$main" || fail "the main window did not get the keyboard for Help > About"
 xdotool key alt+h
 sleep 0.5
 xdotool key a
@@ -138,7 +136,7 @@ echo "$lefts" | awk -v place="$(xwininfo -id "$frame" | awk '/Absolute upper-lef
 # Escape slides it out beyond the top edge, then it goes.
 mark=$(($(wc -l <"$changes") + 1))
 height=$(xwininfo -id "$frame" | awk '/Height:/ { print $2 }')
-xdotool windowactivate --sync "$about" 2>/dev/null || xdotool windowfocus --sync "$about"
+x_raise "$about"
 xdotool key Escape
 for ((i = 0; i < 100; i++)); do
     [ "$(xprop -id "$about" WM_STATE 2>/dev/null | sed -n 's/.*window state: *//p')" != Normal ] && break

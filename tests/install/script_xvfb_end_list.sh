@@ -29,8 +29,7 @@ fi
 app=$!
 x_pids+=("$app")
 main=$(x_wait_window Dravik 30 "$app") || fail "the main window did not appear"
-xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
-x_wait_active "$main" 10 || fail "the main window did not get the keyboard"
+x_activate "$main" || fail "the main window did not get the keyboard"
 sleep 1
 
 # Two tabs reach the file list; End, then Home, marks its first file alone, the shared one (the
@@ -42,14 +41,13 @@ xdotool key Home; sleep 0.3
 xdotool key Delete
 # A name of shared data counts as a special file: its warning comes first.
 special=$(x_wait_window "SPECIAL FILES HAVE BEEN MARKED" 20 "$app") || fail "no special-files warning"
-xdotool windowactivate --sync "$special" 2>/dev/null || xdotool windowfocus --sync "$special"
+x_raise "$special"
 xdotool key Return
 ask=$(x_wait_window "Delete\\?" 20 "$app") || fail "Del on the marked file did not ask"
 xdotool key y
 
 left=$(x_wait_window "Not Everything Was Erased" 30 "$app") || fail "no list of what was left"
-xdotool windowactivate --sync "$left" 2>/dev/null || xdotool windowfocus --sync "$left"
-x_wait_active "$left" 10 || fail "the list did not get the keyboard"
+x_activate "$left" || fail "the list did not get the keyboard"
 xdotool key ctrl+c
 want="$top/data/a shared name.txt	Not overwritten: its data is shared with other names."
 for ((i = 0; i < 50; i++)); do

@@ -24,13 +24,11 @@ x_display_or_skip
 # erase_marked <window>: Del on the window, Y at the confirmation.
 erase_marked()
 {
-    xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"
-    x_wait_active "$1" 10 || fail "the main window could not be given the keyboard"
+    x_activate "$1" || fail "the main window could not be given the keyboard"
     xdotool key Delete
     local confirm
     confirm=$(x_wait_window "Delete\\?" 20) || fail "Del did not ask \"Delete?\""
-    xdotool windowactivate --sync "$confirm" 2>/dev/null || xdotool windowfocus --sync "$confirm"
-    x_wait_active "$confirm" 10 || fail "the confirmation did not get the keyboard"
+    x_activate "$confirm" || fail "the confirmation did not get the keyboard"
     xdotool key y
 }
 
@@ -88,8 +86,7 @@ second_start_answered_no()
     second=$!
     x_pids+=("$second")
     question=$(x_wait_window "ALREADY RUNNING" 30 "$second") || fail "the second start did not ask \"ALREADY RUNNING\""
-    xdotool windowactivate --sync "$question" 2>/dev/null || xdotool windowfocus --sync "$question"
-    x_wait_active "$question" 10 || fail "the question did not get the keyboard"
+    x_activate "$question" || fail "the question did not get the keyboard"
     xdotool key Escape
     wait_gone "$second" 15 || fail "the second process did not end after No"
     wait "$second"

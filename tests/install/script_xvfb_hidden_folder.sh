@@ -70,17 +70,16 @@ x_display_or_skip
 "$prog/dravik" "folder=$top/hidden" >"$tmp/dravik.log" 2>&1 &
 app=$!
 main=$(x_wait_window Dravik 30 "$app") || fail "the main window did not appear"
-xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
-x_wait_active "$main" 10 || fail "the main window did not get the keyboard"
+x_activate "$main" || fail "the main window did not get the keyboard"
 sleep 1
 
 # Nothing is marked: Del offers the whole folder, after the warning about its hidden files.
 xdotool key Delete
 warning=$(x_wait_window "SPECIAL FILES HAVE BEEN MARKED" 20 "$app") || fail "Del did not warn about the hidden files"
-xdotool windowactivate --sync "$warning" 2>/dev/null || xdotool windowfocus --sync "$warning"
+x_raise "$warning"
 xdotool key Return
 ask=$(x_wait_window "Delete\\?" 20 "$app") || fail "no question about the folder after the warning"
-xdotool windowactivate --sync "$ask" 2>/dev/null || xdotool windowfocus --sync "$ask"
+x_raise "$ask"
 xdotool key y
 
 for ((i = 0; i < 300; i++)); do

@@ -29,8 +29,7 @@ answer()
 {
     local question
     question=$(x_wait_window "ALREADY RUNNING" 30 "$1") || fail "$3 was not asked \"ALREADY RUNNING\""
-    xdotool windowactivate --sync "$question" 2>/dev/null || xdotool windowfocus --sync "$question"
-    x_wait_active "$question" 10 || fail "the question to $3 did not get the keyboard"
+    x_activate "$question" || fail "the question to $3 did not get the keyboard"
     xdotool key "$2"
 }
 

@@ -27,8 +27,7 @@ x_display_or_skip
 app=$!
 x_pids+=("$app")
 main=$(x_wait_window Dravik 30 "$app") || fail "the main window did not appear"
-xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
-x_wait_active "$main" 10 || fail "the main window did not get the keyboard"
+x_activate "$main" || fail "the main window did not get the keyboard"
 sleep 1
 
 # The drive list has the keyboard first; two tabs reach the file list.  Home, Shift+End marks
@@ -49,7 +48,7 @@ done
 [ -z "$(ls -A "$top/data")" ] || fail "the marked files were not erased: $(ls -A "$top/data")"
 sleep 1
 empty=$(x_wait_window "Delete\\?" 30 "$app") || fail "no question about the emptied folder"
-xdotool windowactivate --sync "$empty" 2>/dev/null || xdotool windowfocus --sync "$empty"
+x_raise "$empty"
 xdotool key y
 for ((i = 0; i < 100; i++)); do
     [ ! -e "$top/data" ] && break

@@ -95,8 +95,7 @@ at_top_left()
 
 focus()
 {
-    xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"
-    x_wait_active "$1" 10 || fail "scale $scale: the $2 did not get the keyboard"
+    x_activate "$1" || fail "scale $scale: the $2 did not get the keyboard"
 }
 
 # Waits up to $2 seconds for window $1 to be unmapped or gone.

@@ -142,11 +142,22 @@ wait_gone()
     return 1
 }
 
+# Brings window $1 to the front with the keyboard (focus alone where the window manager will not
+# activate it); x_activate waits until it is the active window too (status 1 when it never is).
+x_raise()
+{
+    xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"
+}
+x_activate()
+{
+    x_raise "$1"
+    x_wait_active "$1" 10
+}
+
 # Closes Dravik's main window $1 as a user does: File > Exit from the keyboard.
 x_file_exit()
 {
-    xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"
-    x_wait_active "$1" 10 || return 1
+    x_activate "$1" || return 1
     xdotool key alt+f
     sleep 0.5
     xdotool key x
