@@ -136,7 +136,7 @@ line "dravik erase --yes --no-verify" "$(pick unverified "$a")"
 line "shred -n 0 -z -u" "$(pick shred "$a")"
 line "dd conv=notrunc,fdatasync + rm" "$(pick dd "$a")"
 row "script: one $big_mib MiB file, no read-back" "$(pick unverified "$a")" "dd + rm" "$(pick dd "$a")" 1.0
-row "script: one $big_mib MiB file, read back" "$(pick dravik "$a")" "dd + rm" "$(pick dd "$a")" 1.6
+row "script: one $big_mib MiB file, read back" "$(pick dravik "$a")" "dd + rm" "$(pick dd "$a")" 1.25
 
 echo
 echo "(b) $files files of 4 KiB in one folder"

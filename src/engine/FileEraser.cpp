@@ -1,5 +1,7 @@
 #include "engine/FileEraser.h"
 
+#include "engine/WriteBehind.h"
+
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
@@ -47,13 +49,11 @@ static_assert(EraseBlockSize % DirectAlignment == 0);
 // 200 KB reads (0.74 s against 1.43 s), each request paying its own round trip.
 constexpr qint64 ReadBackBlockSize = 1048576;
 static_assert(ReadBackBlockSize % DirectAlignment == 0);
-// Write-behind: each 8 MB written is handed to the disk at once, and the writes wait for the
-// range two steps back, whose pages are then let go.  A big file's data streams out while it is
-// written instead of all at the final flush (1 GiB with rm in about 0.85 of the time of dd with
-// rm), and little of it sits in memory.  The final flush still comes before the read-back and
-// the rename.
+// Write-behind in chunks of 8 MB (see WriteBehind): 1 GiB with rm takes about 0.85 of the time
+// of dd with rm.  Each chunk waited for is on the disk and is read back at once, while the later
+// ones are written; the final flush still comes before the rest is read back and the rename.
 constexpr qint64 WriteBehindChunk = 40 * EraseBlockSize;
-constexpr qint64 WriteBehindLag = 2;
+static_assert(WriteBehindChunk % DirectAlignment == 0);
 
 // True when the entry is the root of a mount (a file or folder bind-mounted here).
 bool isMountPoint(int dirfd, const QByteArray& name)
@@ -104,46 +104,6 @@ void keepIdentity(EraseOutcome& out, const struct stat& st)
 {
     out.heldDevice = static_cast<quint64>(st.st_dev);
     out.heldInode = static_cast<quint64>(st.st_ino);
-}
-
-enum class WriteBehind { Going, NotOffered, Failed };
-
-// Hands chunk number `chunk` (just written) to the disk and waits for the one WriteBehindLag
-// chunks back.  An error of the wait is a failed flush: the kernel reports a write-back error
-// to a descriptor once, so the final flush would no longer see it.
-WriteBehind writeBehind(SysCalls& sys, int fd, qint64 chunk, const NativePath& path, EraseOutcome& out)
-{
-    const auto call = [&](qint64 index, unsigned flags) {
-        int rc;
-        while ((rc = sys.sync_file_range(fd, static_cast<off_t>(index * WriteBehindChunk),
-                                         static_cast<off_t>(WriteBehindChunk), flags)) != 0 &&
-               errno == EINTR) {
-        }
-        return rc;
-    };
-    int rc = call(chunk, SYNC_FILE_RANGE_WRITE);
-    if (rc == 0 && chunk >= WriteBehindLag) {
-        rc = call(chunk - WriteBehindLag,
-                  SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
-        // Written out, its pages are of no more use: they are let go rather than pushing other
-        // programs' data out of memory.  Only a hint; the read-back reads the disk either way.
-        if (rc == 0) {
-            if (const int dropped =
-                    sys.posix_fadvise(fd, static_cast<off_t>((chunk - WriteBehindLag) * WriteBehindChunk),
-                                      static_cast<off_t>(WriteBehindChunk), POSIX_FADV_DONTNEED))
-                LogLine(QtDebugMsg, lcErase())
-                    << "write-behind: drop written pages" << path.quotedText() << "failed:" << systemReason(dropped);
-        }
-    }
-    if (rc == 0)
-        return WriteBehind::Going;
-    if (errno == ENOSYS || errno == EINVAL || errno == ESPIPE || errno == EOPNOTSUPP) {
-        LogLine(QtDebugMsg, lcErase()) << "write-behind" << path.quotedText() << "not offered:" << systemReason(errno)
-                                       << "- the final flush writes it all";
-        return WriteBehind::NotOffered;
-    }
-    fail(out, EraseStep::Flush, errno, path);
-    return WriteBehind::Failed;
 }
 
 } // namespace
@@ -417,7 +377,9 @@ EraseOutcome FileEraser::eraseIn(const FolderHandle& dir, const QByteArray& name
                 // The descriptor's length is the file that is actually overwritten.
                 written = opened;
                 out.length = static_cast<qint64>(opened.st_size);
-                overwrite(fd, static_cast<qint64>(opened.st_size), path, out);
+                RangeCheck early{dirfd, name, opened.st_dev, opened.st_ino};
+                early.off = !verify;
+                overwrite(fd, static_cast<qint64>(opened.st_size), path, out, &early);
                 std::shared_lock<std::shared_mutex> gate;
                 if (flushGate)
                     gate = std::shared_lock(*flushGate);
@@ -426,7 +388,7 @@ EraseOutcome FileEraser::eraseIn(const FolderHandle& dir, const QByteArray& name
                     fail(out, EraseStep::Flush, errno, path);
                 }
                 if (out.overwritten && verify)
-                    readBack(dirfd, name, opened, path, out);
+                    readBack(dirfd, name, opened, path, out, early);
                 struct stat after {};
                 if (out.overwritten && sys.fstat(fd, &after) == 0)
                     snapshot(*held, after);
@@ -779,7 +741,7 @@ void FileEraser::removeName(int dirfd, const NativePath& folder, const QByteArra
         out.note = QStringLiteral("Not overwritten: its data is shared with other names.");
 }
 
-void FileEraser::overwrite(int fd, qint64 length, const NativePath& path, EraseOutcome& out)
+void FileEraser::overwrite(int fd, qint64 length, const NativePath& path, EraseOutcome& out, RangeCheck* check)
 {
     SysCalls& sys = sysCalls();
     // A whole block even for a short file: data appended during the erase is overwritten from it.
@@ -788,7 +750,7 @@ void FileEraser::overwrite(int fd, qint64 length, const NativePath& path, EraseO
 
     const BlockPlan plan{length};
     const qint64 blocks = plan.count();
-    bool behind = true;
+    WriteBehind behind(sys, fd, WriteBehindChunk, path);
     for (qint64 i = 0; i < blocks; ++i) {
         const EraseBlock block = plan.at(i);
         if (beforeBlock)
@@ -804,12 +766,12 @@ void FileEraser::overwrite(int fd, qint64 length, const NativePath& path, EraseO
         }
         out.bytesWritten += block.length;
         const qint64 done = block.offset + block.length;
-        if (behind && done % WriteBehindChunk == 0) {
-            const WriteBehind step = writeBehind(sys, fd, done / WriteBehindChunk - 1, path, out);
-            if (step == WriteBehind::Failed)
-                return;
-            behind = step == WriteBehind::Going;
+        if (done % WriteBehindChunk == 0 && behind.written(done) == WriteBehind::State::Failed) {
+            fail(out, EraseStep::Flush, behind.error(), path);
+            return;
         }
+        if (check)
+            checkOnDisk(*check, behind.onDisk(), path);
         if (afterBlock)
             afterBlock(block.length);
     }
@@ -847,22 +809,85 @@ void FileEraser::overwrite(int fd, qint64 length, const NativePath& path, EraseO
     out.overwritten = true;
 }
 
+bool FileEraser::readBuffers()
+{
+    if (!m_readBuffer) {
+        void* buffer = nullptr;
+        if (::posix_memalign(&buffer, DirectAlignment, static_cast<size_t>(ReadBackBlockSize)) != 0)
+            return false;
+        m_readBuffer.reset(static_cast<char*>(buffer));
+    }
+    if (static_cast<qint64>(m_fill.size()) < EraseBlockSize)
+        m_fill.assign(static_cast<size_t>(EraseBlockSize), FillByte);
+    return true;
+}
+
+FileEraser::RangeCheck::~RangeCheck()
+{
+    if (fd >= 0)
+        sysCalls().close(fd);
+}
+
+void FileEraser::checkOnDisk(RangeCheck& check, qint64 upTo, const NativePath& path)
+{
+    if (check.off || upTo <= check.checked)
+        return;
+    SysCalls& sys = sysCalls();
+    // Anything that goes wrong here only leaves more for the read-back after the flush, which
+    // reports it.
+    const auto leave = [&] {
+        check.off = true;
+        LogLine(QtDebugMsg, lcErase()) << "read-back" << path.quotedText() << "left to after the flush from byte"
+                                       << check.checked << "-" << systemReason(errno);
+    };
+    if (check.fd < 0) {
+        if (!readBuffers())
+            return leave();
+        check.fd = sys.openat(check.dirfd, check.name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_DIRECT);
+        struct stat now {};
+        if (check.fd < 0 || sys.fstat(check.fd, &now) != 0)
+            return leave();
+        if (now.st_dev != check.device || now.st_ino != check.inode) {
+            errno = ESTALE;
+            return leave();
+        }
+    }
+    qint64 mismatchAt = -1;
+    char found = 0;
+    if (!compareRange(check.fd, check.checked, upTo, mismatchAt, found))
+        return leave();
+    if (mismatchAt >= 0) {
+        check.mismatchAt = mismatchAt;
+        check.found = found;
+        check.off = true;
+        return;
+    }
+    check.checked = upTo;
+}
+
 void FileEraser::readBack(int dirfd, const QByteArray& name, const struct stat& written, const NativePath& path,
-                          EraseOutcome& out)
+                          EraseOutcome& out, const RangeCheck& early)
 {
     SysCalls& sys = sysCalls();
     auto failed = [&](int error) {
         out.overwritten = false;
         fail(out, EraseStep::Verify, error, path);
     };
-    if (!m_readBuffer) {
-        void* buffer = nullptr;
-        if (::posix_memalign(&buffer, DirectAlignment, static_cast<size_t>(ReadBackBlockSize)) != 0)
-            return failed(ENOMEM);
-        m_readBuffer.reset(static_cast<char*>(buffer));
-    }
-    if (static_cast<qint64>(m_fill.size()) < EraseBlockSize)
-        m_fill.assign(static_cast<size_t>(EraseBlockSize), FillByte);
+    const auto mismatch = [&](qint64 at, char found) {
+        out.overwritten = false;
+        if (!out.failedStep) {
+            out.failedStep = EraseStep::Verify;
+            out.error = EIO;
+        }
+        out.note = readBackMismatchNote();
+        LogLine(QtWarningMsg, lcErase()) << "erase: verify" << path.quotedText() << "failed: byte" << at
+                                         << "reads back as" << static_cast<int>(static_cast<unsigned char>(found))
+                                         << "instead of a space";
+    };
+    if (early.mismatchAt >= 0)
+        return mismatch(early.mismatchAt, early.found);
+    if (!readBuffers())
+        return failed(ENOMEM);
 
     // A descriptor of its own: direct reads bypass the page cache, so what is compared is what
     // the disk returns, not the pages the writes left in memory.  Where direct I/O is refused
@@ -888,23 +913,14 @@ void FileEraser::readBack(int dirfd, const QByteArray& name, const struct stat& 
         }
         qint64 mismatchAt = -1;
         char found = 0;
-        if (!compareAll(fd, static_cast<qint64>(now.st_size), mismatchAt, found)) {
+        // What was read back while the later ranges were written is not read again.
+        if (!compareRange(fd, early.checked, static_cast<qint64>(now.st_size), mismatchAt, found)) {
             if (direct && errno == EINVAL)
                 continue;
             return failed(errno);
         }
-        if (mismatchAt >= 0) {
-            out.overwritten = false;
-            if (!out.failedStep) {
-                out.failedStep = EraseStep::Verify;
-                out.error = EIO;
-            }
-            out.note = readBackMismatchNote();
-            LogLine(QtWarningMsg, lcErase())
-                << "erase: verify" << path.quotedText() << "failed: byte" << mismatchAt << "reads back as"
-                << static_cast<int>(static_cast<unsigned char>(found)) << "instead of a space";
-            return;
-        }
+        if (mismatchAt >= 0)
+            return mismatch(mismatchAt, found);
         out.readBack = true;
         LogLine(QtDebugMsg, lcErase()) << "verified" << path.quotedText() << "-" << now.st_size << "bytes read back"
                                        << (direct ? "directly" : "after dropping the cached pages");
@@ -912,11 +928,11 @@ void FileEraser::readBack(int dirfd, const QByteArray& name, const struct stat& 
     }
 }
 
-bool FileEraser::compareAll(int fd, qint64 length, qint64& mismatchAt, char& found)
+bool FileEraser::compareRange(int fd, qint64 from, qint64 length, qint64& mismatchAt, char& found)
 {
     SysCalls& sys = sysCalls();
     char* const buffer = m_readBuffer.get();
-    qint64 offset = 0;
+    qint64 offset = from;
     while (offset < length) {
         // Whole aligned blocks, no more than the file holds: a direct read past the end fills the
         // rest of the buffer with zeros, 1 MiB of them for every small file.

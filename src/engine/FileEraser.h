@@ -202,14 +202,32 @@ public:
     QSet<NativePath> takeChangedFolders() { return std::exchange(m_changedFolders, {}); }
 
 private:
-    void overwrite(int fd, qint64 length, const NativePath& path, EraseOutcome& out);
+    // The read-back of a big file's ranges that are already on the disk, while the later ones are
+    // written: a direct descriptor of the very file overwritten, opened at the first such range.
+    struct RangeCheck {
+        int dirfd = -1;
+        const QByteArray& name;
+        dev_t device = 0;
+        ino_t inode = 0;
+        int fd = -1;
+        bool off = false;       // the rest is left to the read-back after the flush
+        qint64 checked = 0;     // bytes from the start read back as written
+        qint64 mismatchAt = -1; // the first byte read back wrongly
+        char found = 0;
+        ~RangeCheck();
+    };
+    void overwrite(int fd, qint64 length, const NativePath& path, EraseOutcome& out, RangeCheck* check);
+    void checkOnDisk(RangeCheck& check, qint64 upTo, const NativePath& path);
+    // The read-back buffer and the fill buffer to compare with; false when there is no memory.
+    bool readBuffers();
 
+    // Every byte after the flush that was not read back before it (early.checked on).
     void readBack(int dirfd, const QByteArray& name, const struct stat& written, const NativePath& path,
-                  EraseOutcome& out);
-    // Reads length bytes of the file on fd block by block; false with errno when a read fails
-    // (EINVAL from a direct read: direct I/O refused), else true with mismatchAt at the first
-    // byte that is not a space, or where the file ends too soon (-1 when every byte is a space).
-    bool compareAll(int fd, qint64 length, qint64& mismatchAt, char& found);
+                  EraseOutcome& out, const RangeCheck& early);
+    // Reads the file on fd from `from` to `length` block by block; false with errno when a read
+    // fails (EINVAL from a direct read: direct I/O refused), else true with mismatchAt at the
+    // first byte that is not a space, or where the file ends too soon (-1 when every byte is).
+    bool compareRange(int fd, qint64 from, qint64 length, qint64& mismatchAt, char& found);
     void removeName(int dirfd, const NativePath& folder, const QByteArray& name, EraseOutcome& out);
     void renameAndUnlink(int dirfd, const NativePath& folder, const QByteArray& name, EraseOutcome& out);
     // Renames the entry to a free random number; false (the step and errno in out) when it fails.

@@ -1,7 +1,11 @@
 #include "engine/FreeSpaceFill.h"
 
+#include "engine/WriteBehind.h"
+
 #include "platform/Console.h"
 #include "platform/Log.h"
+#include "platform/Services.h"
+#include "platform/SysCalls.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -10,6 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
@@ -31,7 +36,8 @@ constexpr char FillByte = ' ';
 // range two steps back waited for and let go, so little of the fill sits in memory.
 constexpr qint64 LargeWrite = 1 << 20;
 constexpr qint64 WriteBehindChunk = 32 * LargeWrite;
-constexpr qint64 WriteBehindLag = 2;
+// Left to fill, at least, when the fill tells that the volume is nearly full.
+constexpr qint64 NearlyFullBytes = 64 * LargeWrite;
 // Descriptors kept for everything else the program has open.
 constexpr qint64 DescriptorsKept = 256;
 constexpr qint64 MostSmallFilesAtAll = 200000;
@@ -144,9 +150,22 @@ private:
     void full()
     {
         if (!m_report.reachedFull) {
+            if (m_options.full)
+                m_options.full();
             m_report.reachedFull = true;
             m_fullSince = now();
         }
+    }
+
+    void tellWhenNearlyFull()
+    {
+        if (m_nearlyFullTold || !m_options.nearlyFull)
+            return;
+        const qint64 margin = std::max(NearlyFullBytes, m_report.bytesExpected / 20);
+        if (m_report.bytesExpected - m_report.bytesWritten > margin)
+            return;
+        m_nearlyFullTold = true;
+        m_options.nearlyFull();
     }
 
     // A file without a name on the volume; -1 with errno set when none can be made.
@@ -197,7 +216,9 @@ private:
             m_held.push_back(m_fd);
         m_fd = openUnnamed();
         m_offset = 0;
-        m_chunk = 0;
+        m_behind.reset();
+        if (m_fd >= 0)
+            m_behind.emplace(sysCalls(), m_fd, WriteBehindChunk, NativePath("(the free-space fill)"));
         if (m_fd < 0) {
             if (fullVolume(errno)) {
                 full();
@@ -209,21 +230,13 @@ private:
         return true;
     }
 
-    // Hands the chunk just written to the disk and lets go of the one two steps back.
+    // Hands the chunks just written to the disk (see WriteBehind).  A failed write-back only
+    // leaves it to the final flush, which says whether the data reached the disk.
     void writeBehind()
     {
-        const qint64 chunk = m_offset / WriteBehindChunk - 1;
-        if (chunk < m_chunk)
-            return;
-        m_chunk = chunk + 1;
-        ::sync_file_range(m_fd, chunk * WriteBehindChunk, WriteBehindChunk, SYNC_FILE_RANGE_WRITE);
-        if (chunk >= WriteBehindLag) {
-            const qint64 back = (chunk - WriteBehindLag) * WriteBehindChunk;
-            if (::sync_file_range(m_fd, back, WriteBehindChunk,
-                                  SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER) ==
-                0)
-                ::posix_fadvise(m_fd, back, WriteBehindChunk, POSIX_FADV_DONTNEED);
-        }
+        if (m_behind && m_behind->state() == WriteBehind::State::Going &&
+            m_behind->written(m_offset) == WriteBehind::State::Failed)
+            LogLine(QtWarningMsg, lcWipe()) << "wipe free space: write-behind failed:" << systemReason(m_behind->error());
     }
 
     // Large writes until the volume says it is full; a file that reaches the largest size the
@@ -238,8 +251,10 @@ private:
             const qint64 n = writeSome(LargeWrite);
             if (n == LargeWrite) {
                 writeBehind();
-                if (m_offset % WriteBehindChunk == 0)
+                if (m_offset % WriteBehindChunk == 0) {
                     tell();
+                    tellWhenNearlyFull();
+                }
                 continue;
             }
             if (n > 0)
@@ -363,9 +378,10 @@ private:
     qint64 m_block = 4096;
     int m_fd = -1; // the file the large and smaller writes go to
     qint64 m_offset = 0;
-    qint64 m_chunk = 0;       // the next write-behind chunk
+    std::optional<WriteBehind> m_behind; // of the large file being written
     std::vector<int> m_held;  // the files full already, and the one-block files
     double m_fullSince = 0;
+    bool m_nearlyFullTold = false;
 };
 
 } // namespace

@@ -47,6 +47,10 @@ struct FillOptions {
     std::function<bool()> stop;
     // Called now and then from the filling thread.
     std::function<void(const FillProgress&)> progress;
+    // Called once from the filling thread when what is left to fill is down to a few per cent,
+    // and once at the first "no space", before the smaller writes take the last blocks.
+    std::function<void()> nearlyFull;
+    std::function<void()> full;
     // Seconds on a steady clock; empty: the system's.
     std::function<double()> clock;
     // Most one-block files held open at once; 0: as many as the open-file limit leaves room for.

@@ -8,8 +8,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <atomic>
 #include <cerrno>
 #include <cmath>
+#include <thread>
 #include <fcntl.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -152,6 +154,22 @@ void FreeSpaceWipe::run(const std::function<bool()>& stop, const std::function<v
 {
     if (!m_refusal.isEmpty())
         return;
+    // The journal's old copies of folder blocks (names of deleted files among them) are pushed
+    // out by a churn of folders that runs beside the fill's large writes: both wait on the disk,
+    // and alone it would add a second or two.  It stops when the volume is nearly full, so the
+    // fill takes the blocks its folders held; what is left of it runs once the fill let go.
+    std::atomic<bool> nearlyFull{false};
+    ChurnOptions churn;
+    churn.folderFd = m_folder;
+    churn.stop = stop;
+    churn.pause = [&] { return nearlyFull.load(); };
+    std::thread beside([&] { m_churn = churnJournal(churn); });
+    const auto endBeside = [&] {
+        nearlyFull = true;
+        if (beside.joinable())
+            beside.join();
+    };
+
     FillOptions fill;
     fill.folderFd = m_folder;
     fill.stop = stop;
@@ -159,18 +177,23 @@ void FreeSpaceWipe::run(const std::function<bool()>& stop, const std::function<v
         if (progress)
             progress({WipeStage::Fill, p.bytesWritten, p.bytesExpected});
     };
+    fill.nearlyFull = [&] { nearlyFull = true; };
+    fill.full = endBeside;
     m_fill = fillFreeSpace(fill);
-    if (m_fill.cancelled || m_fill.error)
+    endBeside();
+    if (m_fill.cancelled || m_fill.error || m_churn.cancelled)
         return;
-    // Then the journal's old copies of folder blocks, names of deleted files among them.
-    ChurnOptions churn;
-    churn.folderFd = m_folder;
-    churn.stop = stop;
-    churn.progress = [&](qint64 logged, qint64 needed) {
-        if (progress)
-            progress({WipeStage::Journal, logged, needed});
-    };
-    m_churn = churnJournal(churn);
+    if (m_churn.journalKnown && !m_churn.error && !m_churn.wrapped()) {
+        churn.pause = nullptr;
+        churn.loggedBefore = m_churn.loggedBlocks;
+        churn.progress = [&](qint64 logged, qint64 needed) {
+            if (progress)
+                progress({WipeStage::Journal, logged, needed});
+        };
+        const qint64 changes = m_churn.changes;
+        m_churn = churnJournal(churn);
+        m_churn.changes += changes;
+    }
     if (m_churn.cancelled)
         return;
     // On flash the device decides what becomes of cells it remapped; a discard of the free blocks

@@ -44,6 +44,7 @@ public:
             return m_report;
         m_report.journalKnown = true;
         m_report.journalBlocks = journalBlocksOf(m_options.folderFd).value_or(journalBlocksAtMost(*start));
+        m_report.loggedBlocks = m_options.loggedBefore;
         const QByteArray name = ".dravik-journal-" + randomName().left(12);
         if (::mkdirat(m_options.folderFd, name.constData(), 0700) != 0)
             return failed("make its private folder", errno);
@@ -88,7 +89,9 @@ private:
                 m_report.cancelled = true;
                 return;
             }
-            if (!round())
+            if (m_options.pause && m_options.pause())
+                m_report.paused = true;
+            if (m_report.paused || !round())
                 return;
             const std::optional<JournalStats> now = journalStatsOf(m_options.folderFd);
             if (!now) {
@@ -96,7 +99,7 @@ private:
                 return;
             }
             // The averages are rounded down: what is surely logged since the start.
-            const qint64 logged = now->transactions * now->loggedBlocksPerTransaction -
+            const qint64 logged = m_options.loggedBefore + now->transactions * now->loggedBlocksPerTransaction -
                                   start.transactions * (start.loggedBlocksPerTransaction + 1);
             idle = logged > m_report.loggedBlocks ? 0 : idle + 1;
             m_report.loggedBlocks = std::max(m_report.loggedBlocks, logged);
@@ -127,7 +130,10 @@ private:
                 m_names.push_back(name);
                 ++m_report.changes;
             } else if (errno == ENOSPC || errno == EDQUOT || errno == EMLINK) {
-                // No inode or block left for more: the ones made go, and the making starts over.
+                // No inode or block left for more: the ones made go, and the making starts over;
+                // beside a fill, the rest waits until the fill has let go.
+                if (m_options.pause && errno != EMLINK)
+                    m_report.paused = true;
                 removeNames();
                 return m_report.error == 0;
             } else if (errno != EEXIST) {

@@ -45,6 +45,7 @@ struct ChurnReport {
     qint64 loggedBlocks = 0;     // blocks logged while the churn ran, at least
     qint64 changes = 0;          // entries made, renamed and removed
     bool cancelled = false;
+    bool paused = false; // ended early by ChurnOptions::pause: another part is to follow
     int error = 0;
     QString failedStep;
     bool wrapped() const { return journalKnown && loggedBlocks >= journalBlocks; }
@@ -54,6 +55,11 @@ struct ChurnOptions {
     int folderFd = -1; // a writable folder on the volume; the private folder is made in it
     std::function<bool()> stop;
     std::function<void(qint64 logged, qint64 needed)> progress;
+    // Set while the churn runs beside a fill: true ends it for now (not a cancel), and so does a
+    // volume with no room left for its folders.  Whatever it made is removed either way.
+    std::function<bool()> pause;
+    // Blocks an earlier part of the same churn logged: they count toward the journal's size.
+    qint64 loggedBefore = 0;
 };
 
 ChurnReport churnJournal(const ChurnOptions& options);

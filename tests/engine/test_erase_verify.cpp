@@ -281,3 +281,80 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+// ---- a big file's ranges read back while the later ones are written ---------------------------
+
+// What the eraser hands to the disk at once; a range is read back once it was waited for.
+constexpr qint64 Chunk = 40 * EraseBlockSize;
+constexpr unsigned WaitFlags = SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER;
+
+struct EarlyCase {
+    const char* name;
+    qint64 length;
+    qint64 readBeforeFlush; // bytes read back before the final flush
+    DirectIO direct = DirectIO::Offered;
+    std::optional<qint64> corrupt = std::nullopt; // a byte the disk returns wrongly
+};
+
+std::ostream& operator<<(std::ostream& os, const EarlyCase& c)
+{
+    return os << c.name;
+}
+
+class EarlyReadBack : public ReadBackSteps, public testing::WithParamInterface<EarlyCase> {};
+
+TEST_P(EarlyReadBack, ARangeIsReadBackOnceOnTheDiskAndNoByteTwice)
+{
+    const EarlyCase& c = GetParam();
+    const NativePath file = temp.write("big.bin", QByteArray(c.length, 'b'));
+    ops.refuseDirectOpen = c.direct == DirectIO::RefusedAtOpen;
+    ops.refuseDirectReads = c.direct == DirectIO::RefusedAtRead;
+    qint64 beforeFlush = 0;
+    qint64 readPastTheWaits = 0; // bytes read before the flush beyond what was waited for
+    ops.onRead = [&](qint64 offset, char* data, qint64 count) {
+        if (ops.flushes == 0) {
+            beforeFlush += count;
+            qint64 waited = 0;
+            for (const WatchedOps::RangeCall& call : ops.rangeCalls)
+                if (call.flags == WaitFlags)
+                    waited = std::max<qint64>(waited, call.offset + call.count);
+            readPastTheWaits += std::max<qint64>(0, offset + count - waited);
+        }
+        if (c.corrupt && *c.corrupt >= offset && *c.corrupt < offset + count)
+            data[*c.corrupt - offset] = 'x';
+    };
+    FileEraser files;
+
+    const EraseOutcome out = files.erase(file);
+
+    EXPECT_EQ(beforeFlush, c.readBeforeFlush);
+    EXPECT_EQ(readPastTheWaits, 0) << "a range was read back before it was on the disk";
+    EXPECT_EQ(ops.flushes, 1);
+    if (c.corrupt) {
+        ASSERT_TRUE(out.failedStep.has_value());
+        EXPECT_EQ(*out.failedStep, EraseStep::Verify);
+        EXPECT_EQ(out.note, readBackMismatchNote());
+        EXPECT_FALSE(out.gone);
+        EXPECT_TRUE(ops.renamedTo.isEmpty());
+        // Caught early, the file was still overwritten to its end before it was kept.
+        EXPECT_EQ(TempFolder::read(file), QByteArray(finalLength(c.length), ' '));
+    } else {
+        EXPECT_TRUE(out.gone) << out.reason().toStdString();
+        EXPECT_TRUE(out.readBack);
+        EXPECT_EQ(ops.bytesRead, finalLength(c.length)) << "a byte was read back twice, or not at all";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EarlyReadBack,
+    testing::Values(
+        // Chunks 0..2 are waited for while 2..4 are handed over; the rest is read after the flush.
+        EarlyCase{"FiveChunksReadThreeBackWhileTheRestIsWritten", 5 * Chunk + 17, 3 * Chunk},
+        EarlyCase{"TwoChunksAreAllReadAfterTheFlush", 2 * Chunk, 0},
+        EarlyCase{"DirectIORefusedLeavesItAllToAfterTheFlush", 5 * Chunk + 17, 0, DirectIO::RefusedAtOpen},
+        EarlyCase{"DirectReadsRefusedLeaveItAllToAfterTheFlush", 5 * Chunk + 17, 0, DirectIO::RefusedAtRead},
+        EarlyCase{"AWrongByteInAnEarlyRangeKeepsTheFile", 5 * Chunk + 17, Chunk + (1 << 20),
+                  DirectIO::Offered, Chunk + 5},
+        EarlyCase{"AWrongByteReadAfterTheFlushKeepsTheFile", 5 * Chunk + 17, 3 * Chunk, DirectIO::Offered,
+                  4 * Chunk + 3}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -1,6 +1,7 @@
 // The free-space fill on a real ext4 image: what `rm -rf` left on the disk is overwritten, the
 // files kept beside it are whole, and the space comes back, after a fill, a Cancel or a kill.
 #include "engine/FreeSpaceFill.h"
+#include "engine/FreeSpaceWipe.h"
 #include "engine/JournalChurn.h"
 #include "loop_image_kit.h"
 
@@ -161,6 +162,35 @@ TEST_F(FillImage, TheJournalsCopiesOfNamesAreOverwritten)
     const QByteArray raw = rawImage();
     EXPECT_EQ(count(raw, Marker), 0);
     EXPECT_EQ(count(raw, Name), 0) << "names of removed files are still on the disk";
+}
+
+// The whole wipe, where the journal's churn runs beside the fill and finishes after it: no
+// content, no name, the kept files whole, no folder of its own left, the space back.
+TEST_F(FillImage, TheWholeWipeLeavesNeitherContentNorNames)
+{
+    FreeSpaceWipe wipe(mountPoint);
+    ASSERT_TRUE(wipe.refusal().isEmpty()) << wipe.refusal().toStdString();
+    QList<WipeStage> stages;
+    wipe.run({}, [&](const WipeProgress& p) {
+        if (stages.isEmpty() || stages.last() != p.stage)
+            stages.append(p.stage);
+    });
+    EXPECT_TRUE(wipe.complete()) << wipe.failure().toStdString();
+    EXPECT_TRUE(wipe.churnReport().wrapped())
+        << wipe.churnReport().loggedBlocks << " of " << wipe.churnReport().journalBlocks;
+    ASSERT_FALSE(stages.isEmpty());
+    EXPECT_EQ(stages.first(), WipeStage::Fill) << "the progress did not start with the fill";
+    EXPECT_EQ(stages.count(WipeStage::Fill), 1) << "the journal's progress came in the middle of the fill's";
+    const qint64 freeAfter = freeBytes(mountPoint);
+    EXPECT_LE(std::llabs(freeAfter - freeBefore), freeBefore / 100) << freeBefore << " then " << freeAfter;
+    EXPECT_EQ(QDir(QString::fromLocal8Bit(mountPoint.constData()))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList({QStringLiteral("kept"), QStringLiteral("lost+found")}));
+
+    const QByteArray raw = rawImage();
+    EXPECT_EQ(count(raw, Marker), 0) << "content of removed files is still on the disk";
+    EXPECT_EQ(count(raw, Name), 0) << "names of removed files are still on the disk";
+    EXPECT_EQ(count(raw, Kept), (20000 / Kept.size()) + (27000 / Kept.size()) + (34000 / Kept.size()));
 }
 
 // Without the journal's turn the names stay: what the test above proves is the churn's doing.

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include <sys/statvfs.h>
 
 using namespace dravik;
@@ -158,7 +160,7 @@ TEST_F(WipeImage, AnInterruptLetsGoAtOnce)
     RecordingConsole rec(true);
     const NativePath report = temp.file("report.json");
     ScriptWipeFree wipe(wipeOptions(at, true, report), rec.console);
-    int asked = 0;
+    std::atomic<int> asked{0}; // asked by the fill and by the journal's churn beside it
     wipe.interrupted = [&] { return ++asked > 10; };
     EXPECT_EQ(wipe.run(), ExitInterrupted);
     EXPECT_TRUE(rec.err.contains(QStringLiteral("dravik: interrupted: the fill was let go at once; "))) << rec.err.toStdString();
