@@ -154,16 +154,19 @@ void FreeSpaceWipe::run(const std::function<bool()>& stop, const std::function<v
 {
     if (!m_refusal.isEmpty())
         return;
-    // The journal's old copies of folder blocks (names of deleted files among them) are pushed
-    // out by a churn of folders that runs beside the fill's large writes: both wait on the disk,
-    // and alone it would add a second or two.  It stops when the volume is nearly full, so the
-    // fill takes the blocks its folders held; what is left of it runs once the fill let go.
+    // The journal's old copies of folder blocks (names of deleted files among them) must go too.
+    // As root ext4 zeroes its journal itself once the fill let go.  Otherwise a churn of folders
+    // runs beside the fill's large writes (both wait on the disk); it stops when the volume is
+    // nearly full, so the fill takes the blocks its folders held, and the rest of it runs after.
+    const bool zeroing = m_root && m_journalBlocks > 0;
     std::atomic<bool> nearlyFull{false};
     ChurnOptions churn;
     churn.folderFd = m_folder;
     churn.stop = stop;
     churn.pause = [&] { return nearlyFull.load(); };
-    std::thread beside([&] { m_churn = churnJournal(churn); });
+    std::thread beside;
+    if (!zeroing)
+        beside = std::thread([&] { m_churn = churnJournal(churn); });
     const auto endBeside = [&] {
         nearlyFull = true;
         if (beside.joinable())
@@ -183,7 +186,17 @@ void FreeSpaceWipe::run(const std::function<bool()>& stop, const std::function<v
     endBeside();
     if (m_fill.cancelled || m_fill.error || m_churn.cancelled)
         return;
-    if (m_churn.journalKnown && !m_churn.error && !m_churn.wrapped()) {
+    if (zeroing) {
+        if (progress)
+            progress({WipeStage::Journal, 0, m_journalBlocks});
+        if (zeroJournal(m_folder) == 0) {
+            m_churn.journalKnown = true;
+            m_churn.journalBlocks = m_journalBlocks;
+            m_churn.zeroed = true;
+        }
+    }
+    const bool churnLeft = zeroing ? !m_churn.zeroed : m_churn.journalKnown && !m_churn.error && !m_churn.wrapped();
+    if (churnLeft) {
         churn.pause = nullptr;
         churn.loggedBefore = m_churn.loggedBlocks;
         churn.progress = [&](qint64 logged, qint64 needed) {

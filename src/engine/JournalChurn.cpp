@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 
 #include <fcntl.h>
+#include <linux/types.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -214,6 +216,20 @@ std::optional<JournalStats> journalStatsOf(int folderFd)
     if (!info.open(QIODevice::ReadOnly))
         return std::nullopt;
     return parseJournalInfo(info.readAll());
+}
+
+int zeroJournal(int folderFd)
+{
+    // The request and its flag, from the kernel's ext4 header (not among the installed ones).
+    constexpr unsigned long CheckpointRequest = _IOW('f', 43, __u32);
+    constexpr __u32 ZeroOut = 0x2;
+    __u32 flags = ZeroOut;
+    if (::ioctl(folderFd, CheckpointRequest, &flags) == 0)
+        return 0;
+    const int error = errno;
+    LogLine(QtDebugMsg, lcWipe()) << "journal: zero through the file system refused:" << systemReason(error)
+                                  << "- the churn rewrites it";
+    return error;
 }
 
 ChurnReport churnJournal(const ChurnOptions& options)

@@ -39,6 +39,11 @@ std::optional<qint64> parseExtJournalBlocks(const QByteArray& superblock);
 // The same read from the device under the open folder (root only); none otherwise.
 std::optional<qint64> journalBlocksOf(int folderFd);
 
+// ext4 (Linux 5.13 on) writes every transaction of its journal to its place and zeroes the
+// journal's blocks when root asks (EXT4_IOC_CHECKPOINT): the old copies go without a churn, in
+// the time it takes to write the journal once.  0 when done, else the errno that refused it.
+int zeroJournal(int folderFd);
+
 struct ChurnReport {
     bool journalKnown = false;   // the volume has a journal the kernel tells about
     qint64 journalBlocks = 0;    // its size (read from the device as root), or at most that
@@ -46,9 +51,10 @@ struct ChurnReport {
     qint64 changes = 0;          // entries made, renamed and removed
     bool cancelled = false;
     bool paused = false; // ended early by ChurnOptions::pause: another part is to follow
+    bool zeroed = false; // the file system zeroed the journal itself (zeroJournal)
     int error = 0;
     QString failedStep;
-    bool wrapped() const { return journalKnown && loggedBlocks >= journalBlocks; }
+    bool wrapped() const { return journalKnown && (zeroed || loggedBlocks >= journalBlocks); }
 };
 
 struct ChurnOptions {

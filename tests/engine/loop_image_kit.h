@@ -62,11 +62,12 @@ private:
 
 // A fresh ext4 image of sizeMiB at `image`, mounted at `at`; null, with the reason in `why`, where
 // this machine cannot make or mount one (the caller skips).
+// mkfsOptions: more options for mkfs.ext4 ("-m 0": no blocks kept for root).
 inline std::unique_ptr<LoopMount> mountFreshExt4(const NativePath& image, const NativePath& at, int sizeMiB,
-                                                 std::string& why)
+                                                 std::string& why, const std::string& mkfsOptions = {})
 {
     if (run("truncate -s " + std::to_string(sizeMiB) + "M " + quoted(image)) != 0 ||
-        run("mkfs.ext4 -q -F " + quoted(image)) != 0) {
+        run("mkfs.ext4 -q -F " + mkfsOptions + " " + quoted(image)) != 0) {
         why = "cannot make an ext4 image here (truncate or mkfs.ext4 failed)";
         return nullptr;
     }

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
+#include <grp.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -47,7 +49,8 @@ qint64 count(const QByteArray& image, const QByteArray& what)
 
 
 // A 256 MiB ext4 image with files kept and files removed by `rm -rf` after a sync: small ones of
-// many sizes, in folders, and one large one.
+// many sizes, in folders, and one large one.  No blocks are kept for root, so that a fill by
+// another user can reach every free block too.
 class FillImage : public ::testing::Test {
 protected:
     void SetUp() override
@@ -56,7 +59,7 @@ protected:
         image = temp.file("disk.img");
         mountPoint = temp.mkdir("mnt");
         std::string why;
-        mount = mountFreshExt4(image, mountPoint, 256, why);
+        mount = mountFreshExt4(image, mountPoint, 256, why, "-m 0");
         if (!mount)
             GTEST_SKIP() << why;
         ASSERT_EQ(::mkdir((mountPoint / "kept").constData(), 0755), 0);
@@ -189,6 +192,73 @@ TEST_F(FillImage, TheWholeWipeLeavesNeitherContentNorNames)
 
     const QByteArray raw = rawImage();
     EXPECT_EQ(count(raw, Marker), 0) << "content of removed files is still on the disk";
+    EXPECT_EQ(count(raw, Name), 0) << "names of removed files are still on the disk";
+    EXPECT_EQ(count(raw, Kept), (20000 / Kept.size()) + (27000 / Kept.size()) + (34000 / Kept.size()));
+}
+
+// Root has ext4 zero its own journal: the names go without a churn.
+TEST_F(FillImage, AsRootTheFileSystemZeroesItsJournal)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may have the journal zeroed";
+    ASSERT_TRUE(fill().reachedFull);
+    const int folder = ::open(mountPoint.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+    const int error = zeroJournal(folder);
+    ::close(folder);
+    if (error == ENOTTY || error == EINVAL)
+        GTEST_SKIP() << "this kernel does not zero an ext4 journal on request";
+    ASSERT_EQ(error, 0) << std::strerror(error);
+    const QByteArray raw = rawImage();
+    EXPECT_EQ(count(raw, Marker), 0);
+    EXPECT_EQ(count(raw, Name), 0) << "names of removed files are still on the disk";
+}
+
+// Another user gets no zeroing from the file system: the churn beside the fill rewrites the
+// journal, and the fill takes the blocks its folders held.  ext4 keeps some blocks back from
+// everyone but root (its metadata reserve): the question says so, and only they may hold old data.
+TEST_F(FillImage, AsAUserTheChurnBesideTheFillRewritesTheJournal)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a second user is made from root";
+    const NativePath mine = mountPoint / "mine";
+    ASSERT_EQ(::mkdir(mine.constData(), 0700), 0);
+    ASSERT_EQ(::chown(mine.constData(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(temp.path().constData(), 0711), 0); // the user passes through to the mount
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(65534, 65534, 65534) != 0 ||
+            ::setresuid(65534, 65534, 65534) != 0)
+            ::_exit(90);
+        FreeSpaceWipe wipe(mine);
+        if (!wipe.refusal().isEmpty()) {
+            std::fprintf(stderr, "refused: %s\n", qPrintable(wipe.refusal()));
+            ::_exit(91);
+        }
+        if (!wipe.questionLines().join('\n').contains(QStringLiteral(" kept for root are not reached; run as root")))
+            ::_exit(95);
+        wipe.run({}, {});
+        const ChurnReport& churn = wipe.churnReport();
+        ::_exit(!wipe.complete() ? 92 : churn.zeroed ? 93 : !churn.wrapped() ? 94 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "90: no second user, 91: refused, 92: not complete, 93: zeroed by the file system, 94: journal not "
+           "rewritten, 95: the blocks kept back not told";
+    ASSERT_EQ(::rmdir(mine.constData()), 0);
+    const qint64 freeAfter = freeBytes(mountPoint);
+    EXPECT_LE(std::llabs(freeAfter - freeBefore), freeBefore / 100) << freeBefore << " then " << freeAfter;
+
+    struct statvfs vfs {};
+    ASSERT_EQ(::statvfs(mountPoint.constData(), &vfs), 0);
+    const qint64 keptBack = static_cast<qint64>(vfs.f_bfree - vfs.f_bavail) * static_cast<qint64>(vfs.f_frsize);
+    ASSERT_GT(keptBack, 0);
+
+    const QByteArray raw = rawImage();
+    EXPECT_LE(count(raw, Marker) * Marker.size(), keptBack) << "more content is left than the blocks kept back hold";
     EXPECT_EQ(count(raw, Name), 0) << "names of removed files are still on the disk";
     EXPECT_EQ(count(raw, Kept), (20000 / Kept.size()) + (27000 / Kept.size()) + (34000 / Kept.size()));
 }
