@@ -1,6 +1,7 @@
 // `dravik wipe-free` as a terminal user meets it: what it refuses and why, the question and its
 // answers, the summary, the report and an interrupt, on real volumes made for the test.
 #include "RecordingConsole.h"
+#include "engine/FreeSpaceFill.h"
 #include "engine/ScriptErase.h"
 #include "engine/ScriptWipeFree.h"
 #include "loop_image_kit.h"
@@ -12,8 +13,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-
+#include <cerrno>
+#include <fcntl.h>
+#include <string>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 using namespace dravik;
 using namespace dravik::test::disk;
@@ -26,6 +30,99 @@ qint64 freeBlocks(const NativePath& at)
 {
     struct statvfs vfs {};
     return ::statvfs(at.constData(), &vfs) == 0 ? static_cast<qint64>(vfs.f_bfree) : -1;
+}
+
+// Writes `size` bytes at a time to a new file until the volume refuses; true when it refused
+// because it is full.
+bool writeUntilFull(const NativePath& file, qint64 size)
+{
+    const int fd = ::open(file.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return errno == ENOSPC;
+    const std::string data(static_cast<size_t>(size), 'F');
+    ssize_t n = 0;
+    while ((n = ::write(fd, data.data(), data.size())) > 0) {
+    }
+    const int error = n < 0 ? errno : 0;
+    ::fsync(fd);
+    ::close(fd);
+    return error == ENOSPC;
+}
+
+// One large file, then one-block files for what delayed allocation held back, then a sync.
+void fillOnce(const NativePath& at, int round)
+{
+    struct statvfs vfs {};
+    ASSERT_EQ(::statvfs(at.constData(), &vfs), 0);
+    const std::string tag = std::to_string(round);
+    ASSERT_TRUE(writeUntilFull(at / NativePath(QByteArray::fromStdString("large-" + tag)), 1 << 20));
+    for (int i = 0;; ++i) {
+        const NativePath small = at / NativePath(QByteArray::fromStdString("small-" + tag + "-" + std::to_string(i)));
+        const int fd = ::open(small.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
+        if (fd < 0)
+            break;
+        const std::string block(vfs.f_bsize, 'F');
+        const bool written = ::write(fd, block.data(), block.size()) == static_cast<ssize_t>(block.size());
+        ::close(fd);
+        if (!written)
+            break;
+    }
+    ::sync();
+}
+
+// ext4 keeps a metadata reserve that not even root's writes may take; its sysfs knob set to
+// nothing for the while lets the test take those blocks too.  Put back on the way out.
+class MetadataReserveLowered {
+public:
+    explicit MetadataReserveLowered(const NativePath& at)
+    {
+        const int fd = ::open(at.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const QByteArray device = fd >= 0 ? blockDeviceNameOf(fd) : QByteArray();
+        if (fd >= 0)
+            ::close(fd);
+        if (device.isEmpty())
+            return;
+        m_knob.setFileName(QStringLiteral("/sys/fs/ext4/") + QString::fromLocal8Bit(device) +
+                           QStringLiteral("/reserved_clusters"));
+        if (!m_knob.open(QIODevice::ReadOnly))
+            return;
+        m_saved = m_knob.readAll().trimmed();
+        m_knob.close();
+        m_lowered = set("0");
+    }
+    ~MetadataReserveLowered()
+    {
+        if (m_lowered)
+            set(m_saved);
+    }
+    bool lowered() const { return m_lowered; }
+
+private:
+    bool set(const QByteArray& value)
+    {
+        const bool ok = m_knob.open(QIODevice::WriteOnly) && m_knob.write(value) == value.size();
+        m_knob.close();
+        return ok;
+    }
+    QFile m_knob;
+    QByteArray m_saved;
+    bool m_lowered = false;
+};
+
+// Fills the volume at `at` to its last block, as root; the blocks still free are left in `freeAfter`.
+void fillToTheLastBlock(const NativePath& at, qint64& freeAfter)
+{
+    int round = 0;
+    for (; round < 3 && freeBlocks(at) > 0; ++round)
+        ASSERT_NO_FATAL_FAILURE(fillOnce(at, round));
+    if (freeBlocks(at) > 0) {
+        MetadataReserveLowered lowered(at);
+        ASSERT_TRUE(lowered.lowered()) << freeBlocks(at) << " blocks stay free, and the ext4 metadata reserve of "
+                                       << at.toStdString() << " cannot be lowered to take them";
+        for (; round < 6 && freeBlocks(at) > 0; ++round)
+            ASSERT_NO_FATAL_FAILURE(fillOnce(at, round));
+    }
+    freeAfter = freeBlocks(at);
 }
 
 EraseOptions wipeOptions(const NativePath& path, bool yes, const NativePath& report = {})
@@ -47,7 +144,7 @@ QJsonObject readReport(const NativePath& path)
 
 struct RefusalCase {
     const char* name;
-    const char* volume; // what lies at the path: "missing", "tmpfs", "read-only"
+    const char* volume; // what lies at the path: "missing", "tmpfs", "read-only", "full"
     const char* says;
 };
 
@@ -68,15 +165,20 @@ TEST_P(Refusal, SaysWhyAndWritesNothing)
     if (QByteArray(c.volume) == "tmpfs") {
         at = temp.mkdir("mem");
         mount = std::make_unique<LoopMount>(LoopMount::tmpfs(at));
-    } else if (QByteArray(c.volume) == "read-only") {
-        const NativePath image = temp.file("ro.img");
-        at = temp.mkdir("ro");
+    } else if (QByteArray(c.volume) == "read-only" || QByteArray(c.volume) == "full") {
+        const NativePath image = temp.file("disk.img");
+        at = temp.mkdir("disk");
         if (run("truncate -s 16M " + quoted(image)) != 0 || run("mkfs.ext4 -q -F " + quoted(image)) != 0)
             GTEST_SKIP() << "cannot make an ext4 image here";
-        mount = std::make_unique<LoopMount>(image, at, true);
+        mount = std::make_unique<LoopMount>(image, at, QByteArray(c.volume) == "read-only");
     }
     if (mount && !mount->mounted())
         GTEST_SKIP() << "mounting needs root";
+    if (QByteArray(c.volume) == "full") {
+        qint64 left = -1;
+        ASSERT_NO_FATAL_FAILURE(fillToTheLastBlock(at, left));
+        ASSERT_EQ(left, 0) << "the test could not fill " << at.toStdString() << " to its last block";
+    }
 
     RecordingConsole rec(true);
     const NativePath report = temp.file("report.json");
@@ -91,7 +193,8 @@ TEST_P(Refusal, SaysWhyAndWritesNothing)
 INSTANTIATE_TEST_SUITE_P(Table, Refusal,
                          ::testing::Values(RefusalCase{"APathNotThere", "missing", "No such file or directory"},
                                            RefusalCase{"AVolumeInMemory", "tmpfs", "lives in memory only"},
-                                           RefusalCase{"AReadOnlyVolume", "read-only", "is read-only"}),
+                                           RefusalCase{"AReadOnlyVolume", "read-only", "is read-only"},
+                                           RefusalCase{"AVolumeWithNoFreeSpace", "full", "has no free space"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A 64 MiB ext4 image of the test's own.
