@@ -207,6 +207,88 @@ x_watch_frames()
     X_PIDS+=($!)
 }
 
+# What a window says, read from outside: a private session bus (its socket in the work folder $1)
+# through which Qt's AT-SPI bridge, kept on, tells the text of every widget of the programs
+# started after this.  Returns 1, with the reason on standard error, where this machine has no
+# D-Bus daemon, gdbus or AT-SPI bus (at-spi2-core); x_window_text then prints nothing.
+x_a11y_start()
+{
+    local work=$1 tool i
+    for tool in dbus-daemon gdbus; do
+        if ! command -v "$tool" >/dev/null; then
+            echo "$tool is not installed" >&2
+            return 1
+        fi
+    done
+    if [ ! -e /usr/share/dbus-1/services/org.a11y.Bus.service ]; then
+        echo "the AT-SPI bus (at-spi2-core) is not installed" >&2
+        return 1
+    fi
+    : >"$work/session-bus"
+    dbus-daemon --session --nofork --address="unix:path=$work/session-bus.socket" --print-address=3 \
+        3>"$work/session-bus" >"$work/dbus.log" 2>&1 &
+    X_PIDS+=($!)
+    for ((i = 0; i < 50; i++)); do
+        [ -s "$work/session-bus" ] && break
+        sleep 0.1
+    done
+    if [ ! -s "$work/session-bus" ]; then
+        echo "the session bus did not start" >&2
+        return 1
+    fi
+    export DBUS_SESSION_BUS_ADDRESS
+    DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/session-bus")
+    # The AT-SPI bus up before any program starts: a program finds it only when it starts.
+    if [ -z "$(x_a11y_bus)" ]; then
+        echo "the AT-SPI bus did not start" >&2
+        return 1
+    fi
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+# Prints the address of the AT-SPI bus of the session (started on the first asking).
+x_a11y_bus()
+{
+    gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus --method org.a11y.Bus.GetAddress \
+        2>/dev/null | sed -n "s/^('\(.*\)',)\$/\1/p"
+}
+
+# The accessible name of object $3 of bus name $2 on the AT-SPI bus $1, and its children.
+_x_a11y_name()
+{
+    gdbus call --address "$1" --dest "$2" --object-path "$3" --method org.freedesktop.DBus.Properties.Get \
+        org.a11y.atspi.Accessible Name 2>/dev/null | sed -e "s/^(<['\"]//" -e "s/['\"]>,)\$//"
+}
+_x_a11y_children()
+{
+    gdbus call --address "$1" --dest "$2" --object-path "$3" --method org.a11y.atspi.Accessible.GetChildren \
+        2>/dev/null | grep -o "/org/a11y/atspi/accessible/[0-9a-z]*"
+}
+_x_a11y_walk()
+{
+    local child
+    _x_a11y_name "$1" "$2" "$3"
+    for child in $(_x_a11y_children "$1" "$2" "$3"); do
+        _x_a11y_walk "$1" "$2" "$child"
+    done
+}
+
+# Prints what every top-level window titled $1 says, one name a line: its title and the
+# accessible names of everything in it (a label's text, a button's).  Needs x_a11y_start.
+x_window_text()
+{
+    [ -n "${QT_LINUX_ACCESSIBILITY_ALWAYS_ON:-}" ] || return 0
+    local bus name top
+    bus=$(x_a11y_bus)
+    [ -n "$bus" ] || return 0
+    for name in $(gdbus call --address "$bus" --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+        --method org.freedesktop.DBus.ListNames 2>/dev/null | grep -o "':[0-9.]*'" | tr -d "'"); do
+        for top in $(_x_a11y_children "$bus" "$name" /org/a11y/atspi/accessible/root); do
+            [ "$(_x_a11y_name "$bus" "$name" "$top")" = "$1" ] && _x_a11y_walk "$bus" "$name" "$top"
+        done
+    done
+}
+
 # The frame of a whole-program test: a temporary folder of its own ($tmp) and, at exit, every
 # program it started ($app, and each process id added to x_pids) ended, the display stopped and
 # the folder removed.
