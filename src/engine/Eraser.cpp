@@ -17,10 +17,6 @@
 
 namespace dravik {
 
-namespace {
-// A run shorter than this shows no pace: it would be over before anyone read it.
-constexpr double PaceAfterSeconds = 3;
-} // namespace
 
 namespace {
 // With many small files in flight, redrawing the lines for each file would cost more than

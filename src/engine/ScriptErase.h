@@ -31,6 +31,9 @@ QString clockTime(qint64 seconds);
 QString progressLine(qint64 bytesDone, qint64 bytesTotal, qint64 filesDone, qint64 filesTotal, double seconds);
 // Its pace and time left alone: "85.3 MiB/s, 0:21 left"; empty before a tenth of a second.
 QString rateText(qint64 bytesDone, qint64 bytesTotal, double seconds);
+// A window shows no pace for a run shorter than this (it would be over before anyone read it),
+// and then changes it once a second.
+inline constexpr double PaceAfterSeconds = 3;
 
 class ScriptErase {
 public:

@@ -40,6 +40,7 @@ void DeletionEngine::WipeFreeSpace()
                        QStringLiteral("Free Space to Fill: ") + GroupedNumber(wipe.freeBytes()));
     const double started = steadySeconds();
     double shown = -1;
+    double paceShown = -1;
     wipe.run([this] { return run.cancelRequested(); },
              [&](const WipeProgress& p) {
                  const double now = steadySeconds();
@@ -53,7 +54,10 @@ void DeletionEngine::WipeFreeSpace()
                                         QStringLiteral("Filling the free space of: ") + wipe.volume().displayText());
                      m_progress.setText(ProgressLine::lblBytesProcessed,
                                         QStringLiteral("Bytes Written: ") + GroupedNumber(p.done));
-                     m_progress.setText(ProgressLine::Rate, rateText(p.done, p.total, now - started));
+                     if (now - started >= PaceAfterSeconds && now - paceShown >= 1) {
+                        paceShown = now;
+                        m_progress.setText(ProgressLine::Rate, rateText(p.done, p.total, now - started));
+                    }
                  } else {
                      m_progress.setText(ProgressLine::ErasingData,
                                         p.stage == WipeStage::Journal

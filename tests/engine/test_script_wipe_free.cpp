@@ -70,58 +70,11 @@ void fillOnce(const NativePath& at, int round)
     ::sync();
 }
 
-// ext4 keeps a metadata reserve that not even root's writes may take; its sysfs knob set to
-// nothing for the while lets the test take those blocks too.  Put back on the way out.
-class MetadataReserveLowered {
-public:
-    explicit MetadataReserveLowered(const NativePath& at)
-    {
-        const int fd = ::open(at.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        const QByteArray device = fd >= 0 ? blockDeviceNameOf(fd) : QByteArray();
-        if (fd >= 0)
-            ::close(fd);
-        if (device.isEmpty())
-            return;
-        m_knob.setFileName(QStringLiteral("/sys/fs/ext4/") + QString::fromLocal8Bit(device) +
-                           QStringLiteral("/reserved_clusters"));
-        if (!m_knob.open(QIODevice::ReadOnly))
-            return;
-        m_saved = m_knob.readAll().trimmed();
-        m_knob.close();
-        m_lowered = set("0");
-    }
-    ~MetadataReserveLowered()
-    {
-        if (m_lowered)
-            set(m_saved);
-    }
-    bool lowered() const { return m_lowered; }
-
-private:
-    bool set(const QByteArray& value)
-    {
-        const bool ok = m_knob.open(QIODevice::WriteOnly) && m_knob.write(value) == value.size();
-        m_knob.close();
-        return ok;
-    }
-    QFile m_knob;
-    QByteArray m_saved;
-    bool m_lowered = false;
-};
-
 // Fills the volume at `at` to its last block, as root; the blocks still free are left in `freeAfter`.
 void fillToTheLastBlock(const NativePath& at, qint64& freeAfter)
 {
-    int round = 0;
-    for (; round < 3 && freeBlocks(at) > 0; ++round)
+    for (int round = 0; round < 3 && freeBlocks(at) > 0; ++round)
         ASSERT_NO_FATAL_FAILURE(fillOnce(at, round));
-    if (freeBlocks(at) > 0) {
-        MetadataReserveLowered lowered(at);
-        ASSERT_TRUE(lowered.lowered()) << freeBlocks(at) << " blocks stay free, and the ext4 metadata reserve of "
-                                       << at.toStdString() << " cannot be lowered to take them";
-        for (; round < 6 && freeBlocks(at) > 0; ++round)
-            ASSERT_NO_FATAL_FAILURE(fillOnce(at, round));
-    }
     freeAfter = freeBlocks(at);
 }
 
@@ -168,7 +121,10 @@ TEST_P(Refusal, SaysWhyAndWritesNothing)
     } else if (QByteArray(c.volume) == "read-only" || QByteArray(c.volume) == "full") {
         const NativePath image = temp.file("disk.img");
         at = temp.mkdir("disk");
-        if (run("truncate -s 16M " + quoted(image)) != 0 || run("mkfs.ext4 -q -F " + quoted(image)) != 0)
+        // Without extents ext4 keeps no metadata reserve that not even root's writes may take, so
+        // the full volume has no block free at all.
+        const std::string options = QByteArray(c.volume) == "full" ? "-O ^extents,^64bit " : "";
+        if (run("truncate -s 16M " + quoted(image)) != 0 || run("mkfs.ext4 -q -F " + options + quoted(image)) != 0)
             GTEST_SKIP() << "cannot make an ext4 image here";
         mount = std::make_unique<LoopMount>(image, at, QByteArray(c.volume) == "read-only");
     }
