@@ -4,10 +4,11 @@
 // no name (O_TMPFILE, or a file unlinked as soon as it is made), so a crash, a kill or a Cancel
 // gives the space back at once: nothing can be left to keep the volume full.
 //
-// The fill goes in three stages: large writes, written behind as the big-file erase writes them;
-// smaller and smaller writes down to one block once the first write finds no space; then many
-// one-block files, which take the blocks the allocator keeps aside for small files.  The volume
-// is full from the first "no space" until everything is flushed and let go.
+// The fill goes in three stages: large direct writes (or, where the file system refuses them,
+// buffered ones written behind as the big-file erase writes them); smaller and smaller writes
+// down to one block once the first write finds no space; then many one-block files, which take
+// the blocks the allocator keeps aside for small files.  The volume is full from the first "no
+// space" until everything is flushed and let go.
 #include <QByteArray>
 #include <QLoggingCategory>
 #include <QString>

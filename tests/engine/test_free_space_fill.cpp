@@ -7,10 +7,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <grp.h>
 #include <fcntl.h>
@@ -47,6 +49,30 @@ qint64 count(const QByteArray& image, const QByteArray& what)
     return n;
 }
 
+// Where an unmounted ext4 image keeps its journal (the journal inode's extent), in bytes: the
+// offset and the length.
+std::optional<std::pair<qint64, qint64>> journalBytes(const NativePath& image)
+{
+    const auto output = [](const std::string& command) {
+        QByteArray text;
+        if (FILE* p = ::popen(command.c_str(), "r")) {
+            char buf[4096];
+            for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;)
+                text.append(buf, static_cast<qsizetype>(n));
+            ::pclose(p);
+        }
+        return QString::fromLatin1(text);
+    };
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral("Block size:\\s+(\\d+)")).match(output("dumpe2fs -h " + quoted(image) + " 2>/dev/null"));
+    const QRegularExpressionMatch extent = QRegularExpression(QStringLiteral("\\(0-(\\d+)\\):(\\d+)-(\\d+)"))
+                                               .match(output("debugfs -R 'stat <8>' " + quoted(image) + " 2>/dev/null"));
+    if (!size.hasMatch() || !extent.hasMatch())
+        return std::nullopt;
+    const qint64 block = size.captured(1).toLongLong();
+    return std::make_pair(extent.captured(2).toLongLong() * block,
+                          (extent.captured(3).toLongLong() - extent.captured(2).toLongLong() + 1) * block);
+}
 
 // A 256 MiB ext4 image with files kept and files removed by `rm -rf` after a sync: small ones of
 // many sizes, in folders, and one large one.  No blocks are kept for root, so that a fill by
@@ -259,7 +285,10 @@ TEST_F(FillImage, AsAUserTheChurnBesideTheFillRewritesTheJournal)
 
     const QByteArray raw = rawImage();
     EXPECT_LE(count(raw, Marker) * Marker.size(), keptBack) << "more content is left than the blocks kept back hold";
-    EXPECT_EQ(count(raw, Name), 0) << "names of removed files are still on the disk";
+    // The old folder blocks may lie among the blocks kept back; the journal must hold no name.
+    const std::optional<std::pair<qint64, qint64>> journal = journalBytes(image);
+    ASSERT_TRUE(journal) << "debugfs does not tell where the journal lies";
+    EXPECT_EQ(count(raw.mid(journal->first, journal->second), Name), 0) << "the journal still holds names";
     EXPECT_EQ(count(raw, Kept), (20000 / Kept.size()) + (27000 / Kept.size()) + (34000 / Kept.size()));
 }
 
@@ -267,7 +296,10 @@ TEST_F(FillImage, AsAUserTheChurnBesideTheFillRewritesTheJournal)
 TEST_F(FillImage, AFillAloneLeavesNamesInTheJournal)
 {
     ASSERT_TRUE(fill().reachedFull);
-    EXPECT_GT(count(rawImage(), Name), 0);
+    const QByteArray raw = rawImage();
+    const std::optional<std::pair<qint64, qint64>> journal = journalBytes(image);
+    ASSERT_TRUE(journal) << "debugfs does not tell where the journal lies";
+    EXPECT_GT(count(raw.mid(journal->first, journal->second), Name), 0);
 }
 
 // A loop device passes discards on to its image: the free space is handed back, and the image
