@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -143,6 +145,17 @@ int main(int argc, char** argv)
         no.markedAtQuestion = -1;
         no.clock.start();
         w.MenuFileDeleteAll_Click();
+        // The command runs on a thread of its own and asks through the window: events run here
+        // until it has ended.
+        QEventLoop loop;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+            if (!w.deletionRunning())
+                loop.quit();
+        });
+        look.start(5);
+        if (w.deletionRunning())
+            loop.exec();
         // Counted only when the question came with every row marked and nothing was erased.
         if (no.askedAfter < 0 || no.markedAtQuestion != count || w.fileList().entryCount() != count) {
             std::fprintf(stderr, "round %d: question %s, %d of %d rows marked at it, %d rows after it\n", r + 1,
