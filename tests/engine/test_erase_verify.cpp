@@ -353,7 +353,8 @@ INSTANTIATE_TEST_SUITE_P(
         EarlyCase{"TwoChunksAreAllReadAfterTheFlush", 2 * Chunk, 0},
         EarlyCase{"DirectIORefusedLeavesItAllToAfterTheFlush", 5 * Chunk + 17, 0, DirectIO::RefusedAtOpen},
         EarlyCase{"DirectReadsRefusedLeaveItAllToAfterTheFlush", 5 * Chunk + 17, 0, DirectIO::RefusedAtRead},
-        EarlyCase{"AWrongByteInAnEarlyRangeKeepsTheFile", 5 * Chunk + 17, Chunk + (1 << 20),
+        // The read that finds it is one request of 4 MiB; none follows it.
+        EarlyCase{"AWrongByteInAnEarlyRangeKeepsTheFile", 5 * Chunk + 17, Chunk + (4 << 20),
                   DirectIO::Offered, Chunk + 5},
         EarlyCase{"AWrongByteReadAfterTheFlushKeepsTheFile", 5 * Chunk + 17, 3 * Chunk, DirectIO::Offered,
                   4 * Chunk + 3}),
