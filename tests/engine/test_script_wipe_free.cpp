@@ -1,7 +1,6 @@
 // `dravik wipe-free` as a terminal user meets it: what it refuses and why, the question and its
 // answers, the summary, the report and an interrupt, on real volumes made for the test.
 #include "RecordingConsole.h"
-#include "engine/FreeSpaceFill.h"
 #include "engine/ScriptErase.h"
 #include "engine/ScriptWipeFree.h"
 #include "loop_image_kit.h"
