@@ -3,6 +3,7 @@
 // stand-in for the prompts, so nothing is erased.
 //   bench_delete_all [file count] [parent folder] [--rounds N]
 #include "BenchArgs.h"
+#include "DeletionWait.h"
 #include "forms/mainwindow/FileListPanel.h"
 #include "forms/mainwindow/frmMain.h"
 #include "platform/Prompts.h"
@@ -11,8 +12,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -145,17 +144,12 @@ int main(int argc, char** argv)
         no.markedAtQuestion = -1;
         no.clock.start();
         w.MenuFileDeleteAll_Click();
-        // The command runs on a thread of its own and asks through the window: events run here
-        // until it has ended.
-        QEventLoop loop;
-        QTimer look;
-        QObject::connect(&look, &QTimer::timeout, &loop, [&] {
-            if (!w.deletionRunning())
-                loop.quit();
-        });
-        look.start(5);
-        if (w.deletionRunning())
-            loop.exec();
+        // The command runs on a thread of its own and asks through the window.
+        if (!test::waitForDeletionEnd(w)) {
+            std::fprintf(stderr, "round %d: the command did not end in time\n", r + 1);
+            std::printf("ROW\t%s\t-\tlimit\t-\t1\ts\n", qPrintable(work));
+            return 1;
+        }
         // Counted only when the question came with every row marked and nothing was erased.
         if (no.askedAfter < 0 || no.markedAtQuestion != count || w.fileList().entryCount() != count) {
             std::fprintf(stderr, "round %d: question %s, %d of %d rows marked at it, %d rows after it\n", r + 1,

@@ -101,6 +101,31 @@ void fail(EraseOutcome& out, EraseStep step, int error, const NativePath& path)
                                      << "failed:" << systemReason(error);
 }
 
+// Opens the overwritten file by its name again to read it back, past the page cache when direct:
+// the descriptor, with the length the file has now; -1 with errno, ESTALE when another file has
+// taken the name since it was overwritten.
+int openToReadBack(SysCalls& sys, int dirfd, const QByteArray& name, const struct stat& written, bool direct,
+                   qint64& size)
+{
+    const int flags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    const int fd = sys.openat(dirfd, name.constData(), direct ? flags | O_DIRECT : flags);
+    if (fd < 0)
+        return -1;
+    struct stat now {};
+    int error = 0;
+    if (sys.fstat(fd, &now) != 0)
+        error = errno;
+    else if (now.st_dev != written.st_dev || now.st_ino != written.st_ino)
+        error = ESTALE;
+    if (error) {
+        sys.close(fd);
+        errno = error;
+        return -1;
+    }
+    size = static_cast<qint64>(now.st_size);
+    return fd;
+}
+
 void keepIdentity(EraseOutcome& out, const struct stat& st)
 {
     out.heldDevice = static_cast<quint64>(st.st_dev);
@@ -378,7 +403,7 @@ EraseOutcome FileEraser::eraseIn(const FolderHandle& dir, const QByteArray& name
                 // The descriptor's length is the file that is actually overwritten.
                 written = opened;
                 out.length = static_cast<qint64>(opened.st_size);
-                RangeCheck early{dirfd, name, opened.st_dev, opened.st_ino};
+                RangeCheck early{dirfd, name, opened};
                 early.off = !verify;
                 overwrite(fd, static_cast<qint64>(opened.st_size), path, out, &early);
                 std::shared_lock<std::shared_mutex> gate;
@@ -844,14 +869,10 @@ void FileEraser::checkOnDisk(RangeCheck& check, qint64 upTo, const NativePath& p
     if (check.fd < 0) {
         if (!readBuffers())
             return leave();
-        check.fd = sys.openat(check.dirfd, check.name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_DIRECT);
-        struct stat now {};
-        if (check.fd < 0 || sys.fstat(check.fd, &now) != 0)
+        qint64 size = 0;
+        check.fd = openToReadBack(sys, check.dirfd, check.name, check.written, true, size);
+        if (check.fd < 0)
             return leave();
-        if (now.st_dev != check.device || now.st_ino != check.inode) {
-            errno = ESTALE;
-            return leave();
-        }
     }
     qint64 mismatchAt = -1;
     char found = 0;
@@ -893,20 +914,15 @@ void FileEraser::readBack(int dirfd, const QByteArray& name, const struct stat& 
     // A descriptor of its own: direct reads bypass the page cache, so what is compared is what
     // the disk returns, not the pages the writes left in memory.  Where direct I/O is refused
     // (at the open or at the first read) the flushed, clean pages are dropped and read again.
-    const int flags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
     for (const bool direct : {true, false}) {
-        const int fd = sys.openat(dirfd, name.constData(), direct ? flags | O_DIRECT : flags);
+        qint64 size = 0;
+        const int fd = openToReadBack(sys, dirfd, name, written, direct, size);
         if (fd < 0) {
             if (direct && errno == EINVAL)
                 continue;
             return failed(errno);
         }
         FdGuard guard(sys, fd);
-        struct stat now {};
-        if (sys.fstat(fd, &now) != 0)
-            return failed(errno);
-        if (now.st_dev != written.st_dev || now.st_ino != written.st_ino)
-            return failed(ESTALE); // another file has taken the name since it was opened
         if (!direct) {
             if (const int rc = sys.posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED); rc != 0)
                 LogLine(QtWarningMsg, lcErase())
@@ -915,7 +931,7 @@ void FileEraser::readBack(int dirfd, const QByteArray& name, const struct stat& 
         qint64 mismatchAt = -1;
         char found = 0;
         // What was read back while the later ranges were written is not read again.
-        if (!compareRange(fd, early.checked, static_cast<qint64>(now.st_size), mismatchAt, found)) {
+        if (!compareRange(fd, early.checked, size, mismatchAt, found)) {
             if (direct && errno == EINVAL)
                 continue;
             return failed(errno);
@@ -923,7 +939,7 @@ void FileEraser::readBack(int dirfd, const QByteArray& name, const struct stat& 
         if (mismatchAt >= 0)
             return mismatch(mismatchAt, found);
         out.readBack = true;
-        LogLine(QtDebugMsg, lcErase()) << "verified" << path.quotedText() << "-" << now.st_size << "bytes read back"
+        LogLine(QtDebugMsg, lcErase()) << "verified" << path.quotedText() << "-" << size << "bytes read back"
                                        << (direct ? "directly" : "after dropping the cached pages");
         return;
     }

@@ -207,8 +207,7 @@ private:
     struct RangeCheck {
         int dirfd = -1;
         const QByteArray& name;
-        dev_t device = 0;
-        ino_t inode = 0;
+        const struct stat& written;
         int fd = -1;
         bool off = false;       // the rest is left to the read-back after the flush
         qint64 checked = 0;     // bytes from the start read back as written

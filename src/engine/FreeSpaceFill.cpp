@@ -240,7 +240,7 @@ private:
             m_directOn = flags >= 0 && ::fcntl(m_fd, F_SETFL, flags | O_DIRECT) == 0;
         }
         if (m_fd >= 0 && !m_directOn)
-            m_behind.emplace(sysCalls(), m_fd, WriteBehindChunk, NativePath("(the free-space fill)"));
+            startWriteBehind();
         if (m_fd < 0) {
             if (fullVolume(errno)) {
                 full();
@@ -270,6 +270,11 @@ private:
         const int flags = ::fcntl(m_fd, F_GETFL);
         if (flags >= 0)
             ::fcntl(m_fd, F_SETFL, flags & ~O_DIRECT);
+        startWriteBehind();
+    }
+
+    void startWriteBehind()
+    {
         m_behind.emplace(sysCalls(), m_fd, WriteBehindChunk, NativePath("(the free-space fill)"));
     }
 

@@ -15,26 +15,7 @@ build=$3
 x_test_begin
 x_program_folder "$exe" "$build" "$tmp"
 
-disk=$tmp/disk
-image=$tmp/disk.img
-mounted=""
-mkdir -p "$disk"
-# Dravik ends before the image is unmounted: its working folder lies on it.
-end_test()
-{
-    if [ -n "$app" ]; then
-        kill -TERM "$app" 2>/dev/null
-        wait "$app" 2>/dev/null
-    fi
-    if [ -n "$mounted" ]; then
-        umount "$disk" 2>/dev/null || umount -l "$disk" 2>/dev/null
-    fi
-    x_test_end
-}
-trap end_test EXIT
-
-mount_image() { mount -o loop "$image" "$disk" 2>/dev/null && mounted=yes; }
-unmount_image() { sync && umount "$disk" && mounted=""; }
+x_disk_image_begin
 # How often a marker stands in the raw image (unmounted, so every block written is in the file).
 markers() { grep -a -o -- "$1" "$image" | wc -l; }
 
@@ -46,7 +27,7 @@ repeat() { local i; for ((i = 0; i < $2; i++)); do printf '%s' "$1"; done; }
 
 raw=""
 if [ "$(id -u)" = 0 ] && command -v mkfs.ext4 >/dev/null && truncate -s 32M "$image" &&
-    mkfs.ext4 -q -F "$image" >/dev/null 2>&1 && mount_image; then
+    mkfs.ext4 -q -F "$image" >/dev/null 2>&1 && x_mount_image; then
     raw=yes
 else
     echo "NOTE: no ext4 image could be mounted here (needs root and mkfs.ext4): the raw disk is not searched"
@@ -59,10 +40,10 @@ repeat "$token" 3 >"$top/hidden/.env"
 repeat "$kept" 500 >"$top/beside.txt"
 beside=$(md5sum <"$top/beside.txt")
 if [ -n "$raw" ]; then
-    unmount_image || fail "the image could not be unmounted"
+    x_unmount_image || fail "the image could not be unmounted"
     [ "$(markers "$secret")" -ge 15000 ] && [ "$(markers "$token")" -ge 3 ] ||
         fail "the hidden files' data cannot be found in the raw image before the erase"
-    mount_image || fail "the image could not be mounted again"
+    x_mount_image || fail "the image could not be mounted again"
 fi
 
 x_display_or_skip
@@ -102,7 +83,7 @@ wait "$app" 2>/dev/null
 app=""
 
 if [ -n "$raw" ]; then
-    unmount_image || fail "the image could not be unmounted after the erase"
+    x_unmount_image || fail "the image could not be unmounted after the erase"
     left_secret=$(markers "$secret")
     left_token=$(markers "$token")
     [ "$left_secret" -eq 0 ] && [ "$left_token" -eq 0 ] ||

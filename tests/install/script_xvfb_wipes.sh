@@ -20,26 +20,7 @@ build=$3
 x_test_begin
 x_program_folder "$exe" "$build" "$tmp"
 
-disk=$tmp/disk
-image=$tmp/disk.img
-mounted=""
-mkdir -p "$disk"
-# Dravik ends before the image is unmounted: the folder it lists lies on it.
-end_test()
-{
-    if [ -n "$app" ]; then
-        kill -TERM "$app" 2>/dev/null
-        wait "$app" 2>/dev/null
-    fi
-    if [ -n "$mounted" ]; then
-        umount "$disk" 2>/dev/null || umount -l "$disk" 2>/dev/null
-    fi
-    x_test_end
-}
-trap end_test EXIT
-
-mount_image() { mount -o loop "$image" "$disk" 2>/dev/null && mounted=yes; }
-unmount_image() { sync && umount "$disk" && mounted=""; }
+x_disk_image_begin
 # Four markers, each in the data of files only (names stay in folder blocks and the journal): the
 # files removed before the wipe, the file beside them that stays, the trashed files and the
 # trash's records of where they came from.
@@ -115,7 +96,7 @@ fi
 # seconds, time enough to see it under way and press Cancel.  The inode tables are written now,
 # not by the kernel in the background while free space is measured.
 if ! truncate -s 1G "$image" || ! mkfs.ext4 -q -F -E lazy_itable_init=0,lazy_journal_init=0 "$image" >/dev/null 2>&1 ||
-    ! mount_image; then
+    ! x_mount_image; then
     echo "SKIP: no ext4 image could be made and mounted here" >&2
     exit 77
 fi
@@ -141,13 +122,13 @@ printf '[Trash Info]\nPath=/home/someone/%s/album\nDeletionDate=2024-05-02T08:00
 sync
 rm -rf "$disk/old"
 sync
-unmount_image || fail "the image could not be unmounted"
+x_unmount_image || fail "the image could not be unmounted"
 scan_image
 [ "${seen[$removed]}" -ge 70300 ] || fail "the removed files' data cannot be found in the raw image before the wipe"
 [ "${seen[$kept]}" -ge 2000 ] || fail "the kept file's data cannot be found in the raw image"
 [ "${seen[$gone]}" -ge 38500 ] && [ "${seen[$record]}" -ge 2 ] ||
     fail "the trashed files and their records cannot be found in the raw image"
-mount_image || fail "the image could not be mounted again"
+x_mount_image || fail "the image could not be mounted again"
 before=$(free_blocks)
 
 x_display_or_skip
@@ -226,12 +207,12 @@ after=$(free_blocks)
 near "$after" "$before" || fail "after the wipe $after blocks are free, not the $before there were"
 [ "$(md5sum <"$disk/keep/kept.txt")" = "$kept_md5" ] || fail "the kept file changed"
 exit_dravik
-unmount_image || fail "the image could not be unmounted after the wipe"
+x_unmount_image || fail "the image could not be unmounted after the wipe"
 scan_image
 [ "${seen[$removed]}" -eq 0 ] || fail "the removed files' data is still on the raw image after the wipe: ${seen[$removed]} markers"
 [ "${seen[$kept]}" -ge 2000 ] || fail "the kept file's data is gone from the raw image"
 [ "${seen[$gone]}" -ge 38500 ] && [ "${seen[$record]}" -ge 2 ] || fail "the wipe took data of the files in the trash"
-mount_image || fail "the image could not be mounted again after the wipe"
+x_mount_image || fail "the image could not be mounted again after the wipe"
 [ "$(md5sum <"$disk/keep/kept.txt")" = "$kept_md5" ] || fail "the kept file changed on the disk"
 
 # --- Erase the Trash.  Run as root, Dravik takes every volume's .Trash-0 and .Trash/0 as its own
@@ -247,7 +228,7 @@ while read -r _ _ _ _ point _; do
 done </proc/self/mountinfo
 if [ -n "$other_trash" ]; then
     echo "NOTE: $other_trash is a trash of this machine's own: the trash erase is not tried here"
-    unmount_image || fail "the image could not be unmounted at the end"
+    x_unmount_image || fail "the image could not be unmounted at the end"
     echo "PASS"
     exit 0
 fi
@@ -281,7 +262,7 @@ if x_wait_window "Delete\\?" 1 "$app" >/dev/null; then
 fi
 [ "$(md5sum <"$disk/keep/kept.txt")" = "$kept_md5" ] || fail "the kept file changed in the trash erase"
 exit_dravik
-unmount_image || fail "the image could not be unmounted after the trash erase"
+x_unmount_image || fail "the image could not be unmounted after the trash erase"
 scan_image
 [ "${seen[$gone]}" -eq 0 ] || fail "the trashed files' data is still on the raw image: ${seen[$gone]} markers"
 [ "${seen[$record]}" -eq 0 ] || fail "the trash's records are still on the raw image: ${seen[$record]} markers"

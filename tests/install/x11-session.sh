@@ -299,6 +299,31 @@ x_test_begin()
     x_pids=()
     trap x_test_end EXIT
 }
+# An ext4 image of the test's own ($image) to mount on $disk through a loop device: at exit the
+# program ($app) ends before the image is unmounted, as its folder lies on it, then the rest as
+# x_test_end.  After x_test_begin.
+x_disk_image_begin()
+{
+    disk=$tmp/disk
+    image=$tmp/disk.img
+    _x_mounted=""
+    mkdir -p "$disk"
+    trap _x_disk_image_end EXIT
+}
+x_mount_image() { mount -o loop "$image" "$disk" 2>/dev/null && _x_mounted=yes; }
+x_unmount_image() { sync && umount "$disk" && _x_mounted=""; }
+_x_disk_image_end()
+{
+    if [ -n "$app" ]; then
+        kill -TERM "$app" 2>/dev/null
+        wait "$app" 2>/dev/null
+    fi
+    if [ -n "$_x_mounted" ]; then
+        umount "$disk" 2>/dev/null || umount -l "$disk" 2>/dev/null
+    fi
+    x_test_end
+}
+
 x_test_end()
 {
     # Only programs still among this shell's jobs: one already waited for may have left its
