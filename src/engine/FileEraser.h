@@ -6,6 +6,7 @@
 // (folder descriptor, name) through the system-call seam.  It never touches a window: it reports
 // each block written through a hook and returns what happened, with the step that failed and the
 // system's reason.
+#include "engine/QueuedReads.h"
 #include "platform/FileSystem.h"
 #include "platform/NativePath.h"
 
@@ -120,9 +121,9 @@ struct EraseOutcome {
     quint64 heldInode = 0;
     // The overwritten file, open until its name goes (names handed over only).
     std::shared_ptr<HeldFile> held;
-    qint64 length = 0; // the file's length when it was opened
+    qint64 length = 0;     // the file's length when it was opened
     bool readBack = false; // every byte was read back from the disk as written
-    QString note; // what the user is told besides the system's reason
+    QString note;          // what the user is told besides the system's reason
 
     // What the user is told: the note, else the system's reason ("Permission denied"), else
     // what the check found.
@@ -213,20 +214,28 @@ private:
         qint64 checked = 0;     // bytes from the start read back as written
         qint64 mismatchAt = -1; // the first byte read back wrongly
         char found = 0;
+        // Several reads in flight; none where the kernel offers no asynchronous I/O.
+        std::unique_ptr<QueuedReads> queue;
         ~RangeCheck();
     };
     void overwrite(int fd, qint64 length, const NativePath& path, EraseOutcome& out, RangeCheck* check);
-    void checkOnDisk(RangeCheck& check, qint64 upTo, const NativePath& path);
+    // Reads back what is on the disk up to `upTo`; with `wait`, it has all been read on return.
+    void checkOnDisk(RangeCheck& check, qint64 upTo, const NativePath& path, bool wait = false);
     // The read-back buffer and the fill buffer to compare with; false when there is no memory.
     bool readBuffers();
 
     // Every byte after the flush that was not read back before it (early.checked on).
     void readBack(int dirfd, const QByteArray& name, const struct stat& written, const NativePath& path,
-                  EraseOutcome& out, const RangeCheck& early);
+                  EraseOutcome& out, RangeCheck& early);
     // Reads the file on fd from `from` to `length` block by block; false with errno when a read
     // fails (EINVAL from a direct read: direct I/O refused), else true with mismatchAt at the
     // first byte that is not a space, or where the file ends too soon (-1 when every byte is).
-    bool compareRange(int fd, qint64 from, qint64 length, qint64& mismatchAt, char& found);
+    // With a queue (its reads direct), several requests are in flight at once.
+    bool compareRange(int fd, qint64 from, qint64 length, qint64& mismatchAt, char& found,
+                      QueuedReads* queue = nullptr);
+    // Compares `got` bytes read at `offset` with the fill; false with mismatchAt and found at the
+    // first byte that differs, or where the file ended before the `wanted` bytes.
+    bool compareRead(const char* data, qint64 offset, qint64 got, qint64 wanted, qint64& mismatchAt, char& found) const;
     void removeName(int dirfd, const NativePath& folder, const QByteArray& name, EraseOutcome& out);
     void renameAndUnlink(int dirfd, const NativePath& folder, const QByteArray& name, EraseOutcome& out);
     // Renames the entry to a free random number; false (the step and errno in out) when it fails.

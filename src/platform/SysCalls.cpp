@@ -1,6 +1,7 @@
 #include "platform/SysCalls.h"
 
 #include <cstdio>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace dravik {
@@ -84,6 +85,27 @@ SysCalls& realSysCalls()
 {
     static SysCalls calls;
     return calls;
+}
+
+// glibc has no wrappers for these.
+int SysCalls::io_setup(unsigned events, aio_context_t* context)
+{
+    return static_cast<int>(::syscall(SYS_io_setup, events, context));
+}
+
+int SysCalls::io_destroy(aio_context_t context)
+{
+    return static_cast<int>(::syscall(SYS_io_destroy, context));
+}
+
+int SysCalls::io_submit(aio_context_t context, long count, struct iocb** requests)
+{
+    return static_cast<int>(::syscall(SYS_io_submit, context, count, requests));
+}
+
+int SysCalls::io_getevents(aio_context_t context, long least, long most, struct io_event* events)
+{
+    return static_cast<int>(::syscall(SYS_io_getevents, context, least, most, events, nullptr));
 }
 
 } // namespace dravik

@@ -3,6 +3,7 @@
 // the call returns and leaves errno as the call does, so a test can make a write short, a flush
 // fail with EIO or a rename unsupported, and check what the layers above make of it.
 #include <fcntl.h>
+#include <linux/aio_abi.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/vfs.h>
@@ -30,6 +31,13 @@ public:
     virtual int linkat(int fromDir, const char* from, int toDir, const char* to, int flags);
     virtual int unlinkat(int dirfd, const char* name, int flags);
     virtual int fstatfs(int fd, struct statfs* st);
+    // The kernel's own asynchronous I/O (io_setup(2) and its siblings): a direct read handed to
+    // the disk returns at once, so several are in flight while the caller goes on.  -1 and errno
+    // on failure, as the other calls.
+    virtual int io_setup(unsigned events, aio_context_t* context);
+    virtual int io_destroy(aio_context_t context);
+    virtual int io_submit(aio_context_t context, long count, struct iocb** requests);
+    virtual int io_getevents(aio_context_t context, long least, long most, struct io_event* events);
 };
 
 // The real calls.

@@ -291,9 +291,11 @@ constexpr unsigned WaitFlags = SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRI
 struct EarlyCase {
     const char* name;
     qint64 length;
-    qint64 readBeforeFlush; // bytes read back before the final flush
+    qint64 readBeforeFlush; // bytes read back before the final flush; -1: it depends on the disk's pace
+    bool severalInFlight;   // more than one direct read handed to the disk at a time
     DirectIO direct = DirectIO::Offered;
     std::optional<qint64> corrupt = std::nullopt; // a byte the disk returns wrongly
+    int asyncIOError = 0;                         // the kernel offers no asynchronous reads
 };
 
 std::ostream& operator<<(std::ostream& os, const EarlyCase& c)
@@ -309,9 +311,15 @@ TEST_P(EarlyReadBack, ARangeIsReadBackOnceOnTheDiskAndNoByteTwice)
     const NativePath file = temp.write("big.bin", QByteArray(c.length, 'b'));
     ops.refuseDirectOpen = c.direct == DirectIO::RefusedAtOpen;
     ops.refuseDirectReads = c.direct == DirectIO::RefusedAtRead;
+    ops.asyncIOError = c.asyncIOError;
     qint64 beforeFlush = 0;
-    qint64 readPastTheWaits = 0; // bytes read before the flush beyond what was waited for
-    ops.onRead = [&](qint64 offset, char* data, qint64 count) {
+    qint64 readPastTheWaits = 0; // bytes handed over before the flush beyond what was waited for
+    int inFlight = 0, mostInFlight = 0;
+    bool found = false;
+    int startedAfterFound = 0;
+    ops.onReadStarts = [&](qint64 offset, qint64 count) {
+        mostInFlight = std::max(mostInFlight, ++inFlight);
+        startedAfterFound += found;
         if (ops.flushes == 0) {
             beforeFlush += count;
             qint64 waited = 0;
@@ -320,16 +328,24 @@ TEST_P(EarlyReadBack, ARangeIsReadBackOnceOnTheDiskAndNoByteTwice)
                     waited = std::max<qint64>(waited, call.offset + call.count);
             readPastTheWaits += std::max<qint64>(0, offset + count - waited);
         }
-        if (c.corrupt && *c.corrupt >= offset && *c.corrupt < offset + count)
+    };
+    ops.onRead = [&](qint64 offset, char* data, qint64 count) {
+        --inFlight;
+        if (c.corrupt && *c.corrupt >= offset && *c.corrupt < offset + count) {
             data[*c.corrupt - offset] = 'x';
+            found = true;
+        }
     };
     FileEraser files;
 
     const EraseOutcome out = files.erase(file);
 
-    EXPECT_EQ(beforeFlush, c.readBeforeFlush);
+    if (c.readBeforeFlush >= 0)
+        EXPECT_EQ(beforeFlush, c.readBeforeFlush);
+    EXPECT_EQ(startedAfterFound, 0) << "a read was handed to the disk after the wrong byte was found";
     EXPECT_EQ(readPastTheWaits, 0) << "a range was read back before it was on the disk";
     EXPECT_EQ(ops.flushes, 1);
+    EXPECT_EQ(mostInFlight > 1, c.severalInFlight) << "most reads in flight at once: " << mostInFlight;
     if (c.corrupt) {
         ASSERT_TRUE(out.failedStep.has_value());
         EXPECT_EQ(*out.failedStep, EraseStep::Verify);
@@ -349,13 +365,14 @@ INSTANTIATE_TEST_SUITE_P(
     Table, EarlyReadBack,
     testing::Values(
         // Chunks 0..2 are waited for while 2..4 are handed over; the rest is read after the flush.
-        EarlyCase{"FiveChunksReadThreeBackWhileTheRestIsWritten", 5 * Chunk + 17, 3 * Chunk},
-        EarlyCase{"TwoChunksAreAllReadAfterTheFlush", 2 * Chunk, 0},
-        EarlyCase{"DirectIORefusedLeavesItAllToAfterTheFlush", 5 * Chunk + 17, 0, DirectIO::RefusedAtOpen},
-        EarlyCase{"DirectReadsRefusedLeaveItAllToAfterTheFlush", 5 * Chunk + 17, 0, DirectIO::RefusedAtRead},
-        // The read that finds it is one request of 4 MiB; none follows it.
-        EarlyCase{"AWrongByteInAnEarlyRangeKeepsTheFile", 5 * Chunk + 17, Chunk + (4 << 20),
-                  DirectIO::Offered, Chunk + 5},
-        EarlyCase{"AWrongByteReadAfterTheFlushKeepsTheFile", 5 * Chunk + 17, 3 * Chunk, DirectIO::Offered,
+        EarlyCase{"FiveChunksReadThreeBackWhileTheRestIsWritten", 5 * Chunk + 17, 3 * Chunk, true},
+        EarlyCase{"WithoutAsynchronousReadsOneGoesAtATime", 5 * Chunk + 17, 3 * Chunk, false, DirectIO::Offered,
+                  std::nullopt, ENOSYS},
+        EarlyCase{"TwoChunksAreAllReadAfterTheFlush", 2 * Chunk, 0, true},
+        EarlyCase{"DirectIORefusedLeavesItAllToAfterTheFlush", 5 * Chunk + 17, 0, false, DirectIO::RefusedAtOpen},
+        EarlyCase{"DirectReadsRefusedLeaveItAllToAfterTheFlush", 5 * Chunk + 17, 0, false, DirectIO::RefusedAtRead},
+        // Found in the second chunk, before or after the third is handed over: none follows it.
+        EarlyCase{"AWrongByteInAnEarlyRangeKeepsTheFile", 5 * Chunk + 17, -1, true, DirectIO::Offered, Chunk + 5},
+        EarlyCase{"AWrongByteReadAfterTheFlushKeepsTheFile", 5 * Chunk + 17, 3 * Chunk, true, DirectIO::Offered,
                   4 * Chunk + 3}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -53,8 +53,11 @@ public:
     // The read-back: what the disk returns, and file systems without direct I/O.
     std::function<void(qint64 offset, char* data, qint64 count)> onRead; // may change what pread returns
     bool refuseDirectOpen = false;                                       // an open with O_DIRECT fails with EINVAL
-    bool refuseDirectReads = false; // the open takes O_DIRECT, but each pread through it fails with EINVAL
-    int readError = 0;              // every pread fails with this errno
+    bool refuseDirectReads = false; // the open takes O_DIRECT, but each read through it fails with EINVAL
+    int readError = 0;              // every read fails with this errno
+    int asyncIOError = 0;           // io_setup fails with this errno: no asynchronous reads
+    // A read handed to the disk (a pread, or an asynchronous read when it is submitted).
+    std::function<void(qint64 offset, qint64 count)> onReadStarts;
     // Write-behind: every sync_file_range in call order, with the flushes between them (as the
     // flush count when each was made); a refused one fails with syncRangeError, the waits only
     // (SYNC_FILE_RANGE_WAIT_AFTER) when syncRangeWaitsOnly is set.
@@ -140,31 +143,46 @@ public:
     }
     ssize_t pread(int fd, void* data, size_t count, off_t offset) override
     {
-        const bool direct = (::fcntl(fd, F_GETFL) & O_DIRECT) != 0;
+        if (!readStarts(fd, offset, static_cast<qint64>(count)))
+            return -1;
+        const ssize_t n = SysCalls::pread(fd, data, count, offset);
+        const int error = errno;
+        if (n > 0)
+            readEnds(fd, static_cast<char*>(data), offset, n);
+        errno = error;
+        return n;
+    }
+    // The kernel's asynchronous reads: refused at the hand-over as the refused preads are, and
+    // seen by the same hooks when they come back.
+    int io_setup(unsigned events, aio_context_t* context) override
+    {
         {
             Lock lock(m_mutex);
-            if (reads == 0 && !renamedTo.isEmpty())
-                readBeforeRename = false;
-            ++reads;
-            if (direct && refuseDirectReads) {
-                errno = EINVAL;
-                return -1;
-            }
-            if (readError) {
-                errno = readError;
+            if (asyncIOError) {
+                errno = asyncIOError;
                 return -1;
             }
         }
-        const ssize_t n = SysCalls::pread(fd, data, count, offset);
+        return SysCalls::io_setup(events, context);
+    }
+    int io_submit(aio_context_t context, long count, struct iocb** requests) override
+    {
+        for (long i = 0; i < count; ++i) {
+            const struct iocb& r = *requests[i];
+            if (!readStarts(static_cast<int>(r.aio_fildes), r.aio_offset, static_cast<qint64>(r.aio_nbytes)))
+                return i > 0 ? static_cast<int>(i) : -1;
+        }
+        return SysCalls::io_submit(context, count, requests);
+    }
+    int io_getevents(aio_context_t context, long least, long most, struct io_event* events) override
+    {
+        const int n = SysCalls::io_getevents(context, least, most, events);
         const int error = errno;
-        if (n > 0) {
-            Lock lock(m_mutex);
-            directReads += direct;
-            bytesRead += n;
-            if (onRead)
-                onRead(offset, static_cast<char*>(data), n);
-            if (onFileCall && !onFileCall(pathOf(fd), "read"))
-                std::fill_n(static_cast<char*>(data), n, 'x');
+        for (int i = 0; i < n; ++i) {
+            const auto* r = reinterpret_cast<const struct iocb*>(events[i].obj);
+            if (events[i].res > 0)
+                readEnds(static_cast<int>(r->aio_fildes), reinterpret_cast<char*>(r->aio_buf), r->aio_offset,
+                         events[i].res);
         }
         errno = error;
         return n;
@@ -339,6 +357,38 @@ public:
     }
 
 private:
+    // A read is about to be handed to the disk: false with errno when it is refused.
+    bool readStarts(int fd, qint64 offset, qint64 count)
+    {
+        const bool direct = (::fcntl(fd, F_GETFL) & O_DIRECT) != 0;
+        Lock lock(m_mutex);
+        if (reads == 0 && !renamedTo.isEmpty())
+            readBeforeRename = false;
+        ++reads;
+        if (direct && refuseDirectReads) {
+            errno = EINVAL;
+            return false;
+        }
+        if (readError) {
+            errno = readError;
+            return false;
+        }
+        if (onReadStarts)
+            onReadStarts(offset, count);
+        return true;
+    }
+    // A read came back with n > 0 bytes.
+    void readEnds(int fd, char* data, qint64 offset, qint64 n)
+    {
+        const bool direct = (::fcntl(fd, F_GETFL) & O_DIRECT) != 0;
+        Lock lock(m_mutex);
+        directReads += direct;
+        bytesRead += n;
+        if (onRead)
+            onRead(offset, data, n);
+        if (onFileCall && !onFileCall(pathOf(fd), "read"))
+            std::fill_n(data, n, 'x');
+    }
     using Lock = std::lock_guard<std::recursive_mutex>;
     int failed()
     {
