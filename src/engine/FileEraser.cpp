@@ -896,13 +896,12 @@ void FileEraser::checkOnDisk(RangeCheck& check, qint64 upTo, const NativePath& p
         read = check.queue->advance(upTo, wait, [&](qint64 offset, const char* data, qint64 got, qint64 wanted) {
             return compareRead(data, offset, got, wanted, mismatchAt, found);
         });
+        check.checked = check.queue->taken();
     } else {
         read = compareRange(check.fd, check.checked, upTo, mismatchAt, found);
+        if (read && mismatchAt < 0)
+            check.checked = upTo;
     }
-    if (check.queue)
-        check.checked = check.queue->taken();
-    else if (read && mismatchAt < 0)
-        check.checked = upTo;
     if (mismatchAt >= 0) {
         check.mismatchAt = mismatchAt;
         check.found = found;
