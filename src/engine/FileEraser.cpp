@@ -408,7 +408,7 @@ EraseOutcome FileEraser::eraseIn(const FolderHandle& dir, const QByteArray& name
                 // The descriptor's length is the file that is actually overwritten.
                 written = opened;
                 out.length = static_cast<qint64>(opened.st_size);
-                RangeCheck early{.dirfd = dirfd, .name = name, .written = opened, .off = !verify};
+                RangeCheck early{.dirfd = dirfd, .name = name, .written = opened, .off = !verify, .queue = {}};
                 overwrite(fd, static_cast<qint64>(opened.st_size), path, out, &early);
                 std::shared_lock<std::shared_mutex> gate;
                 if (flushGate)
