@@ -955,17 +955,10 @@ void FileEraser::readBack(int dirfd, const QByteArray& name, const struct stat& 
         }
         qint64 mismatchAt = -1;
         char found = 0;
-        // What was read back while the later ranges were written is not read again.  More than
-        // one request's worth goes through the queue of direct reads, where there is one.
-        QueuedReads* queue = nullptr;
-        if (direct && size - early.checked > ReadBackBlockSize) {
-            if (!early.queue) {
-                early.queue = std::make_unique<QueuedReads>(sys, ReadBackBlockSize, ReadBackDepth);
-                if (!early.queue->ready())
-                    early.queue.reset();
-            }
-            queue = early.queue.get();
-        }
+        // What was read back while the later ranges were written is not read again; the rest
+        // goes through the same queue.  Files too short for that read one request at a time, so
+        // the many files in flight together do not each hold a queue's buffers.
+        QueuedReads* const queue = direct ? early.queue.get() : nullptr;
         if (!compareRange(fd, early.checked, size, mismatchAt, found, queue)) {
             if (direct && errno == EINVAL)
                 continue;

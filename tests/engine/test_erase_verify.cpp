@@ -368,7 +368,7 @@ INSTANTIATE_TEST_SUITE_P(
         EarlyCase{"FiveChunksReadThreeBackWhileTheRestIsWritten", 5 * Chunk + 17, 3 * Chunk, true},
         EarlyCase{"WithoutAsynchronousReadsOneGoesAtATime", 5 * Chunk + 17, 3 * Chunk, false, DirectIO::Offered,
                   std::nullopt, ENOSYS},
-        EarlyCase{"TwoChunksAreAllReadAfterTheFlush", 2 * Chunk, 0, true},
+        EarlyCase{"TwoChunksAreAllReadAfterTheFlushOneAtATime", 2 * Chunk, 0, false},
         EarlyCase{"DirectIORefusedLeavesItAllToAfterTheFlush", 5 * Chunk + 17, 0, false, DirectIO::RefusedAtOpen},
         EarlyCase{"DirectReadsRefusedLeaveItAllToAfterTheFlush", 5 * Chunk + 17, 0, false, DirectIO::RefusedAtRead},
         // Found in the second chunk, before or after the third is handed over: none follows it.
