@@ -893,9 +893,7 @@ void FileEraser::checkOnDisk(RangeCheck& check, qint64 upTo, const NativePath& p
     char found = 0;
     bool read;
     if (check.queue) {
-        read = check.queue->advance(upTo, wait, [&](qint64 offset, const char* data, qint64 got, qint64 wanted) {
-            return compareRead(data, offset, got, wanted, mismatchAt, found);
-        });
+        read = compareQueued(*check.queue, upTo, wait, mismatchAt, found);
         check.checked = check.queue->taken();
     } else {
         read = compareRange(check.fd, check.checked, upTo, mismatchAt, found);
@@ -995,15 +993,19 @@ bool FileEraser::compareRead(const char* data, qint64 offset, qint64 got, qint64
     return true;
 }
 
+bool FileEraser::compareQueued(QueuedReads& queue, qint64 upTo, bool wait, qint64& mismatchAt, char& found)
+{
+    return queue.advance(upTo, wait, [&](qint64 offset, const char* data, qint64 got, qint64 wanted) {
+        return compareRead(data, offset, got, wanted, mismatchAt, found);
+    });
+}
+
 bool FileEraser::compareRange(int fd, qint64 from, qint64 length, qint64& mismatchAt, char& found, QueuedReads* queue)
 {
     mismatchAt = -1;
     if (queue) {
         queue->start(fd, from);
-        const bool read = queue->advance(length, true, [&](qint64 offset, const char* data, qint64 got, qint64 wanted) {
-            return compareRead(data, offset, got, wanted, mismatchAt, found);
-        });
-        return read || mismatchAt >= 0;
+        return compareQueued(*queue, length, true, mismatchAt, found) || mismatchAt >= 0;
     }
     SysCalls& sys = sysCalls();
     char* const buffer = m_readBuffer.get();

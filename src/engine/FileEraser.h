@@ -233,6 +233,9 @@ private:
     // With a queue (its reads direct), several requests are in flight at once.
     bool compareRange(int fd, qint64 from, qint64 length, qint64& mismatchAt, char& found,
                       QueuedReads* queue = nullptr);
+    // Advances the queue to `upTo` (see QueuedReads::advance), comparing what comes back; false
+    // when a read failed (errno) or, with mismatchAt set, a byte is not what was written.
+    bool compareQueued(QueuedReads& queue, qint64 upTo, bool wait, qint64& mismatchAt, char& found);
     // Compares `got` bytes read at `offset` with the fill; false with mismatchAt and found at the
     // first byte that differs, or where the file ended before the `wanted` bytes.
     bool compareRead(const char* data, qint64 offset, qint64 got, qint64 wanted, qint64& mismatchAt, char& found) const;
