@@ -1,5 +1,6 @@
 #include "engine/DeletionEngine.h"
 #include "engine/FolderWalker.h"
+#include "engine/Plan.h"
 #include "engine/Numbers.h"
 #include "engine/Progress.h"
 #include "engine/WhatGoes.h"
@@ -49,7 +50,7 @@ void DeletionEngine::MenuFileDelete_Click()
     const NativePath folder = m_main.FolderPath().withSlash();
     // The folder is held open from here to the end of the run, and only if it is still the one
     // that was listed: moving it, or putting a link in its place, cannot redirect the erase.
-    const FolderHandle dir = openFolderNoFollow(folder);
+    FolderHandle dir = openFolderNoFollow(folder);
     const FolderId listed = m_main.FolderIdentity();
     if (!dir.isOpen() || (listed.isValid() && !(dir.id() == listed))) {
         folderChangedMessage(folder);
@@ -65,26 +66,27 @@ void DeletionEngine::MenuFileDelete_Click()
     }
 
     // Counting pass, over the marked entries read in one go (the marks cannot change while a
-    // deletion runs).  Each marked file is pinned as it was listed (or, where the list did not
-    // know, as it is now, before the question): what stands under its name later and is not
-    // that file is not touched.
-    QList<std::pair<QByteArray, EntryInfo>> marked;
+    // deletion runs).  The plan pins each marked file as it was listed (or, where the list did
+    // not know, as it is now, before the question): what stands under its name later and is not
+    // that file is not touched, and a name with nothing under it now is never acted on.
+    QList<MarkedName> names;
+    for (const MainWindowPort::MarkedEntry& entry : m_main.MarkedEntries())
+        names.append({entry.name.bytes(), entry.inode});
+    const auto shared = std::make_shared<const FolderHandle>(std::move(dir));
+    Plan plan = planMarked(shared, names);
+    countPlan(plan, eraser.run());
+    // Every marked entry is counted, as the list showed it.
+    run.counters.TotalFiles = names.size();
+    run.counters.TotalBytes = plan.counts.bytes;
+    // Each marked entry in the list's order, as the look found it: one gone since counts as
+    // special too, its attributes cannot be read.
+    QHash<QByteArray, EntryInfo> looked;
+    for (const PlanItem& item : std::as_const(plan.items))
+        looked.insert(item.name, item.info);
     bool warned = m_main.SpecialWarningShown();
-    for (const MainWindowPort::MarkedEntry& entry : m_main.MarkedEntries()) {
-        addCapped(run.counters.TotalFiles, 1);
-        const QByteArray name = entry.name.bytes();
-        EntryInfo info = statEntryAt(dir.fd(), name);
-        if (entry.inode != 0 && info.exists && info.inode != entry.inode) {
-            // Replaced since it was listed: the file the user marked is the one pinned.
-            info.inode = entry.inode;
-            info.links = 1;
-        }
-        marked.append({name, info});
-        eraser.run().noteChosen(info);
-        if (info.isRegular)
-            addCapped(run.counters.TotalBytes, info.length);
+    for (const MarkedName& name : std::as_const(names)) {
         if (!warned)
-            warned = warnSpecial(info);
+            warned = warnSpecial(looked.value(name.name));
         if (run.cancelRequested()) {
             abortedMessage(true);
             return;
@@ -115,22 +117,22 @@ void DeletionEngine::MenuFileDelete_Click()
         m_progress.setVisible(ProgressLine::lblFilesErased, false);
     m_progress.repaint(ProgressLine::lblTotalBytes);
 
-    // Erase pass, over the entries marked and pinned above, each file by its real name.
-    for (qsizetype i = 0; i < marked.size(); ++i) {
+    // Erase pass, over the entries planned above, each through its pin.
+    eraser.run().recordEnded(plan);
+    for (qsizetype i = 0; i < plan.items.size(); ++i) {
         if (!m_progress.cancelVisible()) {
             // The files already in flight are finished, and their names gone, before the count
             // is shown.
             eraser.FinishFiles();
-            leaveUnreached(dir, marked, i);
+            eraser.run().recordUnreached(plan, i);
             cancelSeenBetweenFiles();
             return;
         }
-        const auto& [name, info] = marked.at(i);
         // Not begun when the run was cancelled meanwhile (at the question for a file back).
-        const bool begun = eraser.StartFileIn(dir, name, eraser.run().pinOf(info));
+        const bool begun = eraser.run().startItem(plan.items.at(i));
         if (run.cancelRequested()) {
             eraser.FinishFiles();
-            leaveUnreached(dir, marked, begun ? i + 1 : i);
+            eraser.run().recordUnreached(plan, begun ? i + 1 : i);
             endAfterCancel();
             return;
         }

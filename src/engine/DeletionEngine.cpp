@@ -69,25 +69,30 @@ bool DeletionEngine::removeFolderChecked(const NativePath& folder, FolderId expe
     return removeFolderIn(parent, name);
 }
 
+bool DeletionEngine::removeFolderChecked(const PlanItem& item)
+{
+    // Already removed by the walk, or never there: nothing to do.
+    if (!item.parent || !statEntryAt(item.parent->fd(), item.name).exists)
+        return false;
+    const FolderHandle self = openSubfolder(*item.parent, item.name, item.folderId());
+    if (!self.isOpen())
+        return false;
+    return removeFolderIn(*item.parent, item.name);
+}
+
 void DeletionEngine::reportLeft()
 {
-    if (run.left.isEmpty() || run.leftShown)
+    const QList<LeftItem> left = eraser.left();
+    if (left.isEmpty() || run.leftShown)
         return;
     run.leftShown = true;
     LeftListRequest request{
         QStringLiteral("Not Everything Was Erased"), QStringLiteral("These were chosen but not erased:"), {}};
-    for (const LeftItem& item : std::as_const(run.left)) {
+    for (const LeftItem& item : left) {
         qCWarning(lcErase).noquote() << "left:" << item.path.quotedText() << "-" << item.reason;
         request.items.append(leftEntry(item.path.displayText(), item.reason));
     }
     prompts().showLeft(request);
-}
-
-void DeletionEngine::leaveUnreached(const FolderHandle& dir, const QList<std::pair<QByteArray, EntryInfo>>& marked,
-                                    qsizetype from)
-{
-    for (qsizetype i = from; i < marked.size(); ++i)
-        eraser.run().record(untouched(dir.path() / marked.at(i).first, cancelledReason()));
 }
 
 void DeletionEngine::cancelSeenBetweenFiles()

@@ -5,6 +5,7 @@
 #include "engine/DeletionRun.h"
 #include "engine/Eraser.h"
 #include "engine/MainWindowPort.h"
+#include "engine/Plan.h"
 #include "engine/ProgressView.h"
 #include "platform/FileSystem.h"
 
@@ -60,6 +61,13 @@ private:
     // The end of a cancelled run: the progress window closes and the main window is refreshed.
     void endAfterCancel();
     void showTotals();
+    // Counts a plan's items and trees into the run's totals, showing them as each folder is done
+    // when asked to.
+    void analyze(Plan& plan, bool showAsCounted = true);
+    // Erases one planned tree (RemoveFolderTree's walk), answering a cancel as the window does.
+    void removeTree(const PlanItem& item);
+    // Removes a planned folder through the folder it lies in, only while it is still that folder.
+    bool removeFolderChecked(const PlanItem& item);
     // The warning for a special file; true when it was shown.
     bool warnSpecial(const EntryInfo& info);
     // What the folder was when it was listed: the main window's record for its open folder.
@@ -70,8 +78,6 @@ private:
     // What the run chose but left as it was, and why: one closable list at the end of the run
     // (once), and the same in the log.
     void reportLeft();
-    // The marked entries from index on were not reached: a cancel ended the run.
-    void leaveUnreached(const FolderHandle& dir, const QList<std::pair<QByteArray, EntryInfo>>& marked, qsizetype from);
 
     // The line under a whole folder's question, from the special-files scan's counts of that
     // folder; empty when the last scan was of another folder.

@@ -55,7 +55,6 @@ private:
 class DeletionRun {
 public:
     DeletionCounters counters;
-    QList<LeftItem> left;
     SharedDataLeft sharedData;
     bool leftShown = false; // the list of what was left has been shown for this run
     double rateSince = -1;  // when its first bytes were shown, on the eraser's pace clock
@@ -68,7 +67,6 @@ public:
     void restart()
     {
         counters = {};
-        left.clear();
         sharedData = {};
         leftShown = false;
         rateSince = -1;

@@ -173,6 +173,33 @@ bool EraseRun::laterName(const FolderHandle& folder, const QByteArray& name, con
     return true;
 }
 
+EraseRun::Admitted EraseRun::admitFile(const FolderHandle& folder, const NativePath& path, const Pin& pin,
+                                      Admission& admission, bool settleEarlier)
+{
+    const QByteArray name = path.fileName().bytes();
+    for (;;) {
+        Admission a = m_eraser.admit(folder, name, pin);
+        if (!a.refused()) {
+            admission = std::move(a);
+            return Admitted::Go;
+        }
+        // Nothing of it was written.  The files begun before it are settled first, so the question
+        // comes in the order chosen and before any later file is touched.
+        if (settleEarlier) {
+            a.close();
+            finishFiles();
+            if (stopped())
+                return Admitted::Stopped;
+        }
+        if (hooks.begun)
+            hooks.begun(path);
+        const EraseOutcome outcome = m_eraser.eraseAdmitted(folder, name, std::move(a));
+        if (!finalOutcome(path, outcome, 0, false))
+            return Admitted::Settled;
+        // Yes: the same file, in the folder held since the look, from the start.
+    }
+}
+
 bool EraseRun::startFile(const FolderHandle& folder, const QByteArray& name, const Pin& pin)
 {
     if (stopped())
@@ -181,7 +208,7 @@ bool EraseRun::startFile(const FolderHandle& folder, const QByteArray& name, con
         return true;
     const NativePath path = folder.path() / name;
     if (m_width <= 1) {
-        eraseHere(&folder, path, pin);
+        eraseHere(folder, path, pin);
         return true;
     }
     if (!m_pool)
@@ -191,17 +218,28 @@ bool EraseRun::startFile(const FolderHandle& folder, const QByteArray& name, con
         sysCalls().fstatat(folder.fd(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
             ? static_cast<qint64>(st.st_size)
             : 0;
-    // Room for one more file, and for its bytes: a file larger than the budget goes alone.
+    // Room for one more file, and for its bytes: a file larger than the budget goes alone.  The
+    // file is opened only once it can be begun at once.
     while (!m_pool->hasRoom() || (!m_flying.isEmpty() && unwrittenInFlight() + length > m_byteBudget)) {
         pump(FlightWaitMs);
         if (stopped())
             return false;
     }
+    Admission admission;
+    switch (admitFile(folder, path, pin, admission, true)) {
+    case Admitted::Stopped:
+        return false;
+    case Admitted::Settled:
+        return true;
+    case Admitted::Go:
+        break;
+    }
     auto job = std::make_shared<EraseJob>();
     job->folder = sharedFolder(folder);
     job->path = path;
     job->pin = pin;
-    job->length = length;
+    job->length = admission.isOpen() ? static_cast<qint64>(admission.entry.st_size) : 0;
+    job->admission = std::move(admission);
     job->verify = m_eraser.verify;
     job->holdName = m_holdNames;
     job->flushGate = &m_flushGate;
@@ -215,7 +253,22 @@ bool EraseRun::startFile(const FolderHandle& folder, const QByteArray& name, con
 void EraseRun::eraseNow(const FolderHandle* folder, const NativePath& path, const Pin& pin)
 {
     finishFiles();
-    eraseHere(folder, path, pin);
+    if (folder) {
+        eraseHere(*folder, path, pin);
+        return;
+    }
+    // Named by its path alone: its folder is opened once, and every attempt acts in it.
+    const NativePath up = path.parent().isEmpty() ? NativePath("./") : path.parent();
+    const FolderHandle dir = openFolderNoFollow(up);
+    if (dir.isOpen()) {
+        eraseHere(dir, path, pin);
+        return;
+    }
+    if (hooks.begun)
+        hooks.begun(path);
+    // Nothing was done without its folder; trying again cannot find another.
+    const EraseOutcome outcome = m_eraser.erase(path, pin);
+    finalOutcome(path, outcome, 0, false, false);
 }
 
 void EraseRun::launch(const std::shared_ptr<EraseJob>& job)
@@ -298,10 +351,16 @@ void EraseRun::settle(const std::shared_ptr<EraseJob>& job)
     }
     const qint64 counted = std::exchange(job->counted, 0);
     if (finalOutcome(job->path, outcome, counted, false)) {
-        // Another attempt, behind the files already in flight; what waits for it still does.
+        // Another attempt of the same file, behind the files already in flight; what waits for it
+        // still does.
         m_back.remove(job.get());
-        launch(job);
-        return;
+        Admission admission;
+        if (admitFile(*job->folder, job->path, job->pin, admission, false) == Admitted::Go) {
+            job->length = admission.isOpen() ? static_cast<qint64>(admission.entry.st_size) : 0;
+            job->admission = std::move(admission);
+            launch(job);
+            return;
+        }
     }
     done();
 }
@@ -317,7 +376,7 @@ void EraseRun::noteSharedData(const NativePath& path, const EraseOutcome& outcom
     // Names removed earlier while their data was shared: it was overwritten after all.
     for (const NativePath& earlier : m_sharedData.takeOverwritten(outcome.heldDevice, outcome.heldInode)) {
         for (ItemRecord& r : m_records) {
-            if (r.path == earlier && r.state == ItemState::NotTouched) {
+            if (r.path == earlier && (r.state == ItemState::NameRemoved || r.state == ItemState::NotTouched)) {
                 r.state = ItemState::Erased;
                 r.reason = QStringLiteral("Its data was overwritten after all, through ") + path.displayText() + '.';
                 if (hooks.settled)
@@ -329,7 +388,8 @@ void EraseRun::noteSharedData(const NativePath& path, const EraseOutcome& outcom
     }
 }
 
-bool EraseRun::finalOutcome(const NativePath& path, const EraseOutcome& outcome, qint64 counted, bool wasCounted)
+bool EraseRun::finalOutcome(const NativePath& path, const EraseOutcome& outcome, qint64 counted, bool wasCounted,
+                            bool canRetry)
 {
     ItemRecord r = recordOf(path, outcome);
     noteSharedData(path, outcome);
@@ -353,16 +413,16 @@ bool EraseRun::finalOutcome(const NativePath& path, const EraseOutcome& outcome,
     // Trying again cannot help what changed, what is mounted over, or what is gone.
     const bool helps = r.state != ItemState::Gone && outcome.kind != EntryKind::Changed &&
                        outcome.kind != EntryKind::MountPoint && outcome.kind != EntryKind::SharedData &&
-                       !m_abort;
+                       !m_abort && canRetry;
     if (helps && hooks.retry && hooks.retry(r))
         return true;
-    if (r.state != ItemState::Gone)
+    if (r.state != ItemState::Gone && r.state != ItemState::NameRemoved)
         m_holdingFolders.insert(folderOf(path));
     record(r);
     return false;
 }
 
-void EraseRun::eraseHere(const FolderHandle* folder, const NativePath& path, const Pin& pin)
+void EraseRun::eraseHere(const FolderHandle& folder, const NativePath& path, const Pin& pin)
 {
     for (;;) {
         if (hooks.begun)
@@ -375,8 +435,7 @@ void EraseRun::eraseHere(const FolderHandle* folder, const NativePath& path, con
             added += m_counters.BytesErased - before;
             changed(false);
         };
-        const EraseOutcome outcome =
-            folder ? m_eraser.eraseIn(*folder, path.fileName().bytes(), pin) : m_eraser.erase(path, pin);
+        const EraseOutcome outcome = m_eraser.eraseIn(folder, path.fileName().bytes(), pin);
         m_eraser.beforeBlock = {};
         m_eraser.afterBlock = {};
         m_unsyncedFolders.unite(m_eraser.takeChangedFolders());
@@ -390,19 +449,18 @@ void EraseRun::eraseHere(const FolderHandle* folder, const NativePath& path, con
         }
         if (!finalOutcome(path, outcome, added, false))
             return;
-        // Tried again from the start (a path of its own: the folder is opened afresh).
-        folder = nullptr;
+        // Tried again from the start: the same file, through the folder held since the look.
     }
 }
 
 void EraseRun::namesFinished(const NativePath& path, const EraseOutcome& outcome)
 {
     // Counted as erased when its data was overwritten; taken back should its name stay.
-    if (!finalOutcome(path, outcome, outcome.gone ? 0 : outcome.bytesWritten, true))
+    if (!finalOutcome(path, outcome, outcome.gone ? 0 : outcome.bytesWritten, true, outcome.retryFolder != nullptr))
         return;
-    // Tried again at once, name and all.
+    // Tried again at once, name and all: the file it was, in the folder it was held in.
     auto hold = std::exchange(m_eraser.namesFinished, {});
-    eraseHere(nullptr, path, {});
+    eraseHere(*outcome.retryFolder, path, outcome.retryPin);
     m_eraser.namesFinished = std::move(hold);
 }
 
@@ -445,7 +503,47 @@ void EraseRun::folderRemoved(const NativePath& path, int error)
     record(untouched(folder, holds ? QString() : systemReason(error), true));
 }
 
-bool EraseRun::eraseTree(const NativePath& folder, FolderId expected, const TreeHooks& tree)
+bool EraseRun::startItem(const PlanItem& item, const TreeHooks& tree)
+{
+    if (item.tree)
+        return eraseTree(item.parent.get(), item.path, item.folderId(), tree);
+    if (!item.parent)
+        return true;
+    return startFile(*item.parent, item.name, pinOf(item.info));
+}
+
+void EraseRun::recordEnded(const Plan& plan)
+{
+    for (const ItemRecord& r : plan.ended)
+        record(r);
+}
+
+void EraseRun::recordUnreached(const Plan& plan, qsizetype from)
+{
+    for (qsizetype i = std::max<qsizetype>(0, from); i < plan.items.size(); ++i) {
+        const PlanItem& item = plan.items.at(i);
+        ItemRecord r = untouched(item.path, cancelledReason(), item.tree);
+        r.notReached = true;
+        r.device = item.info.device;
+        r.inode = item.info.inode;
+        record(r);
+    }
+}
+
+qint64 EraseRun::filesErasedUnder(const NativePath& folder, qsizetype from) const
+{
+    const QByteArray prefix = folder.withSlash().bytes();
+    qint64 n = 0;
+    for (qsizetype i = std::max<qsizetype>(0, from); i < m_records.size(); ++i) {
+        const ItemRecord& r = m_records.at(i);
+        if (!r.folder && r.state == ItemState::Erased && r.path.bytes().startsWith(prefix))
+            ++n;
+    }
+    return n;
+}
+
+bool EraseRun::eraseTree(const FolderHandle* parent, const NativePath& folder, FolderId expected,
+                         const TreeHooks& tree)
 {
     FolderVisitor removing;
     removing.stopped = [this] { return stopped(); };
@@ -490,7 +588,7 @@ bool EraseRun::eraseTree(const NativePath& folder, FolderId expected, const Tree
                 tree.folderLeft(path);
         });
     };
-    return walkFolder(folder, WalkOrder::SubfoldersFirst, removing, expected);
+    return walkFolderIn(parent, folder, WalkOrder::SubfoldersFirst, removing, expected);
 }
 
 void EraseRun::syncFolders()

@@ -7,6 +7,7 @@
 #include "engine/EraserPool.h"
 #include "engine/FileEraser.h"
 #include "engine/FolderWalker.h"
+#include "engine/Plan.h"
 #include "engine/RunRecord.h"
 
 #include <QHash>
@@ -96,8 +97,20 @@ public:
     // Removes an emptied subfolder together with its parent's held names.
     void removeFolderLater(const FolderHandle& parent, const QByteArray& name);
     // Erases a whole tree, files before their folder, each folder removed once empty, the top one
-    // too.  False when the walk was ended (a stop, or beforeFile).
-    bool eraseTree(const NativePath& folder, FolderId expected, const TreeHooks& tree);
+    // too.  The top is entered from its open parent (null: a volume's root, by its path) only as
+    // the folder expected.  False when the walk was ended (a stop, or beforeFile).
+    bool eraseTree(const FolderHandle* parent, const NativePath& folder, FolderId expected, const TreeHooks& tree);
+
+    // Acts on one item of a plan through its pin: a file in the folder held since the look, a
+    // tree entered from there only as the folder it was.  False when a stop came first (nothing
+    // of a file begun) or a tree's walk was ended.
+    bool startItem(const PlanItem& item, const TreeHooks& tree = {});
+    // The plan's refusals and the items gone at the look, each recorded once.
+    void recordEnded(const Plan& plan);
+    // The items from `from` on were not reached: a stop came first.
+    void recordUnreached(const Plan& plan, qsizetype from);
+    // Files under the folder recorded erased since the record at index `from`.
+    qint64 filesErasedUnder(const NativePath& folder, qsizetype from) const;
     // Finishes everything and makes the changed folders' entries durable (one fsync each).
     void syncFolders();
 
@@ -120,9 +133,16 @@ private:
     bool countWritten(EraseJob& job);
     qint64 unwrittenInFlight() const;
     std::shared_ptr<const FolderHandle> sharedFolder(const FolderHandle& folder);
-    void eraseHere(const FolderHandle* folder, const NativePath& path, const Pin& pin);
+    void eraseHere(const FolderHandle& folder, const NativePath& path, const Pin& pin);
     // The outcome is final: recorded, or asked about (true: tried again, nothing recorded yet).
-    bool finalOutcome(const NativePath& path, const EraseOutcome& outcome, qint64 counted, bool wasCounted);
+    bool finalOutcome(const NativePath& path, const EraseOutcome& outcome, qint64 counted, bool wasCounted,
+                      bool canRetry = true);
+    enum class Admitted { Go, Settled, Stopped };
+    // Looks at the file and opens it for writing, in the order of the plan.  A regular file that
+    // cannot be opened is asked about at once (with settleEarlier, once the files begun before it
+    // are settled): Settled when it ended there, Stopped when a stop came first.
+    Admitted admitFile(const FolderHandle& folder, const NativePath& path, const Pin& pin, Admission& admission,
+                       bool settleEarlier);
     void namesFinished(const NativePath& path, const EraseOutcome& outcome);
     void folderRemoved(const NativePath& folder, int error);
     // Another name of a file whose data is overwritten through its first chosen name.

@@ -165,18 +165,22 @@ bool Eraser::askAgain(const ItemRecord& record)
 
 void Eraser::settled(const ItemRecord& record)
 {
-    if (record.state == ItemState::Erased) {
-        // Overwritten after all, through another of its names: it was not left.
-        m_run.left.removeIf([&](const LeftItem& item) { return item.path == record.path; });
-        if (!record.folder)
-            qCDebug(lcErase).noquote() << "erased" << record.path.quotedText() << "-" << record.bytesOverwritten
-                                       << "bytes overwritten";
-        return;
+    if (record.state == ItemState::Erased && !record.folder)
+        qCDebug(lcErase).noquote() << "erased" << record.path.quotedText() << "-" << record.bytesOverwritten
+                                   << "bytes overwritten";
+}
+
+QList<LeftItem> Eraser::left() const
+{
+    QList<LeftItem> out;
+    for (const ItemRecord& record : m_erase.records()) {
+        if (record.state == ItemState::Erased || (record.folder && record.reason.isEmpty()))
+            continue;
+        // A file whose data or name is gone says so: it was not left as it was.
+        const bool partly = record.state == ItemState::NameKept || record.state == ItemState::NameRemoved;
+        out.append({record.path, partly ? stateText(record) : record.reason});
     }
-    if (record.folder && record.reason.isEmpty())
-        return;
-    // A file whose data is gone but whose name stayed says so: it was not left as it was.
-    m_run.left.append({record.path, record.state == ItemState::NameKept ? stateText(record) : record.reason});
+    return out;
 }
 
 void Eraser::FinishNames(const FolderHandle* folder)

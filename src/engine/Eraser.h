@@ -57,6 +57,9 @@ public:
         m_erase.removeFolderLater(parent, name);
     }
 
+    // What the run chose and did not erase, with the reason: read off its records.
+    QList<LeftItem> left() const;
+
     // The one run behind this window's deletions.
     EraseRun& run() { return m_erase; }
 

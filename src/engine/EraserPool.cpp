@@ -72,9 +72,7 @@ void EraserPool::work()
         eraser.flushGate = job->flushGate;
         eraser.abort = job->abort;
         holdLogLines(&job->log);
-        job->outcome =
-            job->folder ? eraser.eraseIn(*job->folder, job->path.fileName().bytes(), job->pin)
-                        : eraser.erase(job->path, job->pin);
+        job->outcome = eraser.eraseAdmitted(*job->folder, job->path.fileName().bytes(), std::move(job->admission));
         holdLogLines(nullptr);
         job->changedFolders = eraser.takeChangedFolders();
         eraser.beforeDelete = nullptr;

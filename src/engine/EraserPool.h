@@ -31,11 +31,13 @@ inline constexpr int DefaultFilesInFlight = 32;
 
 // One file for a worker: what to erase and, once it is back, what happened.
 struct EraseJob {
-    // The file's open folder (shared with the other files of that folder), or null: the chain
-    // then opens the folder of path itself.
+    // The file's open folder (shared with the other files of that folder).
     std::shared_ptr<const FolderHandle> folder;
     NativePath path;
     Pin pin;           // only the file it names is touched
+    // The look and the open, taken by the starting thread in the order of the plan; the worker
+    // goes on from there.
+    Admission admission;
     qint64 length = 0; // its length when it was begun, for the bytes in flight
     bool verify = true;
     // The worker runs the data part of the chain only and leaves the name to the starting

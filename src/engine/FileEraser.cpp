@@ -322,109 +322,171 @@ QString writtenDuringEraseNote()
 
 } // namespace
 
-EraseOutcome FileEraser::eraseIn(const FolderHandle& dir, const QByteArray& name, const Pin& pin)
+Admission::~Admission()
+{
+    close();
+}
+
+Admission::Admission(Admission&& other) noexcept
+    : out(std::move(other.out)), entry(other.entry), fd(std::exchange(other.fd, -1)),
+      allowedLinks(other.allowedLinks), removeName(other.removeName)
+{
+}
+
+Admission& Admission::operator=(Admission&& other) noexcept
+{
+    if (this != &other) {
+        close();
+        out = std::move(other.out);
+        entry = other.entry;
+        fd = std::exchange(other.fd, -1);
+        allowedLinks = other.allowedLinks;
+        removeName = other.removeName;
+    }
+    return *this;
+}
+
+void Admission::close()
+{
+    if (fd >= 0)
+        sysCalls().close(std::exchange(fd, -1));
+}
+
+Admission FileEraser::admit(const FolderHandle& dir, const QByteArray& name, const Pin& pin)
 {
     SysCalls& sys = sysCalls();
-    EraseOutcome out;
+    Admission a;
+    EraseOutcome& out = a.out;
     const int dirfd = dir.fd();
-    const NativePath& folder = dir.path();
-    const NativePath path = folder / name;
+    const NativePath path = dir.path() / name;
     // The chosen names of the file: it may have that many and still be overwritten.
-    const quint64 allowedLinks = pin.isSet() ? std::max<quint64>(1, pin.names) : 1;
+    a.allowedLinks = pin.isSet() ? std::max<quint64>(1, pin.names) : 1;
     const auto notPinned = [&](const struct stat& st) {
         return pin.isSet() &&
                (static_cast<quint64>(st.st_dev) != pin.device || static_cast<quint64>(st.st_ino) != pin.inode);
     };
-
-    struct stat st {};
+    struct stat& st = a.entry;
     if (sys.fstatat(dirfd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno != ENOENT)
             fail(out, EraseStep::Inspect, errno, path);
         else
             out.kind = EntryKind::Missing;
-    } else if (notPinned(st)) {
+        return a;
+    }
+    if (notPinned(st)) {
         // Another file stands under the chosen name now: it was not chosen, so it is not touched.
         out.kind = EntryKind::Changed;
         fail(out, EraseStep::Inspect, ESTALE, path);
         out.note = QStringLiteral("Changed since it was chosen (moved away or replaced): not touched.");
-        return out;
-    } else if (S_ISDIR(st.st_mode)) {
+        return a;
+    }
+    if (S_ISDIR(st.st_mode)) {
         out.kind = EntryKind::Directory;
         fail(out, EraseStep::Inspect, EISDIR, path);
-    } else if (static_cast<quint64>(st.st_dev) != dir.id().device || isMountPoint(dirfd, name)) {
+        return a;
+    }
+    if (static_cast<quint64>(st.st_dev) != dir.id().device || isMountPoint(dirfd, name)) {
         // A file mounted here shows another file system's data: it is never opened or written.
         out.kind = EntryKind::MountPoint;
         fail(out, EraseStep::Inspect, EBUSY, path);
         out.note = QStringLiteral("It is a mount point: its data belongs to another file system and was not "
                                   "overwritten.");
-    } else if (!S_ISREG(st.st_mode) || static_cast<quint64>(st.st_nlink) > allowedLinks) {
+        return a;
+    }
+    if (!S_ISREG(st.st_mode) || static_cast<quint64>(st.st_nlink) > a.allowedLinks) {
         // A link, device, FIFO or socket is never opened, and a file whose data other names share
         // is never overwritten: only this entry goes.
         out.kind = S_ISREG(st.st_mode) ? EntryKind::SharedData : EntryKind::Special;
         if (out.kind == EntryKind::SharedData)
             keepIdentity(out, st);
-        removeName(dirfd, folder, name, out);
+        a.removeName = true;
+        return a;
+    }
+    out.kind = EntryKind::Regular;
+    out.length = static_cast<qint64>(st.st_size);
+    if (!(st.st_mode & S_IWUSR)) {
+        // The mode is changed through a descriptor of the entry that was inspected.
+        const int ro = sys.openat(dirfd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        FdGuard guard(sys, ro);
+        struct stat now {};
+        if (ro < 0 || sys.fstat(ro, &now) != 0)
+            fail(out, EraseStep::MakeWritable, errno, path);
+        else if (now.st_dev != st.st_dev || now.st_ino != st.st_ino || !S_ISREG(now.st_mode))
+            fail(out, EraseStep::MakeWritable, ESTALE, path);
+        else if (sys.fchmod(ro, (now.st_mode & 07777) | S_IWUSR) != 0)
+            fail(out, EraseStep::MakeWritable, errno, path);
+    }
+    // O_NONBLOCK: should the entry have become a FIFO since it was inspected, the open must
+    // not wait for a reader; the fstat below then refuses it.
+    const int fd = sys.openat(dirfd, name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        fail(out, EraseStep::Open, errno, path);
+        return a;
+    }
+    FdGuard file(sys, fd);
+    struct stat opened {};
+    if (sys.fstat(fd, &opened) != 0) {
+        fail(out, EraseStep::Open, errno, path);
+    } else if (!S_ISREG(opened.st_mode)) {
+        fail(out, EraseStep::Open, EINVAL, path);
+    } else if (notPinned(opened) || opened.st_dev != st.st_dev || opened.st_ino != st.st_ino) {
+        // Swapped since the inspection: the file now under the name was not chosen.
+        out.kind = EntryKind::Changed;
+        fail(out, EraseStep::Open, ESTALE, path);
+        out.note = QStringLiteral("Changed since it was chosen (moved away or replaced): not touched.");
+    } else if (static_cast<quint64>(opened.st_nlink) > a.allowedLinks) {
+        // Given another name since the inspection: nothing is written.
+        out.kind = EntryKind::SharedData;
+        keepIdentity(out, opened);
+        fail(out, EraseStep::Open, EBUSY, path);
+        out.note = QStringLiteral("Its data is shared with other names and was not overwritten.");
     } else {
-        out.kind = EntryKind::Regular;
-        out.length = static_cast<qint64>(st.st_size);
-        if (!(st.st_mode & S_IWUSR)) {
-            // The mode is changed through a descriptor of the entry that was inspected.
-            const int ro = sys.openat(dirfd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-            FdGuard guard(sys, ro);
-            struct stat now {};
-            if (ro < 0 || sys.fstat(ro, &now) != 0)
-                fail(out, EraseStep::MakeWritable, errno, path);
-            else if (now.st_dev != st.st_dev || now.st_ino != st.st_ino || !S_ISREG(now.st_mode))
-                fail(out, EraseStep::MakeWritable, ESTALE, path);
-            else if (sys.fchmod(ro, (now.st_mode & 07777) | S_IWUSR) != 0)
-                fail(out, EraseStep::MakeWritable, errno, path);
-        }
-        struct stat written {}; // the file actually overwritten: its name may only go with it
+        // The descriptor's length is the file that is actually overwritten.
+        a.entry = opened;
+        out.length = static_cast<qint64>(opened.st_size);
+        a.fd = file.release();
+    }
+    return a;
+}
+
+EraseOutcome FileEraser::eraseIn(const FolderHandle& dir, const QByteArray& name, const Pin& pin)
+{
+    return eraseAdmitted(dir, name, admit(dir, name, pin));
+}
+
+EraseOutcome FileEraser::eraseAdmitted(const FolderHandle& dir, const QByteArray& name, Admission admission)
+{
+    SysCalls& sys = sysCalls();
+    EraseOutcome out = std::move(admission.out);
+    const int dirfd = dir.fd();
+    const NativePath& folder = dir.path();
+    const NativePath path = folder / name;
+    if (out.kind == EntryKind::Changed)
+        return out;
+    if (admission.removeName) {
+        removeName(dirfd, folder, name, out);
+    } else if (admission.isOpen()) {
+        const struct stat opened = admission.entry; // the file actually overwritten: its name may only go with it
         auto held = std::make_shared<HeldFile>();
-        // O_NONBLOCK: should the entry have become a FIFO since it was inspected, the open must
-        // not wait for a reader; the fstat below then refuses it.
-        const int fd = sys.openat(dirfd, name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) {
-            fail(out, EraseStep::Open, errno, path);
-        } else {
-            FdGuard file(sys, fd);
-            struct stat opened {};
-            if (sys.fstat(fd, &opened) != 0) {
-                fail(out, EraseStep::Open, errno, path);
-            } else if (!S_ISREG(opened.st_mode)) {
-                fail(out, EraseStep::Open, EINVAL, path);
-            } else if (notPinned(opened) || opened.st_dev != st.st_dev || opened.st_ino != st.st_ino) {
-                // Swapped since the inspection: the file now under the name was not chosen.
-                out.kind = EntryKind::Changed;
-                fail(out, EraseStep::Open, ESTALE, path);
-                out.note = QStringLiteral("Changed since it was chosen (moved away or replaced): not touched.");
-            } else if (static_cast<quint64>(opened.st_nlink) > allowedLinks) {
-                // Given another name since the inspection: nothing is written.
-                out.kind = EntryKind::SharedData;
-                keepIdentity(out, opened);
-                fail(out, EraseStep::Open, EBUSY, path);
-                out.note = QStringLiteral("Its data is shared with other names and was not overwritten.");
-            } else {
-                // The descriptor's length is the file that is actually overwritten.
-                written = opened;
-                out.length = static_cast<qint64>(opened.st_size);
-                RangeCheck early{.dirfd = dirfd, .name = name, .written = opened, .off = !verify, .queue = {}};
-                overwrite(fd, static_cast<qint64>(opened.st_size), path, out, &early);
-                std::shared_lock<std::shared_mutex> gate;
-                if (flushGate)
-                    gate = std::shared_lock(*flushGate);
-                if (out.overwritten && flushData(sys, fd) != 0) {
-                    out.overwritten = false;
-                    fail(out, EraseStep::Flush, errno, path);
-                }
-                if (out.overwritten && verify)
-                    readBack(dirfd, name, opened, path, out, early);
-                struct stat after {};
-                if (out.overwritten && sys.fstat(fd, &after) == 0)
-                    snapshot(*held, after);
-                else if (out.overwritten)
-                    snapshot(*held, opened);
+        {
+            FdGuard file(sys, std::exchange(admission.fd, -1));
+            const int fd = file.get();
+            RangeCheck early{.dirfd = dirfd, .name = name, .written = opened, .off = !verify, .queue = {}};
+            overwrite(fd, static_cast<qint64>(opened.st_size), path, out, &early);
+            std::shared_lock<std::shared_mutex> gate;
+            if (flushGate)
+                gate = std::shared_lock(*flushGate);
+            if (out.overwritten && flushData(sys, fd) != 0) {
+                out.overwritten = false;
+                fail(out, EraseStep::Flush, errno, path);
             }
+            if (out.overwritten && verify)
+                readBack(dirfd, name, opened, path, out, early);
+            struct stat after {};
+            if (out.overwritten && sys.fstat(fd, &after) == 0)
+                snapshot(*held, after);
+            else if (out.overwritten)
+                snapshot(*held, opened);
             if (out.overwritten && (handOverNames || namesFinished)) {
                 // Open until its name goes: see HeldFile.
                 held->fd = file.release();
@@ -435,7 +497,7 @@ EraseOutcome FileEraser::eraseIn(const FolderHandle& dir, const QByteArray& name
             }
         }
         if (out.overwritten)
-            keepIdentity(out, written);
+            keepIdentity(out, opened);
         if (out.overwritten && handOverNames) {
             out.namePending = true;
             return out;
@@ -444,7 +506,7 @@ EraseOutcome FileEraser::eraseIn(const FolderHandle& dir, const QByteArray& name
         if (out.overwritten && namesFinished) {
             if (PendingFolder* pending = pendingFolder(dir)) {
                 pending->entries.push_back(heldEntry(name, out));
-                pending->entries.back().names = allowedLinks;
+                pending->entries.back().names = admission.allowedLinks;
                 out.namePending = true;
                 return out;
             }
@@ -755,6 +817,12 @@ void FileEraser::checkGone(const PendingFolder& folder, Leaving& file)
         }
     } else {
         out.gone = true;
+    }
+    if (!out.gone) {
+        const int fd = ::fcntl(folder.fd, F_DUPFD_CLOEXEC, 0);
+        if (fd >= 0)
+            out.retryFolder = std::make_shared<const FolderHandle>(fd, folder.path);
+        out.retryPin = {file.entry->device, file.entry->inode, file.entry->names};
     }
     if (namesFinished)
         namesFinished(path, out);

@@ -124,10 +124,36 @@ struct EraseOutcome {
     qint64 length = 0;     // the file's length when it was opened
     bool readBack = false; // every byte was read back from the disk as written
     QString note;          // what the user is told besides the system's reason
+    // A name finished later and still there: the folder it was held in and the file it must still
+    // be, so that trying again acts on that file and never on whatever else takes the name.
+    std::shared_ptr<const FolderHandle> retryFolder;
+    Pin retryPin;
 
     // What the user is told: the note, else the system's reason ("Permission denied"), else
     // what the check found.
     QString reason() const;
+};
+
+// A chosen entry looked at and, for a regular file, opened for writing: the part of the erase
+// that decides whether it can be overwritten at all.  The run takes it in the order of its plan,
+// so a file that cannot be opened is asked about before any later file is touched.
+struct Admission {
+    EraseOutcome out;    // what the look found; the failed step when it cannot be opened
+    struct stat entry {}; // the entry as inspected; the open descriptor's once opened
+    int fd = -1;         // open for writing, owned here until the overwrite takes it
+    quint64 allowedLinks = 1;
+    bool removeName = false; // a link, special entry or shared data: only its name goes
+
+    Admission() = default;
+    Admission(Admission&& other) noexcept;
+    Admission& operator=(Admission&& other) noexcept;
+    Admission(const Admission&) = delete;
+    Admission& operator=(const Admission&) = delete;
+    ~Admission();
+    void close();
+    bool isOpen() const { return fd >= 0; }
+    // A regular file that could not be opened for writing: nothing of it was written.
+    bool refused() const { return out.kind == EntryKind::Regular && fd < 0; }
 };
 
 // Renames within one folder without ever replacing an existing entry: renameat2 with
@@ -168,6 +194,10 @@ public:
     // The entry name of an open folder: the folder cannot be swapped under the erase.  With a
     // pin, only the file it names is touched.
     EraseOutcome eraseIn(const FolderHandle& folder, const QByteArray& name, const Pin& pin = {});
+    // The two halves of eraseIn: the look and the open (cheap, taken in order), and the rest
+    // (the overwrite, the flush, the read-back and the name), which may run on another thread.
+    Admission admit(const FolderHandle& folder, const QByteArray& name, const Pin& pin = {});
+    EraseOutcome eraseAdmitted(const FolderHandle& folder, const QByteArray& name, Admission admission);
 
     // While set, names are finished a folder at a time.  A folder's entries are written to the
     // journal at every commit while the block is dirty, and every flush of the next file commits;

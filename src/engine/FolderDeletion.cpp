@@ -33,27 +33,28 @@ void DeletionEngine::DeleteFolder(const NativePath& folder)
                      wholeFolderLine(folder)))
             return;
     }
-    const FolderId listed = listedIdentity(folder);
-    if (!(folderIdOf(folder) == listed)) {
+    // The folder is pinned as it was listed, and entered from here on only as that folder.
+    Plan plan = planFolder(folder, listedIdentity(folder));
+    if (plan.isEmpty()) {
         folderChangedMessage(folder);
         return;
     }
+    const PlanItem& item = plan.items.constFirst();
     m_progress.setCaption(QStringLiteral("Analyzing Data ..."));
     m_progress.setVisible(ProgressLine::ErasingData, false);
     m_progress.setVisible(ProgressLine::lblFilesErased, false);
-    AnalyzeFolder(folder);
+    analyze(plan);
     m_progress.setCaption(QStringLiteral("Erasing Files ..."));
     m_progress.setVisible(ProgressLine::ErasingData, true);
     m_progress.setVisible(ProgressLine::lblBytesProcessed, true);
     m_progress.setVisible(ProgressLine::lblFilesErased, true);
-    RemoveFolderTree(folder);
+    removeTree(item);
     if (run.cancelRequested())
         return;
     // A volume root has no parent to move to and is never removed: the folder list stays on it.
     if (!isVolumeRoot(folder)) {
         m_main.OpenParentFolder();
-        if (folderExists(folder))
-            removeFolderChecked(folder, listed);
+        removeFolderChecked(item);
     }
     if (m_treeNotEntered) {
         // The folder changed under the run: nothing of it was erased, so nothing is shown done.
@@ -82,39 +83,54 @@ void DeletionEngine::showTotals()
 
 void DeletionEngine::AnalyzeFolder(const NativePath& folder)
 {
+    Plan plan = planFolder(folder, listedIdentity(folder));
+    analyze(plan);
+}
+
+void DeletionEngine::analyze(Plan& plan, bool showAsCounted)
+{
     DeletionCounters& c = run.counters;
-    FolderVisitor counting;
-    counting.enterSubfolder = [&](const NativePath&) { addCapped(c.TotalFolders, 1); };
-    counting.file = [&](const FolderHandle& dir, const NativePath& file) {
-        addCapped(c.TotalFiles, 1);
-        // Links and special entries are removed as entries: no bytes of theirs are erased.
-        const EntryInfo info = statEntryAt(dir.fd(), file.fileName().bytes());
-        eraser.run().noteChosen(info);
-        if (info.isRegular)
-            addCapped(c.TotalBytes, info.length);
-        return true;
+    const DeletionCounters before = c;
+    const auto take = [&] {
+        c.TotalFiles = before.TotalFiles + plan.counts.files;
+        c.TotalBytes = before.TotalBytes + plan.counts.bytes;
+        c.TotalFolders = before.TotalFolders + plan.counts.subfolders;
     };
     // The totals are shown again as each folder is finished.
-    counting.leave = [&](const FolderHandle*, const FolderHandle&) { showTotals(); };
-    walkFolder(folder, WalkOrder::SubfoldersFirst, counting, listedIdentity(folder));
+    countPlan(plan, eraser.run(), [&] {
+        take();
+        if (showAsCounted)
+            showTotals();
+    });
+    take();
 }
 
 void DeletionEngine::RemoveFolderTree(const NativePath& folder)
 {
+    const Plan plan = planFolder(folder, listedIdentity(folder));
+    if (plan.isEmpty()) {
+        eraser.run().recordEnded(plan);
+        return;
+    }
+    removeTree(plan.items.constFirst());
+}
+
+void DeletionEngine::removeTree(const PlanItem& item)
+{
     const bool cancelledBefore = run.cancelRequested();
     bool ended = false; // the cancel has been answered (message, window closed)
-    const NativePath top = folder.withSlash();
-    const auto cancelled = [this, top] {
-        eraser.run().record(untouched(top,
-                                      QStringLiteral("The run was cancelled before everything in this folder was "
-                                                     "erased; the rest of it is as it was."),
-                                      true));
+    const NativePath top = item.path.withSlash();
+    const qsizetype firstRecord = eraser.run().records().size();
+    const auto cancelled = [this, top, firstRecord] {
+        eraser.run().record(treeLeft(top, eraser.run().filesErasedUnder(top, firstRecord),
+                                     QStringLiteral("The run was cancelled")));
     };
     TreeHooks tree;
     tree.beforeFile = [this, &ended, cancelled](const NativePath&) {
         if (!m_progress.cancelVisible()) {
             // The files already in flight are finished and their names gone before the count.
             eraser.FinishFiles();
+            eraser.FinishNames();
             cancelled();
             cancelSeenBetweenFiles();
             ended = true;
@@ -128,10 +144,11 @@ void DeletionEngine::RemoveFolderTree(const NativePath& folder)
         if (path.withSlash() == top)
             m_treeNotEntered = true;
     };
-    eraser.run().eraseTree(folder, listedIdentity(folder), tree);
+    eraser.run().startItem(item, tree);
     eraser.FinishFiles();
     if (!cancelledBefore && run.cancelRequested() && !ended) {
         // Cancel pressed while a file was erased, or at the question for one of the files.
+        eraser.FinishNames();
         cancelled();
         endAfterCancel();
     }

@@ -72,17 +72,27 @@ bool walkFolder(const NativePath& folder, WalkOrder order, const FolderVisitor& 
     }
     // The top folder is opened from its parent, so that it can be removed through it at the end.
     const NativePath up = path.parent();
-    FolderHandle parent = up.isEmpty() ? FolderHandle() : openFolderNoFollow(up);
-    FolderHandle top =
-        parent.isOpen() ? openSubfolder(parent, path.fileName().bytes(), expected) : openFolderNoFollow(path);
+    const FolderHandle parent = up.isEmpty() ? FolderHandle() : openFolderNoFollow(up);
+    return walkFolderIn(parent.isOpen() ? &parent : nullptr, path, order, v, expected);
+}
+
+bool walkFolderIn(const FolderHandle* parent, const NativePath& folder, WalkOrder order, const FolderVisitor& v,
+                  FolderId expected)
+{
+    if (v.stopped && v.stopped())
+        return false;
+    const NativePath path = folder.withSlash();
+    FolderHandle top = parent ? openSubfolder(*parent, path.fileName().bytes(), expected) : openFolderNoFollow(path);
     if (top.isOpen() && expected.isValid() && !(top.id() == expected))
         top = FolderHandle::failed(path, ESTALE);
     if (!top.isOpen()) {
-        if (top.error() != ENOENT && v.notEntered)
-            v.notEntered(path, top.error());
+        // Gone: nothing to walk (said so only for a folder chosen by identity).  Changed: not
+        // entered, and said so.
+        if (v.notEntered && (top.error() != ENOENT || expected.isValid()))
+            v.notEntered(path, top.error() == ENOTDIR || top.error() == ELOOP ? ESTALE : top.error());
         return true;
     }
-    return walkOpen(parent.isOpen() ? &parent : nullptr, top, order, v);
+    return walkOpen(parent, top, order, v);
 }
 
 bool removeFolderIn(const FolderHandle& parent, const QByteArray& name)

@@ -36,6 +36,11 @@ struct FolderVisitor {
 // the one of that identity.  Returns false when the visitor ended the walk.
 bool walkFolder(const NativePath& folder, WalkOrder order, const FolderVisitor& visitor, FolderId expected = {});
 
+// The same from the open folder the tree lies in (null: a volume's root, opened by its path):
+// the top is opened from it without following a link, and only as the folder expected.
+bool walkFolderIn(const FolderHandle* parent, const NativePath& folder, WalkOrder order, const FolderVisitor& visitor,
+                  FolderId expected = {});
+
 // Removes the empty folder name of an open parent; false (logged) when it could not.
 bool removeFolderIn(const FolderHandle& parent, const QByteArray& name);
 

@@ -21,6 +21,10 @@ const char* stateWord(ItemState state)
         return "not-touched";
     case ItemState::Gone:
         return "gone";
+    case ItemState::NameRemoved:
+        return "name-removed";
+    case ItemState::PartlyErased:
+        return "partly-erased";
     }
     return "?";
 }
@@ -42,8 +46,17 @@ QString stateText(const ItemRecord& r)
         return withReason(QStringLiteral("Not touched"));
     case ItemState::Gone:
         return withReason(QStringLiteral("Gone before it was reached"));
+    case ItemState::NameRemoved:
+        return withReason(QStringLiteral("Name removed"));
+    case ItemState::PartlyErased:
+        return withReason(QStringLiteral("Partly erased"));
     }
     return r.reason;
+}
+
+QString nameRemovedReason()
+{
+    return QStringLiteral("Its data is kept by another name that was not chosen.");
 }
 
 QString cancelledReason()
@@ -68,10 +81,30 @@ ItemRecord untouched(const NativePath& path, const QString& reason, bool folder)
     return r;
 }
 
+ItemRecord treeLeft(const NativePath& folder, qint64 filesErased, const QString& stop)
+{
+    ItemRecord r;
+    r.path = folder.withSlash();
+    r.folder = true;
+    r.filesErased = filesErased;
+    if (filesErased == 0) {
+        r.state = ItemState::NotTouched;
+        r.reason = stop + QStringLiteral(" before anything in this folder was erased; it is as it was.");
+        return r;
+    }
+    r.state = ItemState::PartlyErased;
+    r.reason = stop + QStringLiteral(" before everything in this folder was erased: ") + GroupedNumber(filesErased) +
+               (filesErased == 1 ? QStringLiteral(" of its files was erased; the others are still there.")
+                                 : QStringLiteral(" of its files were erased; the others are still there."));
+    return r;
+}
+
 ItemRecord recordOf(const NativePath& path, const EraseOutcome& out)
 {
     ItemRecord r;
     r.path = path;
+    r.device = out.heldDevice;
+    r.inode = out.heldInode;
     r.bytesOverwritten = out.bytesWritten;
     r.length = out.length;
     r.readBack = out.readBack;
@@ -98,8 +131,9 @@ ItemRecord recordOf(const NativePath& path, const EraseOutcome& out)
     case EntryKind::SharedData:
         // Only its name may go: the data belongs to names that were not chosen.
         r.shared = true;
-        r.state = ItemState::NotTouched;
-        r.reason = out.reason();
+        r.nameOnly = out.gone;
+        r.state = out.gone ? ItemState::NameRemoved : ItemState::NotTouched;
+        r.reason = out.gone ? nameRemovedReason() : out.reason();
         return r;
     case EntryKind::Regular:
         break;

@@ -15,6 +15,8 @@ enum class ItemState {
     PartlyOverwritten, // some bytes overwritten, the name kept
     NotTouched,        // nothing written: refused, answered No, cancelled, shared data, changed
     Gone,              // nothing was under the name any more when the run reached it
+    NameRemoved,       // only the name went: its data is kept by another name that was not chosen
+    PartlyErased,      // a folder some of whose files were erased before the run stopped
 };
 
 struct ItemRecord {
@@ -30,9 +32,14 @@ struct ItemRecord {
     qint64 bytesOverwritten = 0;
     qint64 length = 0; // the file's length when it was opened
     bool readBack = false; // every byte read back from the disk as written
+    // The file it was (0 0: not known): names of one file are counted as one file.
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 filesErased = 0; // a folder's: how many of its files were erased
 };
 
-// "erased", "name-kept", "partly-overwritten", "not-touched", "gone": the report's words.
+// "erased", "name-kept", "partly-overwritten", "not-touched", "gone", "name-removed",
+// "partly-erased": the report's words.
 const char* stateWord(ItemState state);
 // The state as a person reads it, with the reason: "Data overwritten, name kept: Permission
 // denied", "Partly overwritten (4,096 of 10,000 bytes), name kept: ...".
@@ -43,8 +50,13 @@ ItemRecord recordOf(const NativePath& path, const EraseOutcome& outcome);
 // An item the run did not touch, with the reason.
 ItemRecord untouched(const NativePath& path, const QString& reason, bool folder = false);
 
+// A tree whose walk a stop ended: what of it was erased, told as the front end tells a stop
+// ("The run was cancelled", "interrupted").
+ItemRecord treeLeft(const NativePath& folder, qint64 filesErased, const QString& stop);
+
 // Reasons shared by the front ends.
 QString cancelledReason();
+QString nameRemovedReason();
 QString changedReason();
 
 // One line of the JSON Lines report: {"path":..,"state":..,"reason":..,"bytes":..,"length":..,

@@ -1,6 +1,7 @@
 #include "engine/ScriptErase.h"
 
 #include "engine/FolderWalker.h"
+#include "engine/Plan.h"
 #include "engine/Numbers.h"
 #include "engine/RunRecord.h"
 #include "engine/Trash.h"
@@ -9,12 +10,15 @@
 #include "platform/Services.h"
 #include "platform/SysCalls.h"
 
-#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
 
 #include <cerrno>
 #include <cmath>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace dravik {
 
@@ -150,7 +154,7 @@ void ScriptErase::showProgress(bool force)
     if (!force && m_lastShown >= 0 && t - m_lastShown < ProgressInterval)
         return;
     m_lastShown = t;
-    m_lines.status(progressLine(m_counters.BytesErased, m_planned.bytes, m_filesDone, m_planned.files,
+    m_lines.status(progressLine(m_counters.BytesErased, m_plan.counts.bytes, m_filesDone, m_plan.counts.files,
                                   t - m_started));
 }
 
@@ -158,17 +162,20 @@ int ScriptErase::run()
 {
     if (m_options.trash) {
         // Each entry of the trash is erased whole, its record with it; the folders stay.
-        m_options.paths = trashEntries(trashFolders ? trashFolders() : userTrashFolders());
-        m_options.recursive = true;
-        if (m_options.paths.isEmpty()) {
+        m_plan = planTrash(trashFolders ? trashFolders() : userTrashFolders(), ::geteuid());
+        if (m_plan.isEmpty() && m_plan.ended.isEmpty()) {
             say(QStringLiteral("The trash is empty.\n"), false);
             return ExitAllErased;
         }
+    } else {
+        m_plan = planPaths(m_options.paths, m_options.recursive);
     }
-    inspect();
-    if (m_targets.isEmpty())
+    if (!openReport())
+        return ExitWrongUsage;
+    m_run.recordEnded(m_plan);
+    if (m_plan.isEmpty())
         return finish();
-    count();
+    countPlan(m_plan, m_run);
     if (!m_options.yes) {
         if (!m_console.inputIsTerminal) {
             say(QStringLiteral("dravik: not erasing without --yes: standard input is not a terminal, so no one "
@@ -178,6 +185,8 @@ int ScriptErase::run()
         }
         if (!ask()) {
             say(QStringLiteral("Nothing was erased.\n"), true);
+            m_run.recordUnreached(m_plan, 0);
+            writeReport(ExitSomethingLeft);
             return ExitSomethingLeft;
         }
     }
@@ -185,117 +194,20 @@ int ScriptErase::run()
     return finish();
 }
 
-void ScriptErase::refuse(const NativePath& named, const QString& reason)
-{
-    ItemRecord r = untouched(named, reason);
-    r.refused = true;
-    m_run.record(r);
-}
-
-void ScriptErase::inspect()
-{
-    SysCalls& sys = sysCalls();
-    for (const NativePath& named : std::as_const(m_options.paths)) {
-        // "dir/" and "dir" alike; a link named with a closing "/" is still the link, never its folder.
-        const NativePath bare = named.withoutSlash();
-        const QByteArray last = bare.fileName().bytes();
-        if (bare.isEmpty()) {
-            refuse(named, systemReason(ENOENT));
-            continue;
-        }
-        if (last == "." || last == "..") {
-            refuse(named, QStringLiteral("refusing to erase \".\" or \"..\""));
-            continue;
-        }
-        // The folders on the way are taken as the shell takes them (links followed); the last
-        // name never is.  The folder is held open from here on, so it cannot be swapped.
-        const NativePath up = bare.parent().isEmpty() ? NativePath("./") : bare.parent();
-        // Paths named in one folder share one descriptor of it: 5,000 files, one folder held.
-        std::shared_ptr<const FolderHandle> folder;
-        if (!m_targets.isEmpty() && m_targets.constLast().named == up)
-            folder = m_targets.constLast().folder;
-        if (!folder) {
-            const int fd = sys.openat(AT_FDCWD, up.withoutSlash().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            if (fd < 0) {
-                refuse(named, systemReason(errno));
-                continue;
-            }
-            folder = std::make_shared<const FolderHandle>(fd, resolveFolder(up));
-        }
-        const QString pseudo = pseudoFileSystemOf(*folder);
-        if (!pseudo.isEmpty()) {
-            refuse(named, QStringLiteral("lies on ") + pseudo +
-                              QStringLiteral(", a file system of the kernel's settings and information, not of "
-                                             "data on a disk; nothing there is erased"));
-            continue;
-        }
-        const NativePath path = folder->path() / last;
-        EntryInfo info = statEntryAt(folder->fd(), last);
-        if (!info.exists) {
-            refuse(named, systemReason(errno == 0 ? ENOENT : errno));
-            continue;
-        }
-        // The same file named twice is one item (other names of it are grouped by the run).
-        const bool twice = std::any_of(m_targets.cbegin(), m_targets.cend(), [&](const Target& t) {
-            return t.path.withoutSlash() == path && t.info.device == info.device && t.info.inode == info.inode;
-        });
-        if (twice)
-            continue;
-        if (!info.isDirectory) {
-            if (info.mountRoot)
-                refuse(path, QStringLiteral("is a mount point; it is left as it is"));
-            else
-                m_targets.append({path, TargetKind::File, info, folder, up});
-            continue;
-        }
-        if (!m_options.recursive)
-            refuse(named, QStringLiteral("is a folder; erase it and everything in it with --recursive"));
-        else if (info.mountRoot || isVolumeRoot(path))
-            refuse(named, QStringLiteral("is the root folder of a volume and is never erased; name what is in it "
-                                         "instead"));
-        else
-            m_targets.append({path.withSlash(), TargetKind::Folder, info, folder, up});
-    }
-}
-
-void ScriptErase::count()
-{
-    const auto countFile = [this](const EntryInfo& info) {
-        ++m_planned.files;
-        m_run.noteChosen(info);
-        // Links and special entries are removed as names: no bytes of theirs are written.
-        if (info.isRegular && !info.mountRoot)
-            m_planned.bytes += info.length;
-        return true;
-    };
-    for (const Target& t : std::as_const(m_targets)) {
-        if (t.kind == TargetKind::File) {
-            countFile(t.info);
-            continue;
-        }
-        ++m_planned.folders;
-        FolderVisitor counting;
-        counting.enterSubfolder = [this](const NativePath&) { ++m_planned.folders; };
-        counting.file = [&](const FolderHandle& dir, const NativePath& file) {
-            return countFile(statEntryAt(dir.fd(), file.fileName().bytes()));
-        };
-        walkFolder(t.path, WalkOrder::FilesFirst, counting, FolderId{t.info.device, t.info.inode});
-    }
-}
-
 bool ScriptErase::ask()
 {
-    QString text = QStringLiteral("dravik: about to erase ") + plural(m_planned.files, "file", "files") +
-                   QStringLiteral(" (") + byteSize(m_planned.bytes) + QStringLiteral(")");
-    if (m_planned.folders > 0)
-        text += QStringLiteral(" and remove ") + plural(m_planned.folders, "folder", "folders");
+    const PlanCounts& c = m_plan.counts;
+    QString text = QStringLiteral("dravik: about to erase ") + plural(c.files, "file", "files") +
+                   QStringLiteral(" (") + byteSize(c.bytes) + QStringLiteral(")");
+    if (c.trees + c.subfolders > 0)
+        text += QStringLiteral(" and remove ") + plural(c.trees + c.subfolders, "folder", "folders");
     text += QStringLiteral(":\n");
-    for (qsizetype i = 0; i < m_targets.size() && i < ListedPaths; ++i)
-        text += QStringLiteral("  ") + m_targets.at(i).path.quotedText() +
-                (m_targets.at(i).kind == TargetKind::Folder ? QStringLiteral(" (with everything in it)") : QString()) +
-                QLatin1Char('\n');
-    if (m_targets.size() > ListedPaths)
-        text += QStringLiteral("  and ") + QString::number(m_targets.size() - ListedPaths) + QStringLiteral(" more\n");
+    const QList<PlanItem>& items = m_plan.items;
+    for (qsizetype i = 0; i < items.size() && i < ListedPaths; ++i)
+        text += QStringLiteral("  ") + items.at(i).path.quotedText() +
+                (items.at(i).tree ? QStringLiteral(" (with everything in it)") : QString()) + QLatin1Char('\n');
+    if (items.size() > ListedPaths)
+        text += QStringLiteral("  and ") + QString::number(items.size() - ListedPaths) + QStringLiteral(" more\n");
     text += QStringLiteral("They cannot be got back.  Erase them? [y/N] ");
     return m_lines.askYesNo(text);
 }
@@ -305,25 +217,28 @@ void ScriptErase::erase()
     m_started = now();
     // The volumes are judged while the folders are still there.
     if (volumeVerdict)
-        for (const Target& t : std::as_const(m_targets))
-            volumeLineOf(t.path);
+        for (const PlanItem& item : std::as_const(m_plan.items))
+            volumeLineOf(item.path);
     qsizetype next = 0;
-    for (; next < m_targets.size(); ++next) {
-        const Target& t = m_targets.at(next);
-        if (t.kind == TargetKind::File) {
-            if (!m_run.startFile(*t.folder, t.path.fileName().bytes(), m_run.pinOf(t.info)))
+    for (; next < m_plan.items.size(); ++next) {
+        const PlanItem& item = m_plan.items.at(next);
+        if (!item.tree) {
+            if (!m_run.startItem(item))
                 break;
             continue;
         }
         // The named files before it say their lines first: their names go before the tree's.
         m_run.finishFiles();
         m_run.finishNames();
-        if (!m_run.eraseTree(t.path, FolderId{t.info.device, t.info.inode}, {})) {
+        const qsizetype firstRecord = m_run.records().size();
+        if (!m_run.startItem(item)) {
             if (stopRequested()) {
-                ItemRecord r = untouched(t.path, QStringLiteral("interrupted before everything in it was erased; the "
-                                                                "rest of it is as it was"),
-                                         true);
-                r.notReached = true;
+                // Its files in flight are settled, and their names gone, before it is told.
+                m_run.finishFiles();
+                m_run.finishNames();
+                ItemRecord r = treeLeft(item.path, m_run.filesErasedUnder(item.path, firstRecord),
+                                        QStringLiteral("Interrupted"));
+                r.notReached = r.filesErased == 0;
                 m_run.record(r);
             }
             ++next;
@@ -331,12 +246,7 @@ void ScriptErase::erase()
         }
     }
     m_run.syncFolders();
-    for (; next < m_targets.size(); ++next) {
-        ItemRecord r = untouched(m_targets.at(next).path, cancelledReason(),
-                                 m_targets.at(next).kind == TargetKind::Folder);
-        r.notReached = true;
-        m_run.record(r);
-    }
+    m_run.recordUnreached(m_plan, next);
     if (m_lines.statusShown()) {
         showProgress(true);
         m_lines.clearStatus();
@@ -365,11 +275,13 @@ void ScriptErase::settled(const ItemRecord& record)
             say(QStringLiteral("erased ") + record.path.quotedText() + QLatin1Char('\n'), false);
         break;
     case ItemState::NameKept:
+    case ItemState::NameRemoved:
         reportLeft(record.path, stateText(record));
         break;
     case ItemState::PartlyOverwritten:
     case ItemState::NotTouched:
     case ItemState::Gone:
+    case ItemState::PartlyErased:
         // A folder kept by what it holds needs no line: what it holds has had its own.  What an
         // interruption left unreached is summed up in the summary, not named one by one.
         if (!(record.folder && record.reason.isEmpty()) && !record.notReached)
@@ -393,53 +305,156 @@ QString ScriptErase::volumeLineOf(const NativePath& path)
     return line;
 }
 
-int ScriptErase::finish()
+ScriptErase::Tally ScriptErase::tally() const
 {
-    qint64 files = 0, bytes = 0, folders = 0, filesLeft = 0, foldersLeft = 0, shared = 0, gone = 0, changed = 0,
-           refused = 0;
+    Tally t;
+    // Names of one file are one file: each file is counted once, by its identity where known.
+    QSet<QPair<quint64, quint64>> erased, shared;
+    const auto once = [](QSet<QPair<quint64, quint64>>& seen, const ItemRecord& r) {
+        if (r.device == 0 && r.inode == 0)
+            return true;
+        const QPair<quint64, quint64> id{r.device, r.inode};
+        if (seen.contains(id))
+            return false;
+        seen.insert(id);
+        return true;
+    };
     for (const ItemRecord& r : m_run.records()) {
         if (r.refused) {
-            ++refused;
+            ++t.refused;
         } else if (r.notReached) {
-            continue;
+            ++t.notReached;
         } else if (r.state == ItemState::Erased) {
             if (r.folder)
-                ++folders;
-            else
-                ++files, bytes += r.bytesOverwritten;
+                ++t.folders;
+            else if (once(erased, r))
+                ++t.files;
+            t.bytes += r.bytesOverwritten;
         } else if (r.state == ItemState::Gone) {
-            ++gone;
+            ++t.gone;
+        } else if (r.state == ItemState::PartlyErased) {
+            ++t.foldersPartly;
         } else if (r.folder) {
-            ++foldersLeft;
+            ++t.foldersLeft;
+        } else if (r.state == ItemState::NameRemoved) {
+            if (once(shared, r))
+                ++t.namesRemoved;
         } else if (r.shared) {
-            ++shared;
+            if (once(shared, r))
+                ++t.shared;
         } else if (r.changed) {
-            ++changed;
+            ++t.changed;
         } else {
-            ++filesLeft;
+            ++t.filesLeft;
         }
     }
-    if (!m_options.report.isEmpty()) {
-        QFile out(QString::fromLocal8Bit(m_options.report.bytes()));
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            say(QStringLiteral("dravik: ") + m_options.report.quotedText() + QStringLiteral(": ") + out.errorString() +
-                    QLatin1Char('\n'),
-                true);
-        } else {
-            for (const ItemRecord& r : m_run.records())
-                out.write(reportLine(r, volumeLineOf(r.path)));
-        }
+    // A file whose data was overwritten through another of its names is not left by this one.
+    return t;
+}
+
+bool ScriptErase::openReport()
+{
+    if (m_options.report.isEmpty())
+        return true;
+    // Never through a link, never onto anything but a regular file of this user's with one name,
+    // created 0600: it names everything that was erased.  O_NONBLOCK: a FIFO never blocks the run.
+    const QByteArray path = m_options.report.bytes();
+    SysCalls& sys = sysCalls();
+    const int fd = sys.openat(AT_FDCWD, path.constData(),
+                              O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    int error = fd < 0 ? errno : 0;
+    struct stat st {};
+    if (fd >= 0 && sys.fstat(fd, &st) != 0)
+        error = errno;
+    else if (fd >= 0 && !S_ISREG(st.st_mode))
+        error = EINVAL;
+    else if (fd >= 0 && (st.st_uid != ::geteuid() || st.st_nlink != 1))
+        error = EPERM;
+    else if (fd >= 0 && (::fchmod(fd, 0600) != 0 || ::ftruncate(fd, 0) != 0))
+        error = errno;
+    if (error != 0) {
+        if (fd >= 0)
+            sys.close(fd);
+        const QString reason = error == EINVAL ? QStringLiteral("not a regular file")
+                               : error == EPERM && fd >= 0
+                                   ? QStringLiteral("not a file of this user's own with a single name")
+                                   : systemReason(error);
+        qCWarning(lcErase).noquote() << "report:" << m_options.report.quotedText() << "cannot be written:" << reason;
+        say(QStringLiteral("dravik: the report ") + m_options.report.quotedText() +
+                QStringLiteral(" cannot be written (") + reason + QStringLiteral("); nothing was erased\n"),
+            true);
+        return false;
     }
-    const bool clean =
-        filesLeft == 0 && foldersLeft == 0 && shared == 0 && gone == 0 && changed == 0 && refused == 0 && !m_stopped;
-    QString done = QStringLiteral("erased ") + plural(files, "file", "files") + QStringLiteral(" (") + byteSize(bytes) +
-                   QStringLiteral(")");
-    if (folders > 0)
-        done += QStringLiteral(", removed ") + plural(folders, "folder", "folders");
+    m_report = fd;
+    return true;
+}
+
+bool ScriptErase::writeReport(int status)
+{
+    if (m_report < 0)
+        return true;
+    QByteArray data;
+    for (const ItemRecord& r : m_run.records())
+        data += reportLine(r, volumeLineOf(r.path));
+    const Tally t = tally();
+    QJsonObject summary{{QStringLiteral("filesErased"), t.files},
+                        {QStringLiteral("bytesOverwritten"), t.bytes},
+                        {QStringLiteral("foldersRemoved"), t.folders},
+                        {QStringLiteral("filesLeft"), t.filesLeft},
+                        {QStringLiteral("foldersLeft"), t.foldersLeft},
+                        {QStringLiteral("foldersPartlyErased"), t.foldersPartly},
+                        {QStringLiteral("filesSharedNotOverwritten"), t.shared},
+                        {QStringLiteral("namesRemovedDataKept"), t.namesRemoved},
+                        {QStringLiteral("changed"), t.changed},
+                        {QStringLiteral("gone"), t.gone},
+                        {QStringLiteral("refused"), t.refused},
+                        {QStringLiteral("notReached"), t.notReached},
+                        {QStringLiteral("interrupted"), m_stopped},
+                        {QStringLiteral("exitStatus"), status}};
+    data += QJsonDocument(QJsonObject{{QStringLiteral("summary"), summary}}).toJson(QJsonDocument::Compact) + '\n';
+    SysCalls& sys = sysCalls();
+    qint64 done = 0;
+    int error = 0;
+    while (done < data.size()) {
+        const ssize_t n = sys.pwrite(m_report, data.constData() + done, static_cast<size_t>(data.size() - done), done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            error = n < 0 ? errno : EIO;
+            break;
+        }
+        done += n;
+    }
+    if (error == 0 && flushData(sys, m_report) != 0)
+        error = errno;
+    if (sys.close(std::exchange(m_report, -1)) != 0 && error == 0)
+        error = errno;
+    if (error == 0)
+        return true;
+    qCWarning(lcErase).noquote() << "report:" << m_options.report.quotedText()
+                                 << "write failed:" << systemReason(error);
+    say(QStringLiteral("dravik: the report ") + m_options.report.quotedText() +
+            QStringLiteral(" could not be written: ") + systemReason(error) + QLatin1Char('\n'),
+        true);
+    return false;
+}
+
+int ScriptErase::finish()
+{
+    const Tally t = tally();
+    const bool clean = t.filesLeft == 0 && t.foldersLeft == 0 && t.foldersPartly == 0 && t.shared == 0 &&
+                       t.namesRemoved == 0 && t.gone == 0 && t.changed == 0 && t.refused == 0 && !m_stopped;
+    const int status = clean ? ExitAllErased : (m_stopped ? ExitInterrupted : ExitSomethingLeft);
+    // A report that could not be written makes the run end as one that left something.
+    const int reported = writeReport(status) || status != ExitAllErased ? status : ExitSomethingLeft;
+    QString done = QStringLiteral("erased ") + plural(t.files, "file", "files") + QStringLiteral(" (") +
+                   byteSize(t.bytes) + QStringLiteral(")");
+    if (t.folders > 0)
+        done += QStringLiteral(", removed ") + plural(t.folders, "folder", "folders");
     QStringList verdicts;
     if (volumeVerdict) {
-        for (const Target& t : std::as_const(m_targets)) {
-            const QString line = volumeLineOf(t.path);
+        for (const PlanItem& item : std::as_const(m_plan.items)) {
+            const QString line = volumeLineOf(item.path);
             if (!line.isEmpty() && !verdicts.contains(line))
                 verdicts.append(line);
         }
@@ -453,29 +468,34 @@ int ScriptErase::finish()
             say(done.left(1).toUpper() + done.mid(1) + QStringLiteral(".\n"), false);
             sayVerdicts(false);
         }
-        return ExitAllErased;
+        return reported;
     }
     QStringList left;
-    if (filesLeft > 0)
-        left << plural(filesLeft, "file", "files");
-    if (foldersLeft > 0)
-        left << plural(foldersLeft, "folder", "folders");
-    if (refused > 0)
-        left << plural(refused, "path named", "paths named") + QStringLiteral(" that could not be erased");
-    if (changed > 0)
-        left << plural(changed, "file", "files") + QStringLiteral(" changed since they were named");
-    if (gone > 0)
-        left << plural(gone, "file", "files") + QStringLiteral(" gone before they were reached");
-    if (shared > 0)
-        left << QStringLiteral("the data of ") + plural(shared, "file", "files") +
+    if (t.filesLeft > 0)
+        left << plural(t.filesLeft, "file", "files");
+    if (t.foldersLeft > 0)
+        left << plural(t.foldersLeft, "folder", "folders");
+    if (t.foldersPartly > 0)
+        left << plural(t.foldersPartly, "folder", "folders") + QStringLiteral(" partly erased");
+    if (t.refused > 0)
+        left << plural(t.refused, "path named", "paths named") + QStringLiteral(" that could not be erased");
+    if (t.changed > 0)
+        left << plural(t.changed, "file", "files") + QStringLiteral(" changed since they were named");
+    if (t.gone > 0)
+        left << plural(t.gone, "file", "files") + QStringLiteral(" gone before they were reached");
+    if (t.shared > 0)
+        left << QStringLiteral("the data of ") + plural(t.shared, "file", "files") +
                     QStringLiteral(" with other hard links");
+    if (t.namesRemoved > 0)
+        left << QStringLiteral("the data of ") + plural(t.namesRemoved, "file", "files") +
+                    QStringLiteral(" kept by names that were not chosen");
     if (m_stopped)
         left << QStringLiteral("everything not reached before the interruption");
     say(QStringLiteral("dravik: ") + done + QStringLiteral("; left: ") + left.join(QStringLiteral(", ")) +
             QStringLiteral("\n"),
         true);
     sayVerdicts(true);
-    return m_stopped ? ExitInterrupted : ExitSomethingLeft;
+    return reported;
 }
 
 } // namespace dravik

@@ -61,23 +61,18 @@ public:
     const QList<ItemRecord>& records() const { return m_run.records(); }
 
 private:
-    enum class TargetKind { File, Folder };
-    struct Target {
-        NativePath path; // a folder's ends with "/"; its folder part resolved as the shell does
-        TargetKind kind;
-        EntryInfo info;  // what it was when it was looked at, before the question
-        std::shared_ptr<const FolderHandle> folder; // the folder it lies in, open since then
-        NativePath named;                           // that folder as the command line named it
-    };
+    // What the summary and the report say, read off the records: distinct files counted once.
     struct Tally {
-        qint64 files = 0;   // files and special entries
-        qint64 bytes = 0;   // of the regular files
-        qint64 folders = 0; // folders to be removed
+        qint64 files = 0, bytes = 0, folders = 0;
+        qint64 filesLeft = 0, foldersLeft = 0, foldersPartly = 0, shared = 0, namesRemoved = 0, gone = 0,
+               changed = 0, refused = 0, notReached = 0;
     };
+    Tally tally() const;
 
-    void inspect();
-    void refuse(const NativePath& named, const QString& reason);
-    void count();
+    // Opens the report before anything is erased: a report that cannot be written stops the run
+    // before it begins.  True when there is none to write.
+    bool openReport();
+    bool writeReport(int status);
     bool ask();
     void erase();
     void settled(const ItemRecord& record);
@@ -95,8 +90,8 @@ private:
     Console& m_console;
     DeletionCounters m_counters;
     EraseRun m_run;
-    QList<Target> m_targets;
-    Tally m_planned;
+    Plan m_plan;
+    int m_report = -1; // the report's descriptor, open from before the question
     qint64 m_filesDone = 0;
     bool m_stopped = false;
     bool m_stoppedAgain = false;

@@ -6,6 +6,7 @@
 #include "engine/FolderWalker.h"
 #include "engine/FreeSpaceWipe.h"
 #include "engine/Numbers.h"
+#include "engine/Plan.h"
 #include "engine/Progress.h"
 #include "engine/ScriptErase.h"
 #include "engine/Trash.h"
@@ -14,6 +15,7 @@
 #include "platform/Prompts.h"
 
 #include <cmath>
+#include <unistd.h>
 
 namespace dravik {
 
@@ -100,73 +102,56 @@ void DeletionEngine::EraseTrash()
     run.restart();
     const QString title = QStringLiteral("Erase the Trash");
     const QList<NativePath> folders = trashFolders ? trashFolders() : userTrashFolders();
-    const QList<NativePath> entries = trashEntries(folders);
-    if (entries.isEmpty()) {
+    // Each trash folder is opened without following a link, and everything in it is pinned and
+    // counted before the question: every name of a file chosen here is known to the run, so a
+    // file whose names all lie in the trash has its data overwritten.
+    Plan plan = planTrash(folders, ::getuid());
+    if (plan.isEmpty()) {
         MsgBox(QStringLiteral("The trash is empty."), MsgButtons::Ok, MsgIcon::Information, title);
         return;
     }
-    // What the question names: the items and the bytes of every file in them.
-    qint64 items = 0, bytes = 0;
-    FolderVisitor counting;
-    counting.file = [&](const FolderHandle& dir, const NativePath& file) {
-        const EntryInfo info = statEntryAt(dir.fd(), file.fileName().bytes());
-        if (info.isRegular)
-            bytes += info.length;
-        return true;
-    };
-    for (const NativePath& entry : entries) {
-        if (entry.parent().withoutSlash().fileName().bytes() == "files")
+    analyze(plan, false);
+    // What the question names: the items deleted into the trash and the bytes of every file.
+    qint64 items = 0;
+    for (const PlanItem& item : std::as_const(plan.items))
+        if (item.parent && item.parent->path().withoutSlash().fileName().bytes() == "files")
             ++items;
-        const EntryInfo info = statEntry(entry);
-        if (info.isDirectory)
-            walkFolder(entry, WalkOrder::SubfoldersFirst, counting, FolderId{info.device, info.inode});
-        else if (info.isRegular)
-            bytes += info.length;
-    }
+    const qsizetype trashCount = folders.size();
     const QString whatGoes = QString::number(items) + (items == 1 ? QStringLiteral(" item, ") : QStringLiteral(" items, ")) +
-                             SizeText(bytes) + QStringLiteral(", in ") + QString::number(folders.size()) +
-                             (folders.size() == 1 ? QStringLiteral(" trash folder") : QStringLiteral(" trash folders"));
+                             SizeText(plan.counts.bytes) + QStringLiteral(", in ") + QString::number(trashCount) +
+                             (trashCount == 1 ? QStringLiteral(" trash folder") : QStringLiteral(" trash folders"));
     if (!Confirm(QStringLiteral("Erase everything in the trash now?"),
                  QStringLiteral("Answering \"Yes\" will PERMANENTLY erase every file and folder in the trash, and the "
                                 "records of where they came from.  They cannot be got back."),
                  whatGoes))
         return;
 
-    // Counted as a folder's deletion counts: every name of a file chosen here is known to the run,
-    // so a file whose names all lie in the trash has its data overwritten.
-    m_progress.setCaption(QStringLiteral("Analyzing Data ..."));
-    DeletionCounters& c = run.counters;
-    for (const NativePath& entry : entries) {
-        const EntryInfo info = statEntry(entry);
-        if (info.isDirectory) {
-            AnalyzeFolder(entry);
-            continue;
-        }
-        eraser.run().noteChosen(info);
-        ++c.TotalFiles;
-        if (info.isRegular)
-            c.TotalBytes += info.length;
-    }
     showTotals();
     m_progress.setCaption(QStringLiteral("Erasing Files ..."));
-    for (const NativePath& entry : entries) {
+    eraser.run().recordEnded(plan);
+    for (qsizetype i = 0; i < plan.items.size(); ++i) {
         if (!m_progress.cancelVisible() || run.cancelRequested()) {
             eraser.FinishFiles();
+            eraser.run().recordUnreached(plan, i);
             cancelSeenBetweenFiles();
             return;
         }
-        const EntryInfo info = statEntry(entry);
-        if (!info.exists)
+        const PlanItem& item = plan.items.at(i);
+        if (item.tree) {
+            removeTree(item);
+            if (run.cancelRequested()) {
+                // The tree's cancel has been answered.
+                eraser.run().recordUnreached(plan, i + 1);
+                return;
+            }
             continue;
-        if (info.isDirectory) {
-            const FolderId identity{info.device, info.inode};
-            RemoveFolderTree(entry);
-            if (run.cancelRequested())
-                return; // the tree's cancel has been answered
-            if (folderExists(entry))
-                removeFolderChecked(entry, identity);
-        } else {
-            eraser.EraseFile(entry);
+        }
+        const bool begun = eraser.run().startItem(item);
+        if (run.cancelRequested()) {
+            eraser.FinishFiles();
+            eraser.run().recordUnreached(plan, begun ? i + 1 : i);
+            endAfterCancel();
+            return;
         }
     }
     eraser.FinishFiles();

@@ -362,8 +362,8 @@ TEST_F(Flight, AHeldNameGivenToAnotherFileIsNotTakenFromIt)
     EXPECT_TRUE(prompts.messages.first().text.contains("its name was given to another file"))
         << prompts.messages.first().text.toStdString();
     EXPECT_EQ(engine->run.counters.FilesErased, 5);
-    ASSERT_EQ(engine->run.left.size(), 1);
-    EXPECT_EQ(engine->run.left.first().path, dir.file(victim));
+    ASSERT_EQ(engine->eraser.left().size(), 1);
+    EXPECT_EQ(engine->eraser.left().first().path, dir.file(victim));
 }
 
 // ---- Cancel while files are in flight --------------------------------------------------------

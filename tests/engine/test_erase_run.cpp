@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -252,7 +253,7 @@ TEST_F(HardLinkPair, BothNamesChosenOverwriteTheDataOnceAndRemoveBoth)
                 for (const NativePath& n : names)
                     main.mark(n.fileName().bytes());
             engine.MenuFileDelete_Click();
-            EXPECT_TRUE(engine.run.left.isEmpty()) << front << ": " << engine.run.left.value(0).reason.toStdString();
+            EXPECT_TRUE(engine.eraser.left().isEmpty()) << front << ": " << engine.eraser.left().value(0).reason.toStdString();
         }
         for (int i = 0; i < Pairs; ++i) {
             char seen[64] = {};
@@ -322,11 +323,17 @@ TEST(EraseRun, TheReportHasOneLineForEveryItemWithItsState)
     QFile file(QString::fromLocal8Bit(report.bytes()));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QMap<QByteArray, QJsonObject> byPath;
+    QJsonObject summary;
     for (const QByteArray& line : file.readAll().split('\n')) {
         if (line.isEmpty())
             continue;
+        ASSERT_TRUE(summary.isEmpty()) << "a line after the summary: " << line.constData();
         const QJsonObject o = QJsonDocument::fromJson(line).object();
         ASSERT_FALSE(o.isEmpty()) << line.constData();
+        if (o.contains(QStringLiteral("summary"))) {
+            summary = o.value(QStringLiteral("summary")).toObject();
+            continue;
+        }
         const QByteArray path = o.contains(QStringLiteral("pathBase64"))
                                     ? QByteArray::fromBase64(o.value(QStringLiteral("pathBase64")).toString().toLatin1())
                                     : o.value(QStringLiteral("path")).toString().toUtf8();
@@ -351,6 +358,15 @@ TEST(EraseRun, TheReportHasOneLineForEveryItemWithItsState)
     EXPECT_EQ(state(odd), QStringLiteral("erased")) << "a name that is not UTF-8 comes back byte for byte";
     EXPECT_FALSE(field(erased, "pathBase64").isString());
     EXPECT_EQ(TempFolder::read(temp.file("elsewhere")), QByteArray("mno")) << "what moved away is not followed";
+    // The summary closes the report and counts what the lines say.
+    EXPECT_EQ(summary.value("filesErased").toInt(), 2);
+    EXPECT_EQ(summary.value("bytesOverwritten").toInt(), 6);
+    EXPECT_EQ(summary.value("gone").toInt(), 1);
+    EXPECT_EQ(summary.value("refused").toInt(), 1);
+    EXPECT_EQ(summary.value("filesLeft").toInt(), 3);
+    EXPECT_EQ(summary.value("exitStatus").toInt(), ExitSomethingLeft);
+    EXPECT_EQ(QFileInfo(file).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+              QFile::Permissions()) << "the report names what was erased: only its owner reads it";
 }
 
 } // namespace

@@ -176,7 +176,7 @@ TEST_F(Hostile, FileWithAnotherNameIsRemovedAsANameOnly)
     ASSERT_EQ(prompts.leftLists[0].items.size(), 1);
     EXPECT_TRUE(prompts.leftLists[0].items[0].path.endsWith("shared"));
     EXPECT_EQ(prompts.leftLists[0].items[0].reason,
-              QStringLiteral("Not overwritten: its data is shared with other names."));
+              QStringLiteral("Name removed: Its data is kept by another name that was not chosen."));
 }
 
 TEST_F(Hostile, FileSwappedForAHardLinkAfterTheLookIsNotWritten)
@@ -200,8 +200,8 @@ TEST_F(Hostile, FileSwappedForAHardLinkAfterTheLookIsNotWritten)
     EXPECT_TRUE(ops.renamedTo.isEmpty());
     // Another file under the name is not the one chosen: trying again cannot help, so no question.
     EXPECT_TRUE(prompts.messages.isEmpty());
-    ASSERT_EQ(run.left.size(), 1);
-    EXPECT_EQ(run.left[0].reason, changedReason());
+    ASSERT_EQ(eraser.left().size(), 1);
+    EXPECT_EQ(eraser.left()[0].reason, changedReason());
     EXPECT_EQ(TempFolder::read(backup), QByteArray("SHARED DATA"));
 }
 

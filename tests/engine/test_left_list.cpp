@@ -257,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
                      f.prompts.answerConfirms({true});
                      return markAll(main, f, {"shared"});
                  },
-                 {{"shared", "Not overwritten: its data is shared with other names."}},
+                 {{"shared", "Name removed: Its data is kept by another name that was not chosen."}},
                  {"shared"}},
         LeftCase{"AnotherFileSystemMountedInTheTreeIsLeftAsItIs",
                  [](Fixture& f, FakeMainWindow& main) {

@@ -230,7 +230,7 @@ TEST_P(WholeTree, ErasedAsTheOpenFolderItLeavesNoMoreNameTracesThanRmRAndNoConte
         EXPECT_FALSE(entryExists(mnt + "tree")) << "the tree is still there";
         EXPECT_EQ(prompts.messages.size(), 1);
         EXPECT_EQ(prompts.confirms.size(), 1);
-        EXPECT_TRUE(engine.run.left.isEmpty());
+        EXPECT_TRUE(engine.eraser.left().isEmpty());
         ASSERT_TRUE(mount.unmount());
     }
     expectNoContentLeft();

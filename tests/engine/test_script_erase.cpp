@@ -140,9 +140,9 @@ TEST_P(ScriptEraseSharedData, AFileWithAnotherNameLosesOnlyItsNameAndItsDataStay
     EXPECT_EQ(ops.writes, 0);
     EXPECT_EQ(rec.err,
               QStringLiteral("dravik: ") + a.displayText() +
-                  QStringLiteral(": Not overwritten: its data is shared with other names.\n"
-                                 "dravik: erased 0 files (0 B); left: the data of 1 file with other hard "
-                                 "links\n"));
+                  QStringLiteral(": Name removed: Its data is kept by another name that was not chosen.\n"
+                                 "dravik: erased 0 files (0 B); left: the data of 1 file kept by names that "
+                                 "were not chosen\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(WhenTheOtherNameCame, ScriptEraseSharedData, testing::Bool(),

@@ -72,8 +72,12 @@ grep -q 'left: .*everything not reached before the interruption' "$tmp/err.txt" 
 cmp -s <(head -c 1048576 "$tmp/data/b-big") <(head -c 1048576 /dev/zero) ||
     fail "one Ctrl+C: a file not begun was touched"
 [ "$(ls "$tmp/data" | wc -l)" -eq 51 ] || fail "one Ctrl+C: $(ls "$tmp/data" | wc -l) names left, not 51"
-grep -q '"state":"erased"' "$tmp/report.jsonl" && grep -q '"state":"not-touched"' "$tmp/report.jsonl" ||
+grep -q '"state":"erased"' "$tmp/report.jsonl" &&
+    grep -q '"kind":"folder".*"reason":"Interrupted before everything in this folder was erased: 1 of its files was erased; the others are still there.","state":"partly-erased"' "$tmp/report.jsonl" ||
     fail "one Ctrl+C: the report does not say what became of the items: $(head -3 "$tmp/report.jsonl")"
+tail -n 1 "$tmp/report.jsonl" | grep -q '^{"summary":{.*"exitStatus":130.*"filesErased":1,.*"interrupted":true' ||
+    fail "one Ctrl+C: the report does not end with its summary: $(tail -n 1 "$tmp/report.jsonl")"
+[ "$(stat -c %a "$tmp/report.jsonl")" = 600 ] || fail "the report is readable by others: $(stat -c %a "$tmp/report.jsonl")"
 
 make_files
 interrupt 2

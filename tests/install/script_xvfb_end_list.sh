@@ -49,7 +49,7 @@ xdotool key y
 left=$(x_wait_window "Not Everything Was Erased" 30 "$app") || fail "no list of what was left"
 x_activate "$left" || fail "the list did not get the keyboard"
 xdotool key ctrl+c
-want="$top/data/a shared name.txt	Not overwritten: its data is shared with other names."
+want="$top/data/a shared name.txt	Name removed: Its data is kept by another name that was not chosen."
 for ((i = 0; i < 50; i++)); do
     clip=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)
     [ "$clip" = "$want" ] && break
