@@ -551,9 +551,8 @@ bool EraseRun::eraseTree(const FolderHandle* parent, const NativePath& folder, F
         if (tree.beforeFile && !tree.beforeFile(file))
             return false;
         const QByteArray name = file.fileName().bytes();
-        EntryInfo info = statEntryAt(dir.fd(), name);
-        const Pin pin = info.exists && info.isRegular && info.links > 1 ? pinOf(info) : Pin{};
-        return startFile(dir, name, pin);
+        // Pinned as the walk found it: a retry, or the names finished later, act on that file.
+        return startFile(dir, name, pinOf(statEntryAt(dir.fd(), name)));
     };
     removing.notEntered = [this, &tree](const NativePath& path, int error) {
         if (tree.notEntered)
