@@ -21,6 +21,7 @@ bool displayReachable();
 
 // interrupted: Ctrl+C was pressed once; interruptedAgain: twice.
 std::optional<int> runWithoutWindow(const CommandRequest& request, Console& console,
-                                    std::function<bool()> interrupted = {}, std::function<bool()> interruptedAgain = {});
+                                    std::function<bool()> interrupted = {},
+                                    std::function<bool()> interruptedAgain = {});
 
 } // namespace dravik

@@ -10,9 +10,9 @@
 #include <QLoggingCategory>
 
 #include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <csignal>
 #include <sys/resource.h>
 
 namespace {

@@ -113,9 +113,9 @@ public:
     const NativePath& folder() const { return m_folder; }
     SortOrder order() const { return m_order; }
     int size() const { return static_cast<int>(m_rows.size()); }
-    bool readable() const { return m_readable; } // the folder could be read
-    bool complete() const { return m_complete; } // false: abandoned half-way, rows dropped
-    bool legend() const { return m_legend; }     // a tag with letters shows (name order only)
+    bool readable() const { return m_readable; }       // the folder could be read
+    bool complete() const { return m_complete; }       // false: abandoned half-way, rows dropped
+    bool legend() const { return m_legend; }           // a tag with letters shows (name order only)
     qint64 largestLength() const { return m_largest; } // of the files listed, 0 when none
 
     // The file's real name (native bytes), by which it is found again.

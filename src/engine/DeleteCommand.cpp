@@ -1,7 +1,7 @@
 #include "engine/DeletionEngine.h"
 #include "engine/FolderWalker.h"
-#include "engine/Plan.h"
 #include "engine/Numbers.h"
+#include "engine/Plan.h"
 #include "engine/Progress.h"
 #include "engine/WhatGoes.h"
 #include "platform/FileSystem.h"

@@ -174,7 +174,7 @@ bool EraseRun::laterName(const FolderHandle& folder, const QByteArray& name, con
 }
 
 EraseRun::Admitted EraseRun::admitFile(const FolderHandle& folder, const NativePath& path, const Pin& pin,
-                                      Admission& admission, bool settleEarlier)
+                                       Admission& admission, bool settleEarlier)
 {
     const QByteArray name = path.fileName().bytes();
     for (;;) {
@@ -412,8 +412,8 @@ bool EraseRun::finalOutcome(const NativePath& path, const EraseOutcome& outcome,
         qCWarning(lcErase).noquote() << "erase:" << path.quotedText() << "is still there:" << r.reason;
     // Trying again cannot help what changed, what is mounted over, or what is gone.
     const bool helps = r.state != ItemState::Gone && outcome.kind != EntryKind::Changed &&
-                       outcome.kind != EntryKind::MountPoint && outcome.kind != EntryKind::SharedData &&
-                       !m_abort && canRetry;
+                       outcome.kind != EntryKind::MountPoint && outcome.kind != EntryKind::SharedData && !m_abort &&
+                       canRetry;
     if (helps && hooks.retry && hooks.retry(r))
         return true;
     if (r.state != ItemState::Gone && r.state != ItemState::NameRemoved)
@@ -542,8 +542,7 @@ qint64 EraseRun::filesErasedUnder(const NativePath& folder, qsizetype from) cons
     return n;
 }
 
-bool EraseRun::eraseTree(const FolderHandle* parent, const NativePath& folder, FolderId expected,
-                         const TreeHooks& tree)
+bool EraseRun::eraseTree(const FolderHandle* parent, const NativePath& folder, FolderId expected, const TreeHooks& tree)
 {
     FolderVisitor removing;
     removing.stopped = [this] { return stopped(); };
@@ -558,8 +557,9 @@ bool EraseRun::eraseTree(const FolderHandle* parent, const NativePath& folder, F
         if (tree.notEntered)
             tree.notEntered(path, error);
         if (error == ENOENT) {
-            ItemRecord gone = untouched(path.withSlash(), QStringLiteral("Nothing was under the name any more when "
-                                                                        "the run reached it."),
+            ItemRecord gone = untouched(path.withSlash(),
+                                        QStringLiteral("Nothing was under the name any more when "
+                                                       "the run reached it."),
                                         true);
             gone.state = ItemState::Gone;
             record(gone);

@@ -169,7 +169,7 @@ private:
     bool m_holdNames = false;
     std::function<void()> m_beforeBlock;
     QList<std::pair<NativePath, EraseOutcome>> m_finished; // names finished, not yet looked at
-    QSet<NativePath> m_holdingFolders; // folders that keep something left behind
+    QSet<NativePath> m_holdingFolders;                     // folders that keep something left behind
     QList<ItemRecord> m_records;
     // Names of files with more than one name, chosen: how many of each file, and whether its data
     // is already being overwritten through one of them (the path of that name).

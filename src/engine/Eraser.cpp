@@ -17,7 +17,6 @@
 
 namespace dravik {
 
-
 namespace {
 // With many small files in flight, redrawing the lines for each file would cost more than
 // erasing it: they are redrawn this often.

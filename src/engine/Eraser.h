@@ -37,13 +37,21 @@ public:
     // Nothing is begun once the run is cancelled: false then.  With a pin, only that file.
     bool StartFileIn(const FolderHandle& folder, const QByteArray& name, const Pin& pin = {});
     // Waits until every file in flight is settled and the steps queued behind them have run.
-    void FinishFiles() { m_erase.finishFiles(); showLines(true); }
+    void FinishFiles()
+    {
+        m_erase.finishFiles();
+        showLines(true);
+    }
     // Runs the step (on this thread) once every file begun before it is settled.
     void AfterFiles(std::function<void()> step) { m_erase.afterFiles(std::move(step)); }
     // Bytes erased, percentage and bar (when they change), and the barrel's flare once a second.
     void UpdateProgress();
     // Finishes the held names and makes the folder entries changed since the last call durable.
-    void SyncFolders() { m_erase.syncFolders(); showLines(true); }
+    void SyncFolders()
+    {
+        m_erase.syncFolders();
+        showLines(true);
+    }
     // While on, files keep their names after their data reached the disk until FinishNames (or
     // SyncFolders): a folder's names then go together (see FileEraser::namesFinished).
     void setHoldNames(bool on) { m_erase.setHoldNames(on); }
@@ -94,7 +102,7 @@ private:
     NativePath m_shown; // the file the "Erasing Data in:" line names
     NativePath m_begun; // the file begun last
     bool m_bytesChanged = false, m_filesChanged = false;
-    bool m_inline = false; // a file erased on this thread, block by block
+    bool m_inline = false;      // a file erased on this thread, block by block
     qint64 m_linesShownAt = -1; // milliseconds on the monotonic clock
     std::function<double()> m_paceClock;
 };

@@ -34,7 +34,7 @@ struct EraseJob {
     // The file's open folder (shared with the other files of that folder).
     std::shared_ptr<const FolderHandle> folder;
     NativePath path;
-    Pin pin;           // only the file it names is touched
+    Pin pin; // only the file it names is touched
     // The look and the open, taken by the starting thread in the order of the plan; the worker
     // goes on from there.
     Admission admission;
@@ -43,7 +43,7 @@ struct EraseJob {
     // The worker runs the data part of the chain only and leaves the name to the starting
     // thread, which finishes it with the other names of its folder (FileEraser::handOverNames).
     bool holdName = false;
-    std::shared_mutex* flushGate = nullptr; // see FileEraser::flushGate
+    std::shared_mutex* flushGate = nullptr;   // see FileEraser::flushGate
     const std::atomic<bool>* abort = nullptr; // see FileEraser::abort
     // Runs on the worker after the rename, just before the unlink (tests look at the file there).
     std::function<void(const NativePath& randomPath)> beforeDelete;

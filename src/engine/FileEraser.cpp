@@ -328,10 +328,9 @@ Admission::~Admission()
 }
 
 Admission::Admission(Admission&& other) noexcept
-    : out(std::move(other.out)), entry(other.entry), fd(std::exchange(other.fd, -1)),
-      allowedLinks(other.allowedLinks), removeName(other.removeName)
-{
-}
+    : out(std::move(other.out)), entry(other.entry), fd(std::exchange(other.fd, -1)), allowedLinks(other.allowedLinks),
+      removeName(other.removeName)
+{}
 
 Admission& Admission::operator=(Admission&& other) noexcept
 {

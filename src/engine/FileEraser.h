@@ -138,9 +138,9 @@ struct EraseOutcome {
 // that decides whether it can be overwritten at all.  The run takes it in the order of its plan,
 // so a file that cannot be opened is asked about before any later file is touched.
 struct Admission {
-    EraseOutcome out;    // what the look found; the failed step when it cannot be opened
+    EraseOutcome out;     // what the look found; the failed step when it cannot be opened
     struct stat entry {}; // the entry as inspected; the open descriptor's once opened
-    int fd = -1;         // open for writing, owned here until the overwrite takes it
+    int fd = -1;          // open for writing, owned here until the overwrite takes it
     quint64 allowedLinks = 1;
     bool removeName = false; // a link, special entry or shared data: only its name goes
 

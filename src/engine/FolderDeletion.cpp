@@ -122,8 +122,8 @@ void DeletionEngine::removeTree(const PlanItem& item)
     const NativePath top = item.path.withSlash();
     const qsizetype firstRecord = eraser.run().records().size();
     const auto cancelled = [this, top, firstRecord] {
-        eraser.run().record(treeLeft(top, eraser.run().filesErasedUnder(top, firstRecord),
-                                     QStringLiteral("The run was cancelled")));
+        eraser.run().record(
+            treeLeft(top, eraser.run().filesErasedUnder(top, firstRecord), QStringLiteral("The run was cancelled")));
     };
     TreeHooks tree;
     tree.beforeFile = [this, &ended, cancelled](const NativePath&) {

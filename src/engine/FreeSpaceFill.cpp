@@ -14,14 +14,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <memory>
 #include <optional>
-#include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <sys/statvfs.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <vector>
 
@@ -92,8 +92,8 @@ private:
         const int fd = ::open(m_knob.constData(), O_WRONLY | O_CLOEXEC);
         const bool ok = fd >= 0 && ::write(fd, value.constData(), static_cast<size_t>(value.size())) == value.size();
         if (!ok)
-            LogLine(QtWarningMsg, lcWipe()) << "wipe free space: set" << m_knob << "to" << value
-                                            << "failed:" << systemReason(errno);
+            LogLine(QtWarningMsg, lcWipe())
+                << "wipe free space: set" << m_knob << "to" << value << "failed:" << systemReason(errno);
         if (fd >= 0)
             ::close(fd);
         return ok;
@@ -114,8 +114,8 @@ public:
             return failed("look at the volume", errno);
         m_block = std::max<qint64>(512, static_cast<qint64>(vfs.f_bsize));
         const bool root = ::geteuid() == 0;
-        m_report.bytesExpected = static_cast<qint64>(root ? vfs.f_bfree : vfs.f_bavail) *
-                                 static_cast<qint64>(vfs.f_frsize);
+        m_report.bytesExpected =
+            static_cast<qint64>(root ? vfs.f_bfree : vfs.f_bavail) * static_cast<qint64>(vfs.f_frsize);
         m_buffer = QByteArray(LargeWrite, FillByte);
         void* direct = nullptr;
         if (::posix_memalign(&direct, DirectAlignment, static_cast<size_t>(DirectWrite)) == 0) {
@@ -140,10 +140,7 @@ private:
         return m_report;
     }
 
-    double now() const
-    {
-        return m_options.clock ? m_options.clock() : steadySeconds();
-    }
+    double now() const { return m_options.clock ? m_options.clock() : steadySeconds(); }
 
     bool stopped()
     {
@@ -192,8 +189,7 @@ private:
             return fd;
         // No unnamed files on this file system: a name of our own, gone again at once.
         for (int attempt = 0; attempt < 16; ++attempt) {
-            const QByteArray name =
-                ".dravik-fill-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+            const QByteArray name = ".dravik-fill-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
             fd = ::openat(m_options.folderFd, name.constData(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC,
                           0600);
             if (fd < 0 && errno == EEXIST)
@@ -258,7 +254,8 @@ private:
     {
         if (m_behind && m_behind->state() == WriteBehind::State::Going &&
             m_behind->written(m_offset) == WriteBehind::State::Failed)
-            LogLine(QtWarningMsg, lcWipe()) << "wipe free space: write-behind failed:" << systemReason(m_behind->error());
+            LogLine(QtWarningMsg, lcWipe())
+                << "wipe free space: write-behind failed:" << systemReason(m_behind->error());
     }
 
     // The rest of the fill goes through the page cache: its writes are not whole aligned blocks.
@@ -426,7 +423,7 @@ private:
     std::optional<WriteBehind> m_behind; // of the large file being written
     std::unique_ptr<char, decltype(&std::free)> m_direct{nullptr, &std::free};
     bool m_directOn = false;
-    std::vector<int> m_held;  // the files full already, and the one-block files
+    std::vector<int> m_held; // the files full already, and the one-block files
     double m_fullSince = 0;
     bool m_nearlyFullTold = false;
 };

@@ -25,7 +25,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcWipe)
 QByteArray blockDeviceNameOf(int fd);
 
 struct FillProgress {
-    qint64 bytesWritten = 0; // so far, in all stages
+    qint64 bytesWritten = 0;  // so far, in all stages
     qint64 bytesExpected = 0; // the free space when the fill began
     qint64 smallFiles = 0;
 };

@@ -11,9 +11,9 @@
 #include <atomic>
 #include <cerrno>
 #include <cmath>
-#include <thread>
 #include <fcntl.h>
 #include <sys/statvfs.h>
+#include <thread>
 #include <unistd.h>
 
 namespace dravik {
@@ -66,7 +66,8 @@ FreeSpaceWipe::FreeSpaceWipe(const NativePath& named)
     }
     if (m_folder < 0) {
         const int error = errno;
-        LogLine(QtWarningMsg, lcWipe()) << "wipe free space: open" << path.quotedText() << "failed:" << systemReason(error);
+        LogLine(QtWarningMsg, lcWipe()) << "wipe free space: open" << path.quotedText()
+                                        << "failed:" << systemReason(error);
         refuse(path.quotedText() + QStringLiteral(": ") + systemReason(error));
         return;
     }
@@ -137,8 +138,7 @@ QStringList FreeSpaceWipe::questionLines() const
         QStringLiteral("Volume ") + m_volume.quotedText() + QStringLiteral(" (") + m_verdict.line + QLatin1Char(')'),
         byteSize(m_freeBytes) + QStringLiteral(" free; at about ") + byteSize(static_cast<qint64>(pace)) +
             QStringLiteral("/s that takes about ") +
-            clockTime(static_cast<qint64>(std::ceil(static_cast<double>(m_freeBytes) / pace))) +
-            QLatin1Char('.'),
+            clockTime(static_cast<qint64>(std::ceil(static_cast<double>(m_freeBytes) / pace))) + QLatin1Char('.'),
         fillReachOf(m_verdict.reach).text};
     if (m_journalBlocks > 0)
         lines.append(QStringLiteral("Then its journal (") + journalSize(m_journalBlocks) +

@@ -75,8 +75,8 @@ private:
     bool m_root = false;
     qint64 m_blockSize = 4096;
     qint64 m_freeBytes = 0;
-    qint64 m_reservedBytes = 0; // kept for root, when not root
-    qint64 m_journalBlocks = 0; // 0: no journal the kernel tells about
+    qint64 m_reservedBytes = 0;  // kept for root, when not root
+    qint64 m_journalBlocks = 0;  // 0: no journal the kernel tells about
     bool m_journalExact = false; // read from the device, not bounded
     FillReport m_fill;
     ChurnReport m_churn;

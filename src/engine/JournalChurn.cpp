@@ -156,8 +156,9 @@ private:
 
 std::optional<JournalStats> parseJournalInfo(const QByteArray& text)
 {
-    static const QRegularExpression head(QStringLiteral("^(\\d+) transactions \\(\\d+ requested\\), each up to (\\d+) blocks"),
-                                         QRegularExpression::MultilineOption);
+    static const QRegularExpression head(
+        QStringLiteral("^(\\d+) transactions \\(\\d+ requested\\), each up to (\\d+) blocks"),
+        QRegularExpression::MultilineOption);
     static const QRegularExpression logged(QStringLiteral("^\\s*(\\d+) logged blocks per transaction"),
                                            QRegularExpression::MultilineOption);
     const QString t = QString::fromLatin1(text);

@@ -45,10 +45,10 @@ std::optional<qint64> journalBlocksOf(int folderFd);
 int zeroJournal(int folderFd);
 
 struct ChurnReport {
-    bool journalKnown = false;   // the volume has a journal the kernel tells about
-    qint64 journalBlocks = 0;    // its size (read from the device as root), or at most that
-    qint64 loggedBlocks = 0;     // blocks logged while the churn ran, at least
-    qint64 changes = 0;          // entries made, renamed and removed
+    bool journalKnown = false; // the volume has a journal the kernel tells about
+    qint64 journalBlocks = 0;  // its size (read from the device as root), or at most that
+    qint64 loggedBlocks = 0;   // blocks logged while the churn ran, at least
+    qint64 changes = 0;        // entries made, renamed and removed
     bool cancelled = false;
     bool paused = false; // ended early by ChurnOptions::pause: another part is to follow
     bool zeroed = false; // the file system zeroed the journal itself (zeroJournal)

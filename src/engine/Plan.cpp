@@ -135,8 +135,8 @@ void addEntry(Plan& plan, const std::shared_ptr<const FolderHandle>& folder, con
         item.tree = true;
         item.path = item.path.withSlash();
     } else if (item.info.mountRoot) {
-        plan.ended.append(refusal(item.path, QStringLiteral("is a mount point; it is left as it is"),
-                                  item.info.isDirectory));
+        plan.ended.append(
+            refusal(item.path, QStringLiteral("is a mount point; it is left as it is"), item.info.isDirectory));
         return;
     }
     plan.items.append(item);

@@ -167,8 +167,8 @@ QByteArray reportLine(const ItemRecord& r, const QString& volumeLine)
     // Bytes that are not UTF-8 would read as U+FFFD and two names alike: the raw bytes go beside.
     if (utf8.hasError())
         o.insert(QStringLiteral("pathBase64"), QString::fromLatin1(raw.toBase64()));
-    o.insert(QStringLiteral("kind"), r.folder ? QStringLiteral("folder")
-                                              : (r.nameOnly ? QStringLiteral("name") : QStringLiteral("file")));
+    o.insert(QStringLiteral("kind"),
+             r.folder ? QStringLiteral("folder") : (r.nameOnly ? QStringLiteral("name") : QStringLiteral("file")));
     o.insert(QStringLiteral("state"), QString::fromLatin1(stateWord(r.state)));
     o.insert(QStringLiteral("reason"), r.reason);
     o.insert(QStringLiteral("bytesOverwritten"), r.bytesOverwritten);

@@ -24,13 +24,13 @@ struct ItemRecord {
     ItemState state = ItemState::NotTouched;
     QString reason; // why it did not end erased; what it was, for a name removed alone
     bool folder = false;
-    bool nameOnly = false; // a link or special entry: removed as a name, never opened
-    bool shared = false;   // its data is shared with names that were not chosen
-    bool changed = false;  // no longer the file that was chosen
-    bool refused = false;  // refused before the erase (not a thing to erase, or not found)
+    bool nameOnly = false;   // a link or special entry: removed as a name, never opened
+    bool shared = false;     // its data is shared with names that were not chosen
+    bool changed = false;    // no longer the file that was chosen
+    bool refused = false;    // refused before the erase (not a thing to erase, or not found)
     bool notReached = false; // a stop came before the run reached it
     qint64 bytesOverwritten = 0;
-    qint64 length = 0; // the file's length when it was opened
+    qint64 length = 0;     // the file's length when it was opened
     bool readBack = false; // every byte read back from the disk as written
     // The file it was (0 0: not known): names of one file are counted as one file.
     quint64 device = 0;

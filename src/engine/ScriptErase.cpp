@@ -1,8 +1,8 @@
 #include "engine/ScriptErase.h"
 
 #include "engine/FolderWalker.h"
-#include "engine/Plan.h"
 #include "engine/Numbers.h"
+#include "engine/Plan.h"
 #include "engine/RunRecord.h"
 #include "engine/Trash.h"
 #include "platform/FileSystem.h"
@@ -154,15 +154,15 @@ void ScriptErase::showProgress(bool force)
     if (!force && m_lastShown >= 0 && t - m_lastShown < ProgressInterval)
         return;
     m_lastShown = t;
-    m_lines.status(progressLine(m_counters.BytesErased, m_plan.counts.bytes, m_filesDone, m_plan.counts.files,
-                                  t - m_started));
+    m_lines.status(
+        progressLine(m_counters.BytesErased, m_plan.counts.bytes, m_filesDone, m_plan.counts.files, t - m_started));
 }
 
 int ScriptErase::run()
 {
     if (m_options.trash) {
         // Each entry of the trash is erased whole, its record with it; the folders stay.
-        m_plan = planTrash(trashFolders ? trashFolders() : userTrashFolders(), ::geteuid());
+        m_plan = planTrash(trashFolders ? trashFolders() : userTrashFolders(), ::getuid());
         if (m_plan.isEmpty() && m_plan.ended.isEmpty()) {
             say(QStringLiteral("The trash is empty.\n"), false);
             return ExitAllErased;
@@ -197,8 +197,8 @@ int ScriptErase::run()
 bool ScriptErase::ask()
 {
     const PlanCounts& c = m_plan.counts;
-    QString text = QStringLiteral("dravik: about to erase ") + plural(c.files, "file", "files") +
-                   QStringLiteral(" (") + byteSize(c.bytes) + QStringLiteral(")");
+    QString text = QStringLiteral("dravik: about to erase ") + plural(c.files, "file", "files") + QStringLiteral(" (") +
+                   byteSize(c.bytes) + QStringLiteral(")");
     if (c.trees + c.subfolders > 0)
         text += QStringLiteral(" and remove ") + plural(c.trees + c.subfolders, "folder", "folders");
     text += QStringLiteral(":\n");
@@ -236,8 +236,8 @@ void ScriptErase::erase()
                 // Its files in flight are settled, and their names gone, before it is told.
                 m_run.finishFiles();
                 m_run.finishNames();
-                ItemRecord r = treeLeft(item.path, m_run.filesErasedUnder(item.path, firstRecord),
-                                        QStringLiteral("Interrupted"));
+                ItemRecord r =
+                    treeLeft(item.path, m_run.filesErasedUnder(item.path, firstRecord), QStringLiteral("Interrupted"));
                 r.notReached = r.filesErased == 0;
                 m_run.record(r);
             }
@@ -360,8 +360,8 @@ bool ScriptErase::openReport()
     // created 0600: it names everything that was erased.  O_NONBLOCK: a FIFO never blocks the run.
     const QByteArray path = m_options.report.bytes();
     SysCalls& sys = sysCalls();
-    const int fd = sys.openat(AT_FDCWD, path.constData(),
-                              O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    const int fd =
+        sys.openat(AT_FDCWD, path.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     int error = fd < 0 ? errno : 0;
     struct stat st {};
     if (fd >= 0 && sys.fstat(fd, &st) != 0)

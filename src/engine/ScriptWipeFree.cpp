@@ -5,7 +5,6 @@
 
 #include <QFile>
 
-
 namespace dravik {
 
 namespace {
@@ -16,8 +15,7 @@ constexpr double ProgressInterval = 0.2;
 } // namespace
 
 ScriptWipeFree::ScriptWipeFree(const EraseOptions& options, Console& console) : m_options(options), m_console(console)
-{
-}
+{}
 
 ScriptWipeFree::~ScriptWipeFree() = default;
 
@@ -45,8 +43,8 @@ void ScriptWipeFree::showProgress(const WipeProgress& p)
         break;
     case WipeStage::Journal:
         m_lines.status(QStringLiteral("journal: ") +
-                         QString::number(std::min<qint64>(100, p.done * 100 / std::max<qint64>(1, p.total))) +
-                         QStringLiteral("% of it rewritten"));
+                       QString::number(std::min<qint64>(100, p.done * 100 / std::max<qint64>(1, p.total))) +
+                       QStringLiteral("% of it rewritten"));
         break;
     case WipeStage::Discard:
         m_lines.status(QStringLiteral("asking the device to discard the free space"));
@@ -60,7 +58,8 @@ void ScriptWipeFree::writeReport(const QString& state, const QString& reason)
         return;
     QFile f(QFile::decodeName(m_options.report.bytes()));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(m_wipe->reportJson(state, reason)) < 0) {
-        qCWarning(lcErase).noquote() << "report:" << m_options.report.quotedText() << "cannot be written:" << f.errorString();
+        qCWarning(lcErase).noquote() << "report:" << m_options.report.quotedText()
+                                     << "cannot be written:" << f.errorString();
         say(QStringLiteral("dravik: ") + m_options.report.quotedText() + QStringLiteral(": ") + f.errorString() +
                 QLatin1Char('\n'),
             true);

@@ -57,9 +57,9 @@ void DeletionEngine::WipeFreeSpace()
                      m_progress.setText(ProgressLine::lblBytesProcessed,
                                         QStringLiteral("Bytes Written: ") + GroupedNumber(p.done));
                      if (now - started >= PaceAfterSeconds && now - paceShown >= 1) {
-                        paceShown = now;
-                        m_progress.setText(ProgressLine::Rate, rateText(p.done, p.total, now - started));
-                    }
+                         paceShown = now;
+                         m_progress.setText(ProgressLine::Rate, rateText(p.done, p.total, now - started));
+                     }
                  } else {
                      m_progress.setText(ProgressLine::ErasingData,
                                         p.stage == WipeStage::Journal
@@ -117,7 +117,8 @@ void DeletionEngine::EraseTrash()
         if (item.parent && item.parent->path().withoutSlash().fileName().bytes() == "files")
             ++items;
     const qsizetype trashCount = folders.size();
-    const QString whatGoes = QString::number(items) + (items == 1 ? QStringLiteral(" item, ") : QStringLiteral(" items, ")) +
+    const QString whatGoes = QString::number(items) +
+                             (items == 1 ? QStringLiteral(" item, ") : QStringLiteral(" items, ")) +
                              SizeText(plan.counts.bytes) + QStringLiteral(", in ") + QString::number(trashCount) +
                              (trashCount == 1 ? QStringLiteral(" trash folder") : QStringLiteral(" trash folders"));
     if (!Confirm(QStringLiteral("Erase everything in the trash now?"),

@@ -10,8 +10,7 @@ namespace dravik {
 
 WriteBehind::WriteBehind(SysCalls& sys, int fd, qint64 chunk, const NativePath& path, qint64 lag)
     : m_sys(sys), m_fd(fd), m_chunk(chunk), m_lag(lag), m_path(path)
-{
-}
+{}
 
 int WriteBehind::sync(qint64 index, unsigned flags)
 {
@@ -45,8 +44,9 @@ WriteBehind::State WriteBehind::written(qint64 end)
             continue;
         m_error = errno;
         if (m_error == ENOSYS || m_error == EINVAL || m_error == ESPIPE || m_error == EOPNOTSUPP) {
-            LogLine(QtDebugMsg, lcErase()) << "write-behind" << m_path.quotedText()
-                                           << "not offered:" << systemReason(m_error) << "- the final flush writes it all";
+            LogLine(QtDebugMsg, lcErase())
+                << "write-behind" << m_path.quotedText() << "not offered:" << systemReason(m_error)
+                << "- the final flush writes it all";
             m_state = State::NotOffered;
         } else {
             m_state = State::Failed; // the caller logs it as the step it belongs to

@@ -45,8 +45,9 @@ SettingsFile open(const QString& file)
         }
         const int error = errno;
         qCWarning(lcSettings).noquote() << "settings:" << file
-                                        << (error == ELOOP ? QStringLiteral("is a symbolic link; it is not read or written")
-                                                           : QStringLiteral("cannot be opened: ") + systemReason(error));
+                                        << (error == ELOOP
+                                                ? QStringLiteral("is a symbolic link; it is not read or written")
+                                                : QStringLiteral("cannot be opened: ") + systemReason(error));
         return f;
     }
     struct stat st {};

@@ -77,7 +77,8 @@ CommandRequest parseErase(const QList<QByteArray>& words, CommandKind kind)
             else if (word == "--trash" && !wipe)
                 r.erase.trash = true;
             else
-                return usageError((command + QStringLiteral(": unrecognized option '%1'")).arg(QString::fromLocal8Bit(word)));
+                return usageError(
+                    (command + QStringLiteral(": unrecognized option '%1'")).arg(QString::fromLocal8Bit(word)));
         } else if (options && isOption(word)) {
             // Short options may be written together: -ry.
             for (qsizetype i = 1; i < word.size(); ++i) {
@@ -94,7 +95,8 @@ CommandRequest parseErase(const QList<QByteArray>& words, CommandKind kind)
                     r.erase.verbose = true;
                     break;
                 default:
-                    return usageError((command + QStringLiteral(": invalid option -- '%1'")).arg(QLatin1Char(word.at(i))));
+                    return usageError(
+                        (command + QStringLiteral(": invalid option -- '%1'")).arg(QLatin1Char(word.at(i))));
                 }
             }
         } else {
@@ -163,42 +165,44 @@ CommandRequest parseCommand(const QList<QByteArray>& arguments)
 
 QString usageText()
 {
-    return QStringLiteral("Usage: dravik [FOLDER]\n"
-                          "  or:  dravik --mark PATH...\n"
-                          "  or:  dravik erase [--recursive] [--yes] [--verbose] [--no-verify] [--report FILE] PATH...\n"
-                          "  or:  dravik erase --trash [--yes] [--verbose] [--no-verify] [--report FILE]\n"
-                          "  or:  dravik wipe-free [--yes] [--verbose] [--report FILE] PATH\n"
-                          "Destroy files and folder trees so that they cannot be got back.\n"
-                          "\n"
-                          "With no arguments the window opens on the root folder; with a FOLDER (also written\n"
-                          "folder=FOLDER) on that folder.  The words of FOLDER are joined by single blanks.\n"
-                          "\n"
-                          "      --mark PATH...   open the window on the folder of the first PATH with the\n"
-                          "                         files among the PATHs in that folder marked\n"
-                          "  erase PATH...        erase files and folders without a window:\n"
-                          "    -r, --recursive      erase folders and everything in them\n"
-                          "    -y, --yes            erase without asking first (needed when not on a terminal)\n"
-                          "    -v, --verbose        name each file and folder as it goes\n"
-                          "        --no-verify      do not read each file back from the disk before deleting it\n"
-                          "        --report FILE    write what became of every item to FILE, one JSON object a line\n"
-                          "        --trash          erase everything in your trash (the home trash and each\n"
-                          "                           volume's), with the records of where it came from;\n"
-                          "                           the trash folders themselves are kept\n"
-                          "  wipe-free PATH       overwrite the free space of the volume that holds PATH:\n"
-                          "    -y, --yes            wipe without asking first (needed when not on a terminal)\n"
-                          "    -v, --verbose        say each stage of the fill as it goes\n"
-                          "        --report FILE    write what the wipe reached to FILE as one JSON object\n"
-                          "  -h, --help           show this help and exit\n"
-                          "      --version        show the version and exit\n"
-                          "\n"
-                          "Each file is overwritten once, lengthened, flushed to the disk, read back past the\n"
-                          "page cache (a file that does not read back as written is kept), renamed to a random\n"
-                          "name and deleted.  Links, devices, FIFOs and sockets are removed as names only.\n"
-                          "Folder walks never follow a link to a folder nor enter another mounted file system.\n"
-                          "\n"
-                          "Exit status of erase: 0 when everything was erased, 1 when something was left,\n"
-                          "2 on wrong usage, 130 when Ctrl+C ended it early.  A folder named \"erase\" or one starting with \"-\" opens as\n"
-                          "./erase, or after \"--\".  See dravik(1).\n");
+    return QStringLiteral(
+        "Usage: dravik [FOLDER]\n"
+        "  or:  dravik --mark PATH...\n"
+        "  or:  dravik erase [--recursive] [--yes] [--verbose] [--no-verify] [--report FILE] PATH...\n"
+        "  or:  dravik erase --trash [--yes] [--verbose] [--no-verify] [--report FILE]\n"
+        "  or:  dravik wipe-free [--yes] [--verbose] [--report FILE] PATH\n"
+        "Destroy files and folder trees so that they cannot be got back.\n"
+        "\n"
+        "With no arguments the window opens on the root folder; with a FOLDER (also written\n"
+        "folder=FOLDER) on that folder.  The words of FOLDER are joined by single blanks.\n"
+        "\n"
+        "      --mark PATH...   open the window on the folder of the first PATH with the\n"
+        "                         files among the PATHs in that folder marked\n"
+        "  erase PATH...        erase files and folders without a window:\n"
+        "    -r, --recursive      erase folders and everything in them\n"
+        "    -y, --yes            erase without asking first (needed when not on a terminal)\n"
+        "    -v, --verbose        name each file and folder as it goes\n"
+        "        --no-verify      do not read each file back from the disk before deleting it\n"
+        "        --report FILE    write what became of every item to FILE, one JSON object a line\n"
+        "        --trash          erase everything in your trash (the home trash and each\n"
+        "                           volume's), with the records of where it came from;\n"
+        "                           the trash folders themselves are kept\n"
+        "  wipe-free PATH       overwrite the free space of the volume that holds PATH:\n"
+        "    -y, --yes            wipe without asking first (needed when not on a terminal)\n"
+        "    -v, --verbose        say each stage of the fill as it goes\n"
+        "        --report FILE    write what the wipe reached to FILE as one JSON object\n"
+        "  -h, --help           show this help and exit\n"
+        "      --version        show the version and exit\n"
+        "\n"
+        "Each file is overwritten once, lengthened, flushed to the disk, read back past the\n"
+        "page cache (a file that does not read back as written is kept), renamed to a random\n"
+        "name and deleted.  Links, devices, FIFOs and sockets are removed as names only.\n"
+        "Folder walks never follow a link to a folder nor enter another mounted file system.\n"
+        "\n"
+        "Exit status of erase: 0 when everything was erased, 1 when something was left,\n"
+        "2 on wrong usage, 130 when Ctrl+C ended it early.  A folder named \"erase\" or one starting with \"-\" opens "
+        "as\n"
+        "./erase, or after \"--\".  See dravik(1).\n");
 }
 
 QString versionText()

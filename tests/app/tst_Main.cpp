@@ -18,14 +18,14 @@
 
 #include <atomic>
 #include <cstring>
-#include <memory>
 #include <fcntl.h>
+#include <memory>
 #include <poll.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace dravik;
@@ -170,13 +170,27 @@ private slots:
         QTest::addColumn<QString>("runtimeFolder"); // private, open, foreign, unset
         QTest::addColumn<QString>("ownFolder");     // what is at TMPDIR/dravik-UID before: none, private, open, link
         QTest::addColumn<QString>("used");          // runtime, own, none
-        QTest::newRow("runtime folder private") << "private" << "none" << "runtime";
-        QTest::newRow("runtime folder unset") << "unset" << "none" << "own";
-        QTest::newRow("runtime folder open to others") << "open" << "none" << "own";
-        QTest::newRow("runtime folder of another user") << "foreign" << "none" << "own";
-        QTest::newRow("own folder already there") << "unset" << "private" << "own";
-        QTest::newRow("own folder is a link") << "unset" << "link" << "none";
-        QTest::newRow("own folder open to others") << "unset" << "open" << "none";
+        QTest::newRow("runtime folder private") << "private"
+                                                << "none"
+                                                << "runtime";
+        QTest::newRow("runtime folder unset") << "unset"
+                                              << "none"
+                                              << "own";
+        QTest::newRow("runtime folder open to others") << "open"
+                                                       << "none"
+                                                       << "own";
+        QTest::newRow("runtime folder of another user") << "foreign"
+                                                        << "none"
+                                                        << "own";
+        QTest::newRow("own folder already there") << "unset"
+                                                  << "private"
+                                                  << "own";
+        QTest::newRow("own folder is a link") << "unset"
+                                              << "link"
+                                              << "none";
+        QTest::newRow("own folder open to others") << "unset"
+                                                   << "open"
+                                                   << "none";
     }
 
     void theHandOverLivesInAPrivateFolder()
@@ -242,7 +256,8 @@ private slots:
         if (::geteuid() != 0)
             QSKIP("only root can make a file of another user");
         const QString foreignKey = key() + QStringLiteral("-foreign");
-        const QByteArray lock = QFile::encodeName(runtime.path() + QLatin1Char('/') + foreignKey + QStringLiteral(".lock"));
+        const QByteArray lock =
+            QFile::encodeName(runtime.path() + QLatin1Char('/') + foreignKey + QStringLiteral(".lock"));
         const int fd = ::open(lock.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         QVERIFY(fd >= 0);
         const auto cleanup = qScopeGuard([&] {
@@ -266,7 +281,8 @@ private slots:
         if (::geteuid() != 0)
             QSKIP("only root can start a listener as another user");
         SingleInstance asking(key());
-        const QByteArray name = QFile::encodeName(runtime.path() + QStringLiteral("/%1-%2-1.socket").arg(key()).arg(::getpid()));
+        const QByteArray name =
+            QFile::encodeName(runtime.path() + QStringLiteral("/%1-%2-1.socket").arg(key()).arg(::getpid()));
         int report[2];
         QCOMPARE(::pipe2(report, O_CLOEXEC), 0);
         const pid_t child = ::fork();
@@ -278,15 +294,19 @@ private slots:
             struct sockaddr_un address {};
             address.sun_family = AF_UNIX;
             std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
-            if (server < 0 || ::bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0
-                || ::setgid(65534) != 0 || ::setuid(65534) != 0 || ::listen(server, 4) != 0)
+            if (server < 0 || ::bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+                ::setgid(65534) != 0 || ::setuid(65534) != 0 || ::listen(server, 4) != 0)
                 ::_exit(2);
             ::write(report[1], "L", 1);
             long received = 0;
-            struct pollfd waiting {server, POLLIN, 0};
+            struct pollfd waiting {
+                server, POLLIN, 0
+            };
             if (::poll(&waiting, 1, 5000) == 1) {
                 const int peer = ::accept(server, nullptr, nullptr);
-                struct pollfd reading {peer, POLLIN, 0};
+                struct pollfd reading {
+                    peer, POLLIN, 0
+                };
                 char buffer[4096];
                 ssize_t n;
                 while (::poll(&reading, 1, 1000) == 1 && (n = ::read(peer, buffer, sizeof buffer)) > 0) {

@@ -33,7 +33,8 @@ class LoopMount {
 public:
     LoopMount(const NativePath& image, const NativePath& at, bool readOnly = false) : m_at(at)
     {
-        m_mounted = run(std::string("mount -o loop") + (readOnly ? ",ro " : " ") + quoted(image) + " " + quoted(at)) == 0;
+        m_mounted =
+            run(std::string("mount -o loop") + (readOnly ? ",ro " : " ") + quoted(image) + " " + quoted(at)) == 0;
     }
     // A small tmpfs instead of an image: another file system to put inside a tree.
     static LoopMount tmpfs(const NativePath& at) { return LoopMount(at); }

@@ -370,8 +370,8 @@ TEST_F(Flight, AHeldNameGivenToAnotherFileIsNotTakenFromIt)
 
 struct CancelCase {
     const char* name;
-    bool betweenFiles; // seen by the command between two files (with a message) or while waiting
-    int started;       // files begun before the press
+    bool betweenFiles;        // seen by the command between two files (with a message) or while waiting
+    int started;              // files begun before the press
     qint64 bytesInFlight = 0; // >0: the bytes allowed in flight, not yet written
 };
 

@@ -30,7 +30,6 @@ using namespace dravik::test;
 
 namespace {
 
-
 const ItemRecord* recordFor(const QList<ItemRecord>& records, const NativePath& path)
 {
     for (const ItemRecord& r : records)
@@ -85,16 +84,17 @@ TEST_P(ChosenFileChanges, OnlyTheChosenFileIsTouchedAndTheRecordSaysWhatHappened
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChosenFileChanges,
-    testing::Values(
-        Meddling{"MovedAwayIsGoneNotErased",
-                 [](TempFolder& t) { ASSERT_EQ(::rename(t.file("f").constData(), t.file("keep/f").constData()), 0); },
-                 ItemState::Gone, "Nothing was under the name", ""},
-        Meddling{"ReplacedIsChangedAndTheNewFileStays",
-                 [](TempFolder& t) {
-                     const NativePath other = t.write("new", "NOT CHOSEN");
-                     ASSERT_EQ(::rename(other.constData(), t.file("f").constData()), 0);
-                 },
-                 ItemState::NotTouched, "Changed since it was chosen", "NOT CHOSEN"}),
+    testing::Values(Meddling{"MovedAwayIsGoneNotErased",
+                             [](TempFolder& t) {
+                                 ASSERT_EQ(::rename(t.file("f").constData(), t.file("keep/f").constData()), 0);
+                             },
+                             ItemState::Gone, "Nothing was under the name", ""},
+                    Meddling{"ReplacedIsChangedAndTheNewFileStays",
+                             [](TempFolder& t) {
+                                 const NativePath other = t.write("new", "NOT CHOSEN");
+                                 ASSERT_EQ(::rename(other.constData(), t.file("f").constData()), 0);
+                             },
+                             ItemState::NotTouched, "Changed since it was chosen", "NOT CHOSEN"}),
     [](const testing::TestParamInfo<Meddling>& info) { return std::string(info.param.name); });
 
 TEST(EraseRun, TheSameFileNamedTwiceIsOneItem)
@@ -171,7 +171,8 @@ TEST(EraseRun, TheKernelsFileSystemsAreRefusedOnTheCommandLineToo)
         RecordingConsole rec;
         ScriptErase erase(erasing({NativePath(path)}, true), rec.console);
         EXPECT_EQ(erase.run(), ExitSomethingLeft) << path;
-        EXPECT_TRUE(rec.err.contains(QStringLiteral("a file system of the kernel's settings"))) << rec.err.toStdString();
+        EXPECT_TRUE(rec.err.contains(QStringLiteral("a file system of the kernel's settings")))
+            << rec.err.toStdString();
         EXPECT_TRUE(rec.err.contains(QStringLiteral("1 path named that could not be erased"))) << rec.err.toStdString();
     }
 }
@@ -253,7 +254,8 @@ TEST_F(HardLinkPair, BothNamesChosenOverwriteTheDataOnceAndRemoveBoth)
                 for (const NativePath& n : names)
                     main.mark(n.fileName().bytes());
             engine.MenuFileDelete_Click();
-            EXPECT_TRUE(engine.eraser.left().isEmpty()) << front << ": " << engine.eraser.left().value(0).reason.toStdString();
+            EXPECT_TRUE(engine.eraser.left().isEmpty())
+                << front << ": " << engine.eraser.left().value(0).reason.toStdString();
         }
         for (int i = 0; i < Pairs; ++i) {
             char seen[64] = {};
@@ -291,10 +293,10 @@ TEST(EraseRun, TheReportHasOneLineForEveryItemWithItsState)
 {
     TempFolder temp;
     const NativePath erased = temp.write("erased", "abc");
-    const NativePath kept = temp.write("kept", "def");           // cannot be opened
-    const NativePath nameKept = temp.write("name-kept", "jkl");  // its rename is refused
+    const NativePath kept = temp.write("kept", "def");                           // cannot be opened
+    const NativePath nameKept = temp.write("name-kept", "jkl");                  // its rename is refused
     const NativePath partly = temp.write("partly", QByteArray(3 * 204800, 'p')); // its 2nd block fails
-    const NativePath vanishing = temp.write("vanishing", "mno"); // moved away after the look
+    const NativePath vanishing = temp.write("vanishing", "mno");                 // moved away after the look
     const NativePath missing = temp.file("missing");
     const NativePath odd = temp.write(QByteArray("odd\xff name"), "ghi");
     const NativePath report = temp.file("report.jsonl");
@@ -334,9 +336,10 @@ TEST(EraseRun, TheReportHasOneLineForEveryItemWithItsState)
             summary = o.value(QStringLiteral("summary")).toObject();
             continue;
         }
-        const QByteArray path = o.contains(QStringLiteral("pathBase64"))
-                                    ? QByteArray::fromBase64(o.value(QStringLiteral("pathBase64")).toString().toLatin1())
-                                    : o.value(QStringLiteral("path")).toString().toUtf8();
+        const QByteArray path =
+            o.contains(QStringLiteral("pathBase64"))
+                ? QByteArray::fromBase64(o.value(QStringLiteral("pathBase64")).toString().toLatin1())
+                : o.value(QStringLiteral("path")).toString().toUtf8();
         EXPECT_FALSE(byPath.contains(path)) << "two lines for " << path.constData();
         byPath.insert(path, o);
     }
@@ -365,8 +368,10 @@ TEST(EraseRun, TheReportHasOneLineForEveryItemWithItsState)
     EXPECT_EQ(summary.value("refused").toInt(), 1);
     EXPECT_EQ(summary.value("filesLeft").toInt(), 3);
     EXPECT_EQ(summary.value("exitStatus").toInt(), ExitSomethingLeft);
-    EXPECT_EQ(QFileInfo(file).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
-              QFile::Permissions()) << "the report names what was erased: only its owner reads it";
+    EXPECT_EQ(QFileInfo(file).permissions() &
+                  (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+              QFile::Permissions())
+        << "the report names what was erased: only its owner reads it";
 }
 
 } // namespace

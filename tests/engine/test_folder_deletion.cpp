@@ -688,7 +688,7 @@ struct NothingMarkedCase {
     std::function<void(const TempFolder& temp, const TempFolder& outside)> build; // under "p/f/"
     QString label1;                                                               // before "\r\r" and the path
     QString label2;
-    bool offersParent; // the folder went by empty-folder removal, which then offers its parent
+    bool offersParent;     // the folder went by empty-folder removal, which then offers its parent
     QString whatGoes;      // the line under the question, %1 standing for the folder; empty: none
     bool special = false;  // the special-files warning comes first (answered Yes)
     QStringList left = {}; // what the end list names, as paths below the temporary folder
@@ -748,7 +748,8 @@ TEST_P(NothingMarked, AsksTheRowsQuestionAndActsOnTheAnswer)
 }
 
 const NothingMarkedCase NothingMarkedCases[] = {
-    NothingMarkedCase{"Empty", [](const TempFolder&, const TempFolder&) {}, EmptyQuestion, EmptyWarning, true, QString()},
+    NothingMarkedCase{"Empty", [](const TempFolder&, const TempFolder&) {}, EmptyQuestion, EmptyWarning, true,
+                      QString()},
     NothingMarkedCase{"OnlySubfolders", [](const TempFolder& t, const TempFolder&) { t.write("p/f/s/inner", "i"); },
                       QStringLiteral("Delete the following folder and all the subfolders beneath it?"), TreeWarning,
                       false, QStringLiteral("the folder %1 with 1 folder and 1 file")},
@@ -772,38 +773,44 @@ const NothingMarkedCase NothingMarkedCases[] = {
                           t.write("p/f/.secret", "secret");
                           t.write("p/f/.env", "TOKEN=1");
                       },
-                      FilesQuestion, FilesWarning, false, QStringLiteral("the folder %1 with 0 folders and 2 files"), true},
+                      FilesQuestion, FilesWarning, false, QStringLiteral("the folder %1 with 0 folders and 2 files"),
+                      true},
     NothingMarkedCase{"HiddenFilesBesideAPlainFile",
                       [](const TempFolder& t, const TempFolder&) {
                           t.write("p/f/.secret", "secret");
                           t.write("p/f/plain", "plain");
                       },
-                      FilesQuestion, FilesWarning, false, QStringLiteral("the folder %1 with 0 folders and 2 files"), true},
+                      FilesQuestion, FilesWarning, false, QStringLiteral("the folder %1 with 0 folders and 2 files"),
+                      true},
     NothingMarkedCase{"OnlyHiddenFilesAndAHiddenFolder",
                       [](const TempFolder& t, const TempFolder&) {
                           t.write("p/f/.secret", "secret");
                           t.write("p/f/.cache/inner", "inner");
                       },
-                      FilesQuestion, FilesWarning, false, QStringLiteral("the folder %1 with 1 folder and 2 files"), true},
+                      FilesQuestion, FilesWarning, false, QStringLiteral("the folder %1 with 1 folder and 2 files"),
+                      true},
     // Every name of a file lies in the folder: its data goes, once, with the folder.
     NothingMarkedCase{"OnlyTwoNamesOfOneFile",
                       [](const TempFolder& t, const TempFolder&) {
                           t.write("p/f/one", "both names");
                           ASSERT_EQ(::link(t.file("p/f/one").constData(), t.file("p/f/.two").constData()), 0);
                       },
-                      FilesQuestion, FilesWarning, false, QStringLiteral("the folder %1 with 0 folders and 2 files"), true},
+                      FilesQuestion, FilesWarning, false, QStringLiteral("the folder %1 with 0 folders and 2 files"),
+                      true},
     // A name of a file that has another name outside: only the name goes, the data stays
     // with the other name (the fixture checks outside), and the end list says so.
     NothingMarkedCase{"OnlyANameWhoseDataIsShared",
                       [](const TempFolder& t, const TempFolder& o) {
                           ASSERT_EQ(::link(o.file("loose.txt").constData(), t.file("p/f/.shared").constData()), 0);
                       },
-                      FilesQuestion, FilesWarning, false, QStringLiteral("the folder %1 with 0 folders and 1 file"), true, QStringList{"p/f/.shared"}},
+                      FilesQuestion, FilesWarning, false, QStringLiteral("the folder %1 with 0 folders and 1 file"),
+                      true, QStringList{"p/f/.shared"}},
     NothingMarkedCase{"OnlyALink",
                       [](const TempFolder& t, const TempFolder& o) {
                           ASSERT_EQ(::symlink(o.file("loose.txt").constData(), t.file("p/f/.link").constData()), 0);
                       },
-                      FilesQuestion, FilesWarning, false, QStringLiteral("the folder %1 with 0 folders and 1 file"), true}};
+                      FilesQuestion, FilesWarning, false, QStringLiteral("the folder %1 with 0 folders and 1 file"),
+                      true}};
 
 INSTANTIATE_TEST_SUITE_P(FolderDeletion, NothingMarked,
                          testing::Combine(testing::ValuesIn(NothingMarkedCases), testing::Bool()),

@@ -11,15 +11,15 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <grp.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/wait.h>
-#include <atomic>
 #include <thread>
 #include <unistd.h>
 
@@ -63,10 +63,11 @@ std::optional<std::pair<qint64, qint64>> journalBytes(const NativePath& image)
         }
         return QString::fromLatin1(text);
     };
-    const QRegularExpressionMatch size =
-        QRegularExpression(QStringLiteral("Block size:\\s+(\\d+)")).match(output("dumpe2fs -h " + quoted(image) + " 2>/dev/null"));
-    const QRegularExpressionMatch extent = QRegularExpression(QStringLiteral("\\(0-(\\d+)\\):(\\d+)-(\\d+)"))
-                                               .match(output("debugfs -R 'stat <8>' " + quoted(image) + " 2>/dev/null"));
+    const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("Block size:\\s+(\\d+)"))
+                                             .match(output("dumpe2fs -h " + quoted(image) + " 2>/dev/null"));
+    const QRegularExpressionMatch extent =
+        QRegularExpression(QStringLiteral("\\(0-(\\d+)\\):(\\d+)-(\\d+)"))
+            .match(output("debugfs -R 'stat <8>' " + quoted(image) + " 2>/dev/null"));
     if (!size.hasMatch() || !extent.hasMatch())
         return std::nullopt;
     const qint64 block = size.captured(1).toLongLong();
@@ -143,7 +144,8 @@ TEST(JournalInfo, ReadsTheFiguresTheChurnCounts)
     EXPECT_EQ(busy->maxTransactionBlocks, 2730);
     EXPECT_EQ(busy->loggedBlocksPerTransaction, 38);
     EXPECT_EQ(journalBlocksAtMost(*busy), 10920);
-    const std::optional<JournalStats> fresh = parseJournalInfo("0 transactions (0 requested), each up to 2048 blocks\n");
+    const std::optional<JournalStats> fresh =
+        parseJournalInfo("0 transactions (0 requested), each up to 2048 blocks\n");
     ASSERT_TRUE(fresh);
     EXPECT_EQ(fresh->loggedBlocksPerTransaction, 0);
     EXPECT_FALSE(parseJournalInfo("no journal here\n"));
@@ -185,7 +187,8 @@ TEST_F(FillImage, TheJournalsCopiesOfNamesAreOverwritten)
         EXPECT_EQ(churn.journalBlocks, 8192);
     EXPECT_GE(churn.journalBlocks, 8192);
     EXPECT_LE(churn.journalBlocks, 8192 * 4 / 3 + 4);
-    EXPECT_EQ(QDir(QString::fromLocal8Bit(mountPoint.constData())).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+    EXPECT_EQ(QDir(QString::fromLocal8Bit(mountPoint.constData()))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
               QStringList({QStringLiteral("kept"), QStringLiteral("lost+found")}));
 
     const QByteArray raw = rawImage();
@@ -384,7 +387,8 @@ TEST_F(FillImage, AKilledFillLeavesNothingBehind)
     for (int i = 0; i < 50 && freeBytes(mountPoint) < freeBefore - freeBefore / 100; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_GE(freeBytes(mountPoint), freeBefore - freeBefore / 100);
-    EXPECT_EQ(QDir(QString::fromLocal8Bit(mountPoint.constData())).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+    EXPECT_EQ(QDir(QString::fromLocal8Bit(mountPoint.constData()))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
               QStringList({QStringLiteral("kept"), QStringLiteral("lost+found")}));
 }
 

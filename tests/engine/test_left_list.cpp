@@ -84,9 +84,7 @@ TEST_P(LeftList, EndsWithEveryItemAndItsReasonInTheListAndTheLog)
     FakeMainWindow main(f.dir.path());
     DeletionEngine engine(main, f.view);
     engine.eraser.setFilesInFlight(c.filesInFlight);
-    f.pressCancelBetweenFiles = [&f] {
-        f.view.pressCancelAtNextCheck();
-    };
+    f.pressCancelBetweenFiles = [&f] { f.view.pressCancelAtNextCheck(); };
     if (!c.prepare(f, main))
         GTEST_SKIP() << "this machine cannot build the case (mounting needs root)";
 

@@ -63,8 +63,8 @@ bool writeFile(const NativePath& path, const QByteArray& data)
     FILE* f = std::fopen(path.constData(), "wb");
     if (!f)
         return false;
-    const bool ok = std::fwrite(data.constData(), 1, static_cast<size_t>(data.size()), f) ==
-                    static_cast<size_t>(data.size());
+    const bool ok =
+        std::fwrite(data.constData(), 1, static_cast<size_t>(data.size()), f) == static_cast<size_t>(data.size());
     return std::fclose(f) == 0 && ok;
 }
 
@@ -84,10 +84,7 @@ protected:
         folder = isTrash(GetParam()) ? temp.mkdir("Trash/files") : temp.mkdir("chosen");
     }
 
-    NativePath put(const QByteArray& name, const QByteArray& data) const
-    {
-        return temp.write(rel(name), data);
-    }
+    NativePath put(const QByteArray& name, const QByteArray& data) const { return temp.write(rel(name), data); }
     QByteArray rel(const QByteArray& name) const
     {
         return (isTrash(GetParam()) ? QByteArray("Trash/files/") : QByteArray("chosen/")) + name;

@@ -13,10 +13,10 @@
 #include <unistd.h>
 
 using namespace dravik;
+using dravik::test::erasing;
 using dravik::test::RecordingConsole;
 using dravik::test::TempFolder;
 using dravik::test::WatchedOps;
-using dravik::test::erasing;
 
 namespace {
 
@@ -87,7 +87,6 @@ INSTANTIATE_TEST_SUITE_P(
                                    " 75%  0 B of 0 B, 3 of 4 files, 0 B/s"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-
 TEST(ScriptErase, EveryNameOfOneFileChosenLeavesNothingItsDataIsOverwrittenThroughTheLast)
 {
     TempFolder temp;
@@ -138,11 +137,10 @@ TEST_P(ScriptEraseSharedData, AFileWithAnotherNameLosesOnlyItsNameAndItsDataStay
     EXPECT_FALSE(entryExists(a));
     EXPECT_EQ(TempFolder::read(other), "data of two names");
     EXPECT_EQ(ops.writes, 0);
-    EXPECT_EQ(rec.err,
-              QStringLiteral("dravik: ") + a.displayText() +
-                  QStringLiteral(": Name removed: Its data is kept by another name that was not chosen.\n"
-                                 "dravik: erased 0 files (0 B); left: the data of 1 file kept by names that "
-                                 "were not chosen\n"));
+    EXPECT_EQ(rec.err, QStringLiteral("dravik: ") + a.displayText() +
+                           QStringLiteral(": Name removed: Its data is kept by another name that was not chosen.\n"
+                                          "dravik: erased 0 files (0 B); left: the data of 1 file kept by names that "
+                                          "were not chosen\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(WhenTheOtherNameCame, ScriptEraseSharedData, testing::Bool(),
@@ -240,7 +238,8 @@ TEST(ScriptErase, HostileNamesArePrintedQuoted)
     EXPECT_FALSE(all.contains(QChar(0x1b))) << all.toStdString();
     EXPECT_FALSE(all.contains(QLatin1Char('\r'))) << all.toStdString();
     // The whole path is one quoted word, as coreutils prints it.
-    EXPECT_TRUE(rec.out.contains("erased '" + temp.path().displayText() + "b'$'\\033''[2Jx'\n")) << rec.out.toStdString();
+    EXPECT_TRUE(rec.out.contains("erased '" + temp.path().displayText() + "b'$'\\033''[2Jx'\n"))
+        << rec.out.toStdString();
     EXPECT_TRUE(rec.err.contains("dravik: '" + temp.path().displayText() + "gone'$'\\n': No such file or directory\n"))
         << rec.err.toStdString();
 }

@@ -84,10 +84,12 @@ TEST(ScriptEraseDisk, TreeIsGoneFromTheRawImageWhileLinksAndMountsInsideStay)
         RecordingConsole rec;
         EXPECT_EQ(ScriptErase(recursiveYes(tree), rec.console).run(), ExitSomethingLeft);
         // One line for the mount; the folders above it stay without lines of their own.
-        EXPECT_EQ(rec.err,
-                  QStringLiteral("dravik: ") + (tree / "inner/").displayText() +
-                      QStringLiteral(": It is another mounted file system: nothing on it was erased, and the folders above it stay.\n"
-                                     "dravik: erased 6 files (5.8 MiB), removed 2 folders; left: 2 folders\n"));
+        EXPECT_EQ(
+            rec.err,
+            QStringLiteral("dravik: ") + (tree / "inner/").displayText() +
+                QStringLiteral(
+                    ": It is another mounted file system: nothing on it was erased, and the folders above it stay.\n"
+                    "dravik: erased 6 files (5.8 MiB), removed 2 folders; left: 2 folders\n"));
         EXPECT_EQ(TempFolder::read(tree / "inner/keep.txt"), innerData) << "a file on the inner mount was touched";
         EXPECT_EQ(TempFolder::read(outside / "keep.dat"), outsideData) << "the folder a link leads to was touched";
         EXPECT_FALSE(entryExists(tree / "link-out")) << "the link itself is not removed";

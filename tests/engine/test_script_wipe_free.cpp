@@ -179,8 +179,8 @@ TEST_F(WipeImage, TheQuestionSaysWhatComesAndNoWritesNothing)
     ScriptWipeFree wipe(wipeOptions(at, false), rec.console);
     EXPECT_EQ(wipe.run(), ExitSomethingLeft);
     EXPECT_EQ(rec.questions, 1);
-    for (const char* part : {"about to wipe the free space of this volume:\n  Volume ", " free; at about ", "that takes about ",
-                             "The fill overwrites every block the file system has free.",
+    for (const char* part : {"about to wipe the free space of this volume:\n  Volume ", " free; at about ",
+                             "that takes about ", "The fill overwrites every block the file system has free.",
                              "While it is full, other programs' writes to this volume can fail.", "Wipe it? [y/N] "})
         EXPECT_TRUE(rec.err.contains(QString::fromUtf8(part))) << part << "\n" << rec.err.toStdString();
     EXPECT_TRUE(rec.err.contains(at.quotedText())) << rec.err.toStdString();
@@ -207,8 +207,10 @@ TEST_F(WipeImage, AWipeFillsReportsAndGivesTheSpaceBack)
     EXPECT_EQ(o.value(QStringLiteral("state")).toString(), QStringLiteral("wiped"));
     EXPECT_TRUE(o.value(QStringLiteral("reachedFull")).toBool());
     EXPECT_TRUE(o.value(QStringLiteral("journalRewritten")).toBool());
-    EXPECT_TRUE(rec.out.contains(QStringLiteral("was rewritten: its old copies of names are overwritten."))) << rec.out.toStdString();
-    EXPECT_GE(o.value(QStringLiteral("bytesWritten")).toDouble(), o.value(QStringLiteral("bytesFree")).toDouble() * 0.95);
+    EXPECT_TRUE(rec.out.contains(QStringLiteral("was rewritten: its old copies of names are overwritten.")))
+        << rec.out.toStdString();
+    EXPECT_GE(o.value(QStringLiteral("bytesWritten")).toDouble(),
+              o.value(QStringLiteral("bytesFree")).toDouble() * 0.95);
     EXPECT_FALSE(rec.statusLines.isEmpty());
     EXPECT_LE(std::llabs(freeBlocks(at) - before), before / 100);
 }
@@ -221,7 +223,8 @@ TEST_F(WipeImage, AnInterruptLetsGoAtOnce)
     std::atomic<int> asked{0}; // asked by the fill and by the journal's churn beside it
     wipe.interrupted = [&] { return ++asked > 10; };
     EXPECT_EQ(wipe.run(), ExitInterrupted);
-    EXPECT_TRUE(rec.err.contains(QStringLiteral("dravik: interrupted: the fill was let go at once; "))) << rec.err.toStdString();
+    EXPECT_TRUE(rec.err.contains(QStringLiteral("dravik: interrupted: the fill was let go at once; ")))
+        << rec.err.toStdString();
     EXPECT_EQ(readReport(report).value(QStringLiteral("state")).toString(), QStringLiteral("interrupted"));
     EXPECT_EQ(freeBlocks(at), before);
 }

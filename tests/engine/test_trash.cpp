@@ -30,7 +30,7 @@ MountRow mountAt(const NativePath& point)
 // What lies at a volume's top, and whether it is taken for the user's trash.
 struct FolderCase {
     const char* name;
-    const char* setUp; // "home", "home-link", "volume", "shared", "shared-unsticky", "shared-link", "foreign"
+    const char* setUp;    // "home", "home-link", "volume", "shared", "shared-unsticky", "shared-link", "foreign"
     const char* expected; // relative to the temporary folder; "" for none
 };
 
@@ -78,16 +78,15 @@ TEST_P(TrashFolders, OnlyRealFoldersOfTheUser)
         EXPECT_EQ(found, QList<NativePath>{temp.file(QByteArray(c.expected).replace("UID", uid))});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, TrashFolders,
-    ::testing::Values(FolderCase{"TheHomeTrash", "home", "data/Trash"},
-                      FolderCase{"AHomeTrashThatIsALink", "home-link", ""},
-                      FolderCase{"AVolumesOwnTrash", "volume", "vol/.Trash-UID"},
-                      FolderCase{"AFolderInAStickySharedTrash", "shared", "vol/.Trash/UID"},
-                      FolderCase{"ASharedTrashWithoutTheStickyBit", "shared-unsticky", ""},
-                      FolderCase{"ASharedTrashThatIsALink", "shared-link", ""},
-                      FolderCase{"AVolumeTrashOfAnotherUser", "foreign", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, TrashFolders,
+                         ::testing::Values(FolderCase{"TheHomeTrash", "home", "data/Trash"},
+                                           FolderCase{"AHomeTrashThatIsALink", "home-link", ""},
+                                           FolderCase{"AVolumesOwnTrash", "volume", "vol/.Trash-UID"},
+                                           FolderCase{"AFolderInAStickySharedTrash", "shared", "vol/.Trash/UID"},
+                                           FolderCase{"ASharedTrashWithoutTheStickyBit", "shared-unsticky", ""},
+                                           FolderCase{"ASharedTrashThatIsALink", "shared-link", ""},
+                                           FolderCase{"AVolumeTrashOfAnotherUser", "foreign", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A trash as a file manager leaves it: two items, one a folder, each with its record.
 void fillTrash(const TempFolder& temp, const QByteArray& trash, const QByteArray& contents)
@@ -116,9 +115,7 @@ TEST(EraseTrash, EverythingInEveryTrashGoesAndTheFoldersStay)
     temp.write("vol/kept.txt", "not in the trash");
     ::sync();
 
-    const auto folders = [&] {
-        return trashFoldersOf(::getuid(), temp.file("data"), {mountAt(volume)});
-    };
+    const auto folders = [&] { return trashFoldersOf(::getuid(), temp.file("data"), {mountAt(volume)}); };
     RecordingConsole asked(true);
     asked.answers.enqueue(QStringLiteral("n"));
     EraseOptions options;
@@ -126,7 +123,8 @@ TEST(EraseTrash, EverythingInEveryTrashGoesAndTheFoldersStay)
     ScriptErase refused(options, asked.console);
     refused.trashFolders = folders;
     EXPECT_EQ(refused.run(), ExitSomethingLeft);
-    EXPECT_TRUE(asked.err.contains(QStringLiteral("about to erase 9 files (260 B) and remove 2 folders"))) << asked.err.toStdString();
+    EXPECT_TRUE(asked.err.contains(QStringLiteral("about to erase 9 files (260 B) and remove 2 folders")))
+        << asked.err.toStdString();
     EXPECT_TRUE(entryExists(temp.file(onVolume + "/files/report.txt")));
 
     RecordingConsole rec;

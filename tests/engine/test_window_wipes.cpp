@@ -68,7 +68,8 @@ TEST_F(WindowWipes, TheFreeSpaceIsWipedUnderTheProgressWindow)
         << prompts.messages.at(0).text.toStdString();
     EXPECT_TRUE(prompts.messages.at(1).text.startsWith(QStringLiteral("Wiped the free space of volume ")))
         << prompts.messages.at(1).text.toStdString();
-    EXPECT_TRUE(view.log.contains(QStringLiteral("caption Wiping Free Space ..."))) << view.log.join('\n').toStdString();
+    EXPECT_TRUE(view.log.contains(QStringLiteral("caption Wiping Free Space ...")))
+        << view.log.join('\n').toStdString();
     EXPECT_FALSE(view.loaded);
     EXPECT_LE(std::llabs(freeBlocks(volume) - before), before / 100);
 }
@@ -79,7 +80,8 @@ TEST_F(WindowWipes, CancelLetsTheSpaceGoAtOnce)
     // Cancel once the first bytes written are shown: in the middle of the fill.
     bool pressed = false;
     view.onUse = [&] {
-        if (!pressed && view.texts.value(ProgressLine::lblBytesProcessed).startsWith(QStringLiteral("Bytes Written: "))) {
+        if (!pressed &&
+            view.texts.value(ProgressLine::lblBytesProcessed).startsWith(QStringLiteral("Bytes Written: "))) {
             pressed = true;
             view.pressCancel();
         }
@@ -108,14 +110,17 @@ TEST_F(WindowWipes, TheTrashIsErasedAndItsFoldersStay)
     temp.write(trash + "/info/plan.txt.trashinfo", "[Trash Info]\nPath=/home/me/plan.txt\n");
     temp.write(trash + "/info/old.trashinfo", "[Trash Info]\nPath=/home/me/old\n");
     // Two names of one file, both in the trash: its data goes with them, nothing is left shared.
-    ASSERT_EQ(::link(temp.file(trash + "/files/plan.txt").constData(), temp.file(trash + "/files/plan copy.txt").constData()), 0);
+    ASSERT_EQ(
+        ::link(temp.file(trash + "/files/plan.txt").constData(), temp.file(trash + "/files/plan copy.txt").constData()),
+        0);
     engine->trashFolders = [&] { return QList<NativePath>{temp.file(trash)}; };
 
     prompts.answerConfirms({true});
     engine->EraseTrash();
     ASSERT_EQ(prompts.confirms.size(), 1);
     EXPECT_EQ(prompts.confirms.at(0).label1, QStringLiteral("Erase everything in the trash now?"));
-    EXPECT_TRUE(prompts.confirms.at(0).whatGoes.startsWith(QStringLiteral("3 items, "))) << prompts.confirms.at(0).whatGoes.toStdString();
+    EXPECT_TRUE(prompts.confirms.at(0).whatGoes.startsWith(QStringLiteral("3 items, ")))
+        << prompts.confirms.at(0).whatGoes.toStdString();
     EXPECT_TRUE(prompts.leftLists.isEmpty()) << "a name of the linked file was left as shared";
     EXPECT_TRUE(trashEntries({temp.file(trash)}).isEmpty());
     EXPECT_TRUE(folderExists(temp.file(trash + "/files")));

@@ -107,22 +107,21 @@ TEST_P(RefusedSettingsFile, IsNotReadNorWrittenAndWhatItLeadsToStays)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedSettingsFile,
-    ::testing::Values(
-        RefusedIniCase{"ALinkToAnotherFile",
-                       [](TempFolder&, const NativePath& ini, const NativePath& elsewhere) {
-                           return ::symlink(elsewhere.constData(), ini.constData()) == 0;
-                       }},
-        RefusedIniCase{"LargerThan64KiB",
-                       [](TempFolder& dir, const NativePath&, const NativePath&) {
-                           dir.write("DRAVIK.INI", "[General]\nShow Quick Start Information=BIG\n" +
-                                                       QByteArray(70 * 1024, ';'));
-                           return true;
-                       }},
-        RefusedIniCase{"AnotherUsersFile",
-                       [](TempFolder& dir, const NativePath& ini, const NativePath&) {
-                           dir.write("DRAVIK.INI", "[General]\nShow Quick Start Information=THEIRS\n");
-                           return ::geteuid() == 0 && ::chown(ini.constData(), 65534, 65534) == 0;
-                       }}),
+    ::testing::Values(RefusedIniCase{"ALinkToAnotherFile",
+                                     [](TempFolder&, const NativePath& ini, const NativePath& elsewhere) {
+                                         return ::symlink(elsewhere.constData(), ini.constData()) == 0;
+                                     }},
+                      RefusedIniCase{"LargerThan64KiB",
+                                     [](TempFolder& dir, const NativePath&, const NativePath&) {
+                                         dir.write("DRAVIK.INI", "[General]\nShow Quick Start Information=BIG\n" +
+                                                                     QByteArray(70 * 1024, ';'));
+                                         return true;
+                                     }},
+                      RefusedIniCase{"AnotherUsersFile",
+                                     [](TempFolder& dir, const NativePath& ini, const NativePath&) {
+                                         dir.write("DRAVIK.INI", "[General]\nShow Quick Start Information=THEIRS\n");
+                                         return ::geteuid() == 0 && ::chown(ini.constData(), 65534, 65534) == 0;
+                                     }}),
     [](const ::testing::TestParamInfo<RefusedIniCase>& info) { return std::string(info.param.name); });
 
 // The settings file is replaced, not written through: another name of the same file keeps what
@@ -156,17 +155,20 @@ TEST_P(QuotedName, IsShownSoThatItCannotPassForAnotherOrMoveTheCursor)
     EXPECT_EQ(NativePath(GetParam().bytes).quotedText(), QString::fromUtf8(GetParam().shown));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, QuotedName,
-    ::testing::Values(QuoteCase{"PlainStaysBare", "/tmp/a b/report.pdf", "/tmp/a b/report.pdf"},
-                      QuoteCase{"UnicodeStaysBare", "/tmp/caf\xc3\xa9", "/tmp/caf\u00e9"},
-                      QuoteCase{"AnEscapeSequence", "b\x1b[2Jx", "'b'$'\\033''[2Jx'"},
-                      QuoteCase{"ACarriageReturnAndANewLine", "a\rdravik: done\n", "'a'$'\\r''dravik: done'$'\\n'"},
-                      QuoteCase{"AQuote", "it's", "'it'\\''s'"},
-                      QuoteCase{"ADoubleQuote", "say \"hi\"", "'say \"hi\"'"},
-                      QuoteCase{"BytesThatAreNotUtf8", "odd\xff\xfe", "'odd'$'\\377\\376'"},
-                      QuoteCase{"AC1Control", "x\xc2\x9b" "2J", "'x'$'\\302\\233''2J'"}),
-    [](const ::testing::TestParamInfo<QuoteCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, QuotedName,
+                         ::testing::Values(QuoteCase{"PlainStaysBare", "/tmp/a b/report.pdf", "/tmp/a b/report.pdf"},
+                                           QuoteCase{"UnicodeStaysBare", "/tmp/caf\xc3\xa9", "/tmp/caf\u00e9"},
+                                           QuoteCase{"AnEscapeSequence", "b\x1b[2Jx", "'b'$'\\033''[2Jx'"},
+                                           QuoteCase{"ACarriageReturnAndANewLine", "a\rdravik: done\n",
+                                                     "'a'$'\\r''dravik: done'$'\\n'"},
+                                           QuoteCase{"AQuote", "it's", "'it'\\''s'"},
+                                           QuoteCase{"ADoubleQuote", "say \"hi\"", "'say \"hi\"'"},
+                                           QuoteCase{"BytesThatAreNotUtf8", "odd\xff\xfe", "'odd'$'\\377\\376'"},
+                                           QuoteCase{"AC1Control",
+                                                     "x\xc2\x9b"
+                                                     "2J",
+                                                     "'x'$'\\302\\233''2J'"}),
+                         [](const ::testing::TestParamInfo<QuoteCase>& info) { return std::string(info.param.name); });
 
 // ---- attributes and listings ------------------------------------------------------------
 

@@ -80,17 +80,16 @@ TEST_P(Reach, TheTitleBarCanBeGrabbed)
     EXPECT_EQ(titleBarReachable(c.outer, Available, 100, 20), c.reachable);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Reach,
-    ::testing::Values(ReachCase{"AWindowOnTheScreen", {10, 20, 300, 200}, true},
-                      ReachCase{"ThreePixelsOffTheLeftEdge", {-3, 60, 574, 423}, true},
-                      ReachCase{"AGripLeftOnTheLeft", {-200, 60, 300, 200}, true},
-                      ReachCase{"LessThanAGripLeftOnTheLeft", {-201, 60, 300, 200}, false},
-                      ReachCase{"AGripLeftOnTheRight", {540, 60, 300, 200}, true},
-                      ReachCase{"LessThanAGripLeftOnTheRight", {541, 60, 300, 200}, false},
-                      ReachCase{"ANarrowWindowWhollyOnTheScreen", {600, 60, 40, 40}, true},
-                      ReachCase{"ATitleBarAboveTheScreen", {100, -1, 300, 200}, false},
-                      ReachCase{"ATitleBarBelowTheScreen", {100, 381, 300, 200}, false},
-                      ReachCase{"ATitleBarJustOnTheBottom", {100, 380, 300, 200}, true}));
+INSTANTIATE_TEST_SUITE_P(Table, Reach,
+                         ::testing::Values(ReachCase{"AWindowOnTheScreen", {10, 20, 300, 200}, true},
+                                           ReachCase{"ThreePixelsOffTheLeftEdge", {-3, 60, 574, 423}, true},
+                                           ReachCase{"AGripLeftOnTheLeft", {-200, 60, 300, 200}, true},
+                                           ReachCase{"LessThanAGripLeftOnTheLeft", {-201, 60, 300, 200}, false},
+                                           ReachCase{"AGripLeftOnTheRight", {540, 60, 300, 200}, true},
+                                           ReachCase{"LessThanAGripLeftOnTheRight", {541, 60, 300, 200}, false},
+                                           ReachCase{"ANarrowWindowWhollyOnTheScreen", {600, 60, 40, 40}, true},
+                                           ReachCase{"ATitleBarAboveTheScreen", {100, -1, 300, 200}, false},
+                                           ReachCase{"ATitleBarBelowTheScreen", {100, 381, 300, 200}, false},
+                                           ReachCase{"ATitleBarJustOnTheBottom", {100, 380, 300, 200}, true}));
 
 } // namespace

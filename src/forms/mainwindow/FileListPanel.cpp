@@ -99,19 +99,17 @@ std::optional<bool> FileListPanel::fill(const NativePath& folder, SortOrder orde
         build->names = m_names;
     build->advances = TabStopDelegate::advances(font());
     QPointer<FileListPanel> self(this);
-    m_threads.emplace_back(build, std::thread([build, target = this] {
-                               build->result = build->names
-                                                   ? FileListing::reread(*build->names, build->order, &build->cancel)
-                                                   : FileListing::read(build->folder, build->order, &build->cancel);
-                               if (!build->cancel && build->result->complete()) {
-                                   build->advances.columns =
-                                       listColumns(build->advances, build->result->largestLength());
-                                   build->widest =
-                                       widestRows(*build->result, build->advances, TabStopDelegate::ExactlyMeasured);
-                               }
-                               build->done = true;
-                               QCoreApplication::postEvent(target, new QEvent(BuildDone));
-                           }));
+    m_threads.emplace_back(
+        build, std::thread([build, target = this] {
+            build->result = build->names ? FileListing::reread(*build->names, build->order, &build->cancel)
+                                         : FileListing::read(build->folder, build->order, &build->cancel);
+            if (!build->cancel && build->result->complete()) {
+                build->advances.columns = listColumns(build->advances, build->result->largestLength());
+                build->widest = widestRows(*build->result, build->advances, TabStopDelegate::ExactlyMeasured);
+            }
+            build->done = true;
+            QCoreApplication::postEvent(target, new QEvent(BuildDone));
+        }));
 
     ++m_buildsRunning;
     // The window goes on answering: events run while the folder is read, and wait for the next

@@ -196,8 +196,8 @@ bool frmMain::deletionRunning() const
 
 void frmMain::setCommandsEnabled(bool enabled)
 {
-    for (QAction* a : {m_deleteAction, m_deleteAllAction, m_refreshAction, m_sortAction, m_wipeFreeAction,
-                       m_eraseTrashAction})
+    for (QAction* a :
+         {m_deleteAction, m_deleteAllAction, m_refreshAction, m_sortAction, m_wipeFreeAction, m_eraseTrashAction})
         a->setEnabled(enabled);
     m_driveList->setEnabled(enabled);
     m_folderList->setEnabled(enabled);

@@ -133,12 +133,12 @@ private:
     QLabel* m_attributeLegend = nullptr;   // lblAttrLegend
     QLabel* m_volumeVerdict = nullptr;     // lblVolume: what the erase reaches on the folder's volume
 
-    QAction* m_deleteAction = nullptr;    // MenuFileDelete
-    QAction* m_deleteAllAction = nullptr; // MenuFileDeleteAll
-    QAction* m_wipeFreeAction = nullptr;  // MenuFileWipeFreeSpace
+    QAction* m_deleteAction = nullptr;     // MenuFileDelete
+    QAction* m_deleteAllAction = nullptr;  // MenuFileDeleteAll
+    QAction* m_wipeFreeAction = nullptr;   // MenuFileWipeFreeSpace
     QAction* m_eraseTrashAction = nullptr; // MenuFileEraseTrash
-    QAction* m_refreshAction = nullptr;   // MenuFileRefresh
-    QAction* m_sortAction = nullptr;      // MenuFileSort
+    QAction* m_refreshAction = nullptr;    // MenuFileRefresh
+    QAction* m_sortAction = nullptr;       // MenuFileSort
 
     MainLayout m_layout;
     bool m_loading = false;

@@ -188,11 +188,10 @@ private slots:
         for (const char* menu : {"MenuFile", "MenuHelp"})
             for (const QAction* a : control<QMenu>(*w, menu)->actions())
                 shown << a->objectName();
-        const QStringList expected{"MenuFileDelete",        "MenuFileDeleteAll",  "MenuFileHash1",
-                                   "MenuFileRefresh",       "MenuFileHash2",      "MenuFileSort",
-                                   "MenuFileHashBefore",    "MenuFileWipeFreeSpace", "MenuFileEraseTrash",
-                                   "MenuFileHash3",         "MenuFileExit",       "MenuHelpContents",
-                                   "MenuHelpShowQuickStart", "MenuHelpHashAbout", "MenuHelpAbout"};
+        const QStringList expected{
+            "MenuFileDelete", "MenuFileDeleteAll",  "MenuFileHash1",          "MenuFileRefresh",    "MenuFileHash2",
+            "MenuFileSort",   "MenuFileHashBefore", "MenuFileWipeFreeSpace",  "MenuFileEraseTrash", "MenuFileHash3",
+            "MenuFileExit",   "MenuHelpContents",   "MenuHelpShowQuickStart", "MenuHelpHashAbout",  "MenuHelpAbout"};
         QCOMPARE(shown, expected);
     }
 
