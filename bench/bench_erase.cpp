@@ -15,8 +15,8 @@
 // The folder defaults to the temp folder, or to a folder beside this program when the temp
 // folder is a tmpfs (memory, not a disk).
 #include "BenchArgs.h"
-#include "engine/DeletionEngine.h"
-#include "engine/Eraser.h"
+#include "deletion/DeletionEngine.h"
+#include "deletion/Eraser.h"
 #include "forms/deletion/StatusForm.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"

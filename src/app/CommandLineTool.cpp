@@ -1,9 +1,9 @@
 #include "app/CommandLineTool.h"
 
-#include "engine/ScriptErase.h"
-#include "engine/ScriptWipeFree.h"
 #include "platform/VolumeVerdict.h"
 #include "platform/Volumes.h"
+#include "terminal/ScriptErase.h"
+#include "terminal/ScriptWipeFree.h"
 
 namespace dravik {
 

@@ -5,8 +5,8 @@
 #include "TempFolder.h"
 #include "app/CommandLineTool.h"
 
-#include "../engine/folder_test_kit.h"
-#include "../engine/test_eraser_kit.h"
+#include "folder_test_kit.h"
+#include "test_eraser_kit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 // Stand-ins for the main window and the progress window that record what the deletion
 // procedures did to them.
-#include "engine/MainWindowPort.h"
-#include "engine/ProgressView.h"
+#include "deletion/MainWindowPort.h"
+#include "deletion/ProgressView.h"
 
 #include <QHash>
 #include <QList>

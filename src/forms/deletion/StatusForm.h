@@ -1,6 +1,6 @@
 #pragma once
 // The progress window of a deletion, and the ProgressView that opens it on first use.
-#include "engine/ProgressView.h"
+#include "deletion/ProgressView.h"
 
 #include <QFrame>
 #include <QImage>

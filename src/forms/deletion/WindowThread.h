@@ -2,8 +2,8 @@
 // A deletion runs on a thread of its own while the windows, the message boxes and the sound
 // player stay on the window's thread.  These pass the deletion's calls over to that thread:
 // what only changes a window is queued (no wait, in the order made), what answers waits.
-#include "engine/MainWindowPort.h"
-#include "engine/ProgressView.h"
+#include "deletion/MainWindowPort.h"
+#include "deletion/ProgressView.h"
 #include "platform/Prompts.h"
 #include "platform/Services.h"
 

@@ -1,6 +1,6 @@
 #include "forms/mainwindow/frmMain.h"
 
-#include "engine/DeletionEngine.h"
+#include "deletion/DeletionEngine.h"
 #include "forms/deletion/StatusForm.h"
 #include "forms/deletion/WindowThread.h"
 #include "forms/mainwindow/DriveSelector.h"

@@ -1,7 +1,7 @@
 // The progress window: opened by its first use with the click sound before it shows, centred,
 // initial contents, gradient, stacking, Cancel, closing refused, unload and a fresh window.
 #include "app/QtSound.h"
-#include "engine/Progress.h"
+#include "deletion/Progress.h"
 #include "forms/deletion/StatusForm.h"
 #include "platform/Pause.h"
 #include "platform/Services.h"

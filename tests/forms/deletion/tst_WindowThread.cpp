@@ -1,13 +1,13 @@
 // The windows and the prompts as a deletion on a thread of its own reaches them: every call is
 // made on the window's thread, changes are queued in order without waiting, answers wait.
-#include "../../engine/test_eraser_kit.h"
 #include "FakeViews.h"
 #include "ScriptedPrompts.h"
 #include "TempFolder.h"
-#include "engine/DeletionEngine.h"
+#include "deletion/DeletionEngine.h"
 #include "forms/deletion/WindowThread.h"
 #include "platform/Services.h"
 #include "startup/StartupValues.h"
+#include "test_eraser_kit.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

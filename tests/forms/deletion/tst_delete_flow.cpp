@@ -4,7 +4,7 @@
 #include "ScriptedPrompts.h"
 #include "TempFolder.h"
 #include "app/QtPrompts.h"
-#include "engine/DeletionEngine.h"
+#include "deletion/DeletionEngine.h"
 #include "forms/deletion/StatusForm.h"
 #include "forms/deletion/frmConfirmDelete.h"
 #include "forms/mainwindow/DriveSelector.h"

@@ -1,18 +1,18 @@
 // A delete command runs on a thread of its own: the window stays in its event loop meanwhile,
 // its Cancel and its close box work during the run, and whatever the run asks of the window,
 // the progress window and the prompts is done on the window's thread.
-#include "../../engine/test_eraser_kit.h"
 #include "DeletionWait.h"
 #include "MainWindowFolders.h"
 #include "ScriptedPrompts.h"
 #include "TempFolder.h"
-#include "engine/DeletionEngine.h"
+#include "deletion/DeletionEngine.h"
 #include "forms/deletion/StatusForm.h"
 #include "forms/mainwindow/FileListPanel.h"
 #include "forms/mainwindow/FolderList.h"
 #include "forms/mainwindow/frmMain.h"
 #include "platform/Services.h"
 #include "startup/StartupValues.h"
+#include "test_eraser_kit.h"
 
 #include <QAction>
 #include <QFile>

@@ -1,0 +1,28 @@
+#pragma once
+// Counts, sizes, durations and the pace, as the windows, the messages and the terminal show them.
+#include <QString>
+#include <QtGlobal>
+
+namespace dravik {
+
+// A whole number with thousands grouped by "," ("1,234,567", "0", "-1,234").  The separator is
+// fixed rather than taken from the user's locale, so the texts are the same on every desktop.
+QString GroupedNumber(qint64 value);
+
+// A count and its noun: "1 file", "1,234 files".
+QString countText(qint64 n, const char* one, const char* many);
+// A byte count for a person: "0 B", "1023 B", "1.0 KiB", "12.3 MiB", "1.0 GiB".
+QString byteSize(qint64 bytes);
+// A duration as "0:07", "12:34" or "1:02:03".
+QString clockTime(qint64 seconds);
+// The progress line: "42%  1.2 GiB of 2.9 GiB, 120 of 5,000 files, 85.3 MiB/s, 0:21 left".  The
+// rate and the time left appear once a tenth of a second has passed; a negative filesTotal leaves
+// the files out.
+QString progressLine(qint64 bytesDone, qint64 bytesTotal, qint64 filesDone, qint64 filesTotal, double seconds);
+// Its pace and time left alone: "85.3 MiB/s, 0:21 left"; empty before a tenth of a second.
+QString rateText(qint64 bytesDone, qint64 bytesTotal, double seconds);
+// A window shows no pace for a run shorter than this (it would be over before anyone read it),
+// and then changes it once a second.
+inline constexpr double PaceAfterSeconds = 3;
+
+} // namespace dravik

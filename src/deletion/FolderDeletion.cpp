@@ -1,0 +1,158 @@
+#include "core/EraserPool.h"
+#include "core/FolderWalker.h"
+#include "core/Numbers.h"
+#include "deletion/DeletionEngine.h"
+#include "deletion/Progress.h"
+#include "platform/FileSystem.h"
+
+#include "platform/Log.h"
+#include <cerrno>
+
+namespace dravik {
+
+bool DeletionEngine::HasSubfolders(const NativePath& folder)
+{
+    return folderHasVisibleSubfolder(folder);
+}
+
+void DeletionEngine::DeleteFolder(const NativePath& folder)
+{
+    // Only a real folder is erased: a link in its place, or a folder that has gone, leaves
+    // nothing to do, and so nothing may be shown as done.
+    if (!folderExists(folder)) {
+        qCWarning(lcWalk).noquote() << "delete folder:" << folder.quotedText() << "is not a folder; nothing erased";
+        return;
+    }
+    if (isVolumeRoot(folder) && HasSubfolders(folder)) {
+        if (!Confirm(QStringLiteral("The following folder appears to be a ROOT folder with subfolders.  Are you "
+                                    "sure you want delete it?") +
+                         QStringLiteral("\r\r") + folder.displayText(),
+                     QStringLiteral("Remember, answering \"Yes\" will PERMANENTLY delete/remove all the files in the "
+                                    "above folder, the folders beneath it, AND any and ALL files that may be in "
+                                    "those folders!"),
+                     wholeFolderLine(folder)))
+            return;
+    }
+    // The folder is pinned as it was listed, and entered from here on only as that folder.
+    Plan plan = planFolder(folder, listedIdentity(folder));
+    if (plan.isEmpty()) {
+        folderChangedMessage(folder);
+        return;
+    }
+    const PlanItem& item = plan.items.constFirst();
+    m_progress.setCaption(QStringLiteral("Analyzing Data ..."));
+    m_progress.setVisible(ProgressLine::ErasingData, false);
+    m_progress.setVisible(ProgressLine::lblFilesErased, false);
+    analyze(plan);
+    m_progress.setCaption(QStringLiteral("Erasing Files ..."));
+    m_progress.setVisible(ProgressLine::ErasingData, true);
+    m_progress.setVisible(ProgressLine::lblBytesProcessed, true);
+    m_progress.setVisible(ProgressLine::lblFilesErased, true);
+    removeTree(item);
+    if (run.cancelRequested())
+        return;
+    // A volume root has no parent to move to and is never removed: the folder list stays on it.
+    if (!isVolumeRoot(folder)) {
+        m_main.OpenParentFolder();
+        removeFolderChecked(item);
+    }
+    if (m_treeNotEntered) {
+        // The folder changed under the run: nothing of it was erased, so nothing is shown done.
+        m_progress.unload();
+        reportLeft();
+        m_main.MenuFileRefresh_Click();
+        return;
+    }
+    FinishProgress(m_progress, [this] { m_main.MenuFileRefresh_Click(); });
+    reportLeft();
+    m_main.MenuFileRefresh_Click();
+}
+
+void DeletionEngine::showTotals()
+{
+    const DeletionCounters& c = run.counters;
+    m_progress.setText(ProgressLine::TotalEntries,
+                       QStringLiteral("Total Files to Erase: ") + QString::number(c.TotalFiles) +
+                           QStringLiteral(" in ") + QString::number(c.TotalFolders + 1) +
+                           (c.TotalFolders != 0 ? QStringLiteral(" folders") : QStringLiteral(" folder")));
+    m_progress.repaint(ProgressLine::TotalEntries);
+    m_progress.setText(ProgressLine::lblTotalBytes,
+                       QStringLiteral("Total Bytes to Erase: ") + GroupedNumber(c.TotalBytes));
+    m_progress.repaint(ProgressLine::lblTotalBytes);
+}
+
+void DeletionEngine::AnalyzeFolder(const NativePath& folder)
+{
+    Plan plan = planFolder(folder, listedIdentity(folder));
+    analyze(plan);
+}
+
+void DeletionEngine::analyze(Plan& plan, bool showAsCounted)
+{
+    DeletionCounters& c = run.counters;
+    const DeletionCounters before = c;
+    const auto take = [&] {
+        c.TotalFiles = before.TotalFiles + plan.counts.files;
+        c.TotalBytes = before.TotalBytes + plan.counts.bytes;
+        c.TotalFolders = before.TotalFolders + plan.counts.subfolders;
+    };
+    // The totals are shown again as each folder is finished.
+    countPlan(plan, eraser.run(), [&] {
+        take();
+        if (showAsCounted)
+            showTotals();
+    });
+    take();
+}
+
+void DeletionEngine::RemoveFolderTree(const NativePath& folder)
+{
+    const Plan plan = planFolder(folder, listedIdentity(folder));
+    if (plan.isEmpty()) {
+        eraser.run().recordEnded(plan);
+        return;
+    }
+    removeTree(plan.items.constFirst());
+}
+
+void DeletionEngine::removeTree(const PlanItem& item)
+{
+    const bool cancelledBefore = run.cancelRequested();
+    bool ended = false; // the cancel has been answered (message, window closed)
+    const NativePath top = item.path.withSlash();
+    const qsizetype firstRecord = eraser.run().records().size();
+    const auto cancelled = [this, top, firstRecord] {
+        eraser.run().record(
+            treeLeft(top, eraser.run().filesErasedUnder(top, firstRecord), QStringLiteral("The run was cancelled")));
+    };
+    TreeHooks tree;
+    tree.beforeFile = [this, &ended, cancelled](const NativePath&) {
+        if (!m_progress.cancelVisible()) {
+            // The files already in flight are finished and their names gone before the count.
+            eraser.FinishFiles();
+            eraser.FinishNames();
+            cancelled();
+            cancelSeenBetweenFiles();
+            ended = true;
+            return false;
+        }
+        return true;
+    };
+    tree.folderLeft = [this](const NativePath&) { m_main.RefreshFolderList(); };
+    m_treeNotEntered = false;
+    tree.notEntered = [this, top](const NativePath& path, int) {
+        if (path.withSlash() == top)
+            m_treeNotEntered = true;
+    };
+    eraser.run().startItem(item, tree);
+    eraser.FinishFiles();
+    if (!cancelledBefore && run.cancelRequested() && !ended) {
+        // Cancel pressed while a file was erased, or at the question for one of the files.
+        eraser.FinishNames();
+        cancelled();
+        endAfterCancel();
+    }
+    eraser.FinishNames();
+}
+
+} // namespace dravik

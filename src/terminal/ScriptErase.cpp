@@ -1,0 +1,438 @@
+#include "terminal/ScriptErase.h"
+
+#include "core/FolderWalker.h"
+#include "core/Numbers.h"
+#include "core/Plan.h"
+#include "core/RunRecord.h"
+#include "platform/FileSystem.h"
+#include "platform/Log.h"
+#include "platform/Services.h"
+#include "platform/SysCalls.h"
+#include "wipe/Trash.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+
+#include <cerrno>
+#include <cmath>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace dravik {
+
+namespace {
+
+// The progress line is redrawn at most this often.
+constexpr double ProgressInterval = 0.25;
+// The question lists at most this many of the paths named.
+constexpr qsizetype ListedPaths = 10;
+} // namespace
+
+ScriptErase::ScriptErase(const EraseOptions& options, Console& console)
+    : m_options(options), m_console(console), m_run(m_counters)
+{
+    m_run.setVerify(options.verify);
+    // A folder's names go together once its files' data is on the disk (see
+    // FileEraser::namesFinished); each file is settled when its name has gone.
+    m_run.setHoldNames(true);
+    RunHooks& h = m_run.hooks;
+    h.stopRequested = [this] { return stopRequested(); };
+    h.settled = [this](const ItemRecord& record) { settled(record); };
+    h.counted = [this](bool) { showProgress(false); };
+    h.waiting = [this] {
+        stopRequested();
+        showProgress(false);
+    };
+}
+
+ScriptErase::~ScriptErase() = default;
+
+bool ScriptErase::stopRequested()
+{
+    if (!m_stopped && interrupted && interrupted()) {
+        m_stopped = true;
+        // Said at once, so that no one takes the wait for the files begun for a hang.
+        const qsizetype begun = m_run.filesBegun();
+        say(QStringLiteral("dravik: interrupted: finishing ") + countText(begun, "file", "files") +
+                QStringLiteral(" already begun (interrupt again to stop them at once)\n"),
+            true);
+    }
+    if (m_stopped && !m_stoppedAgain && interruptedAgain && interruptedAgain()) {
+        m_stoppedAgain = true;
+        m_run.stopFilesNow();
+        say(QStringLiteral("dravik: interrupted again: stopping the files begun at their next block\n"), true);
+    }
+    return m_stopped;
+}
+
+double ScriptErase::now() const
+{
+    return clock ? clock() : steadySeconds();
+}
+
+void ScriptErase::say(const QString& text, bool toError)
+{
+    m_lines.say(text, toError);
+}
+
+void ScriptErase::reportLeft(const NativePath& path, const QString& reason)
+{
+    qCWarning(lcErase).noquote() << "left:" << path.quotedText() << "-" << reason;
+    say(QStringLiteral("dravik: ") + path.quotedText() + QStringLiteral(": ") + reason + QLatin1Char('\n'), true);
+}
+
+void ScriptErase::showProgress(bool force)
+{
+    if (!m_lines.canShowStatus())
+        return;
+    const double t = now();
+    if (!force && m_lastShown >= 0 && t - m_lastShown < ProgressInterval)
+        return;
+    m_lastShown = t;
+    m_lines.status(
+        progressLine(m_counters.BytesErased, m_plan.counts.bytes, m_filesDone, m_plan.counts.files, t - m_started));
+}
+
+int ScriptErase::run()
+{
+    if (m_options.trash) {
+        // Each entry of the trash is erased whole, its record with it; the folders stay.
+        m_plan = planTrash(trashFolders ? trashFolders() : userTrashFolders(), ::getuid());
+        if (m_plan.isEmpty() && m_plan.ended.isEmpty()) {
+            say(QStringLiteral("The trash is empty.\n"), false);
+            return ExitAllErased;
+        }
+    } else {
+        m_plan = planPaths(m_options.paths, m_options.recursive);
+    }
+    if (!openReport())
+        return ExitWrongUsage;
+    m_run.recordEnded(m_plan);
+    if (m_plan.isEmpty())
+        return finish();
+    countPlan(m_plan, m_run);
+    if (!m_options.yes) {
+        if (!m_console.inputIsTerminal) {
+            say(QStringLiteral("dravik: not erasing without --yes: standard input is not a terminal, so no one "
+                               "can answer the question\n"),
+                true);
+            return ExitWrongUsage;
+        }
+        if (!ask()) {
+            say(QStringLiteral("Nothing was erased.\n"), true);
+            m_run.recordUnreached(m_plan, 0);
+            writeReport(ExitSomethingLeft);
+            return ExitSomethingLeft;
+        }
+    }
+    erase();
+    return finish();
+}
+
+bool ScriptErase::ask()
+{
+    const PlanCounts& c = m_plan.counts;
+    QString text = QStringLiteral("dravik: about to erase ") + countText(c.files, "file", "files") +
+                   QStringLiteral(" (") + byteSize(c.bytes) + QStringLiteral(")");
+    if (c.trees + c.subfolders > 0)
+        text += QStringLiteral(" and remove ") + countText(c.trees + c.subfolders, "folder", "folders");
+    text += QStringLiteral(":\n");
+    const QList<PlanItem>& items = m_plan.items;
+    for (qsizetype i = 0; i < items.size() && i < ListedPaths; ++i)
+        text += QStringLiteral("  ") + items.at(i).path.quotedText() +
+                (items.at(i).tree ? QStringLiteral(" (with everything in it)") : QString()) + QLatin1Char('\n');
+    if (items.size() > ListedPaths)
+        text += QStringLiteral("  and ") + QString::number(items.size() - ListedPaths) + QStringLiteral(" more\n");
+    text += QStringLiteral("They cannot be got back.  Erase them? [y/N] ");
+    return m_lines.askYesNo(text);
+}
+
+void ScriptErase::erase()
+{
+    m_started = now();
+    // The volumes are judged while the folders are still there.
+    if (volumeVerdict)
+        for (const PlanItem& item : std::as_const(m_plan.items))
+            volumeLineOf(item.path);
+    qsizetype next = 0;
+    for (; next < m_plan.items.size(); ++next) {
+        const PlanItem& item = m_plan.items.at(next);
+        if (!item.tree) {
+            if (!m_run.startItem(item))
+                break;
+            continue;
+        }
+        // The named files before it say their lines first: their names go before the tree's.
+        m_run.finishFiles();
+        m_run.finishNames();
+        const qsizetype firstRecord = m_run.records().size();
+        if (!m_run.startItem(item)) {
+            if (stopRequested()) {
+                // Its files in flight are settled, and their names gone, before it is told.
+                m_run.finishFiles();
+                m_run.finishNames();
+                ItemRecord r =
+                    treeLeft(item.path, m_run.filesErasedUnder(item.path, firstRecord), QStringLiteral("Interrupted"));
+                r.notReached = r.filesErased == 0;
+                m_run.record(r);
+            }
+            ++next;
+            break;
+        }
+    }
+    m_run.syncFolders();
+    m_run.recordUnreached(m_plan, next);
+    if (m_lines.statusShown()) {
+        showProgress(true);
+        m_lines.clearStatus();
+    }
+}
+
+void ScriptErase::settled(const ItemRecord& record)
+{
+    if (!record.folder)
+        ++m_filesDone;
+    switch (record.state) {
+    case ItemState::Erased:
+        if (!m_options.verbose)
+            break;
+        if (!record.reason.isEmpty() && !record.folder)
+            say(QStringLiteral("dravik: ") + record.path.quotedText() + QStringLiteral(": ") + record.reason +
+                    QLatin1Char('\n'),
+                true);
+        else if (record.folder)
+            say(QStringLiteral("removed folder ") + record.path.quotedText() + QLatin1Char('\n'), false);
+        else if (record.nameOnly)
+            say(QStringLiteral("removed ") + record.path.quotedText() +
+                    QStringLiteral(" (a link or special file: removed as a name, not opened)\n"),
+                false);
+        else
+            say(QStringLiteral("erased ") + record.path.quotedText() + QLatin1Char('\n'), false);
+        break;
+    case ItemState::NameKept:
+    case ItemState::NameRemoved:
+        reportLeft(record.path, stateText(record));
+        break;
+    case ItemState::PartlyOverwritten:
+    case ItemState::NotTouched:
+    case ItemState::Gone:
+    case ItemState::PartlyErased:
+        // A folder kept by what it holds needs no line: what it holds has had its own.  What an
+        // interruption left unreached is summed up in the summary, not named one by one.
+        if (!(record.folder && record.reason.isEmpty()) && !record.notReached)
+            reportLeft(record.path, record.reason);
+        break;
+    }
+    showProgress(false);
+}
+
+QString ScriptErase::volumeLineOf(const NativePath& path)
+{
+    if (!volumeVerdict)
+        return QString();
+    const NativePath folder = path.isEmpty() || path.bytes().endsWith('/') ? path : path.withoutSlash().parent();
+    const auto it = m_volumeLines.constFind(folder);
+    if (it != m_volumeLines.constEnd())
+        return *it;
+    // Each folder is judged once: 5,000 files named in one folder are one volume to look at.
+    const QString line = volumeVerdict(folder);
+    m_volumeLines.insert(folder, line);
+    return line;
+}
+
+ScriptErase::Tally ScriptErase::tally() const
+{
+    Tally t;
+    // Names of one file are one file: each file is counted once, by its identity where known.
+    QSet<QPair<quint64, quint64>> erased, shared;
+    const auto once = [](QSet<QPair<quint64, quint64>>& seen, const ItemRecord& r) {
+        if (r.device == 0 && r.inode == 0)
+            return true;
+        const QPair<quint64, quint64> id{r.device, r.inode};
+        if (seen.contains(id))
+            return false;
+        seen.insert(id);
+        return true;
+    };
+    for (const ItemRecord& r : m_run.records()) {
+        if (r.refused) {
+            ++t.refused;
+        } else if (r.notReached) {
+            ++t.notReached;
+        } else if (r.state == ItemState::Erased) {
+            if (r.folder)
+                ++t.folders;
+            else if (once(erased, r))
+                ++t.files;
+            t.bytes += r.bytesOverwritten;
+        } else if (r.state == ItemState::Gone) {
+            ++t.gone;
+        } else if (r.state == ItemState::PartlyErased) {
+            ++t.foldersPartly;
+        } else if (r.folder) {
+            ++t.foldersLeft;
+        } else if (r.state == ItemState::NameRemoved) {
+            if (once(shared, r))
+                ++t.namesRemoved;
+        } else if (r.shared) {
+            if (once(shared, r))
+                ++t.shared;
+        } else if (r.changed) {
+            ++t.changed;
+        } else {
+            ++t.filesLeft;
+        }
+    }
+    // A file whose data was overwritten through another of its names is not left by this one.
+    return t;
+}
+
+bool ScriptErase::openReport()
+{
+    if (m_options.report.isEmpty())
+        return true;
+    // Never through a link, never onto anything but a regular file of this user's with one name,
+    // created 0600: it names everything that was erased.  O_NONBLOCK: a FIFO never blocks the run.
+    const QByteArray path = m_options.report.bytes();
+    SysCalls& sys = sysCalls();
+    const int fd =
+        sys.openat(AT_FDCWD, path.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    int error = fd < 0 ? errno : 0;
+    struct stat st {};
+    if (fd >= 0 && sys.fstat(fd, &st) != 0)
+        error = errno;
+    else if (fd >= 0 && !S_ISREG(st.st_mode))
+        error = EINVAL;
+    else if (fd >= 0 && (st.st_uid != ::geteuid() || st.st_nlink != 1))
+        error = EPERM;
+    else if (fd >= 0 && (::fchmod(fd, 0600) != 0 || ::ftruncate(fd, 0) != 0))
+        error = errno;
+    if (error != 0) {
+        if (fd >= 0)
+            sys.close(fd);
+        const QString reason = error == EINVAL ? QStringLiteral("not a regular file")
+                               : error == EPERM && fd >= 0
+                                   ? QStringLiteral("not a file of this user's own with a single name")
+                                   : systemReason(error);
+        qCWarning(lcErase).noquote() << "report:" << m_options.report.quotedText() << "cannot be written:" << reason;
+        say(QStringLiteral("dravik: the report ") + m_options.report.quotedText() +
+                QStringLiteral(" cannot be written (") + reason + QStringLiteral("); nothing was erased\n"),
+            true);
+        return false;
+    }
+    m_report = fd;
+    return true;
+}
+
+bool ScriptErase::writeReport(int status)
+{
+    if (m_report < 0)
+        return true;
+    QByteArray data;
+    for (const ItemRecord& r : m_run.records())
+        data += reportLine(r, volumeLineOf(r.path));
+    const Tally t = tally();
+    QJsonObject summary{{QStringLiteral("filesErased"), t.files},
+                        {QStringLiteral("bytesOverwritten"), t.bytes},
+                        {QStringLiteral("foldersRemoved"), t.folders},
+                        {QStringLiteral("filesLeft"), t.filesLeft},
+                        {QStringLiteral("foldersLeft"), t.foldersLeft},
+                        {QStringLiteral("foldersPartlyErased"), t.foldersPartly},
+                        {QStringLiteral("filesSharedNotOverwritten"), t.shared},
+                        {QStringLiteral("namesRemovedDataKept"), t.namesRemoved},
+                        {QStringLiteral("changed"), t.changed},
+                        {QStringLiteral("gone"), t.gone},
+                        {QStringLiteral("refused"), t.refused},
+                        {QStringLiteral("notReached"), t.notReached},
+                        {QStringLiteral("interrupted"), m_stopped},
+                        {QStringLiteral("exitStatus"), status}};
+    data += QJsonDocument(QJsonObject{{QStringLiteral("summary"), summary}}).toJson(QJsonDocument::Compact) + '\n';
+    SysCalls& sys = sysCalls();
+    qint64 done = 0;
+    int error = 0;
+    while (done < data.size()) {
+        const ssize_t n = sys.pwrite(m_report, data.constData() + done, static_cast<size_t>(data.size() - done), done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            error = n < 0 ? errno : EIO;
+            break;
+        }
+        done += n;
+    }
+    if (error == 0 && flushData(sys, m_report) != 0)
+        error = errno;
+    if (sys.close(std::exchange(m_report, -1)) != 0 && error == 0)
+        error = errno;
+    if (error == 0)
+        return true;
+    qCWarning(lcErase).noquote() << "report:" << m_options.report.quotedText()
+                                 << "write failed:" << systemReason(error);
+    say(QStringLiteral("dravik: the report ") + m_options.report.quotedText() +
+            QStringLiteral(" could not be written: ") + systemReason(error) + QLatin1Char('\n'),
+        true);
+    return false;
+}
+
+int ScriptErase::finish()
+{
+    const Tally t = tally();
+    const bool clean = t.filesLeft == 0 && t.foldersLeft == 0 && t.foldersPartly == 0 && t.shared == 0 &&
+                       t.namesRemoved == 0 && t.gone == 0 && t.changed == 0 && t.refused == 0 && !m_stopped;
+    const int status = clean ? ExitAllErased : (m_stopped ? ExitInterrupted : ExitSomethingLeft);
+    // A report that could not be written makes the run end as one that left something.
+    const int reported = writeReport(status) || status != ExitAllErased ? status : ExitSomethingLeft;
+    QString done = QStringLiteral("erased ") + countText(t.files, "file", "files") + QStringLiteral(" (") +
+                   byteSize(t.bytes) + QStringLiteral(")");
+    if (t.folders > 0)
+        done += QStringLiteral(", removed ") + countText(t.folders, "folder", "folders");
+    QStringList verdicts;
+    if (volumeVerdict) {
+        for (const PlanItem& item : std::as_const(m_plan.items)) {
+            const QString line = volumeLineOf(item.path);
+            if (!line.isEmpty() && !verdicts.contains(line))
+                verdicts.append(line);
+        }
+    }
+    const auto sayVerdicts = [&](bool toError) {
+        for (const QString& line : std::as_const(verdicts))
+            say(QStringLiteral("dravik: ") + line + QLatin1Char('\n'), toError);
+    };
+    if (clean) {
+        if (m_options.verbose) {
+            say(done.left(1).toUpper() + done.mid(1) + QStringLiteral(".\n"), false);
+            sayVerdicts(false);
+        }
+        return reported;
+    }
+    QStringList left;
+    if (t.filesLeft > 0)
+        left << countText(t.filesLeft, "file", "files");
+    if (t.foldersLeft > 0)
+        left << countText(t.foldersLeft, "folder", "folders");
+    if (t.foldersPartly > 0)
+        left << countText(t.foldersPartly, "folder", "folders") + QStringLiteral(" partly erased");
+    if (t.refused > 0)
+        left << countText(t.refused, "path named", "paths named") + QStringLiteral(" that could not be erased");
+    if (t.changed > 0)
+        left << countText(t.changed, "file", "files") + QStringLiteral(" changed since they were named");
+    if (t.gone > 0)
+        left << countText(t.gone, "file", "files") + QStringLiteral(" gone before they were reached");
+    if (t.shared > 0)
+        left << QStringLiteral("the data of ") + countText(t.shared, "file", "files") +
+                    QStringLiteral(" with other hard links");
+    if (t.namesRemoved > 0)
+        left << QStringLiteral("the data of ") + countText(t.namesRemoved, "file", "files") +
+                    QStringLiteral(" kept by names that were not chosen");
+    if (m_stopped)
+        left << QStringLiteral("everything not reached before the interruption");
+    say(QStringLiteral("dravik: ") + done + QStringLiteral("; left: ") + left.join(QStringLiteral(", ")) +
+            QStringLiteral("\n"),
+        true);
+    sayVerdicts(true);
+    return reported;
+}
+
+} // namespace dravik

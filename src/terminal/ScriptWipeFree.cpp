@@ -1,0 +1,138 @@
+#include "terminal/ScriptWipeFree.h"
+
+#include "platform/Log.h"
+#include "terminal/ScriptErase.h"
+
+#include <QFile>
+
+namespace dravik {
+
+namespace {
+
+// Progress is redrawn at most this often (seconds).
+constexpr double ProgressInterval = 0.2;
+
+} // namespace
+
+ScriptWipeFree::ScriptWipeFree(const EraseOptions& options, Console& console) : m_options(options), m_console(console)
+{}
+
+ScriptWipeFree::~ScriptWipeFree() = default;
+
+double ScriptWipeFree::now() const
+{
+    return clock ? clock() : steadySeconds();
+}
+
+void ScriptWipeFree::say(const QString& text, bool toError)
+{
+    m_lines.say(text, toError);
+}
+
+void ScriptWipeFree::showProgress(const WipeProgress& p)
+{
+    if (!m_lines.canShowStatus())
+        return;
+    const double t = now();
+    if (m_lastShown >= 0 && t - m_lastShown < ProgressInterval)
+        return;
+    m_lastShown = t;
+    switch (p.stage) {
+    case WipeStage::Fill:
+        m_lines.status(progressLine(p.done, p.total, 0, -1, t - m_started));
+        break;
+    case WipeStage::Journal:
+        m_lines.status(QStringLiteral("journal: ") +
+                       QString::number(std::min<qint64>(100, p.done * 100 / std::max<qint64>(1, p.total))) +
+                       QStringLiteral("% of it rewritten"));
+        break;
+    case WipeStage::Discard:
+        m_lines.status(QStringLiteral("asking the device to discard the free space"));
+        break;
+    }
+}
+
+void ScriptWipeFree::writeReport(const QString& state, const QString& reason)
+{
+    if (m_options.report.isEmpty())
+        return;
+    QFile f(QFile::decodeName(m_options.report.bytes()));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(m_wipe->reportJson(state, reason)) < 0) {
+        qCWarning(lcErase).noquote() << "report:" << m_options.report.quotedText()
+                                     << "cannot be written:" << f.errorString();
+        say(QStringLiteral("dravik: ") + m_options.report.quotedText() + QStringLiteral(": ") + f.errorString() +
+                QLatin1Char('\n'),
+            true);
+    }
+}
+
+bool ScriptWipeFree::ask()
+{
+    QString text = QStringLiteral("dravik: about to wipe the free space of this volume:\n");
+    for (const QString& line : m_wipe->questionLines())
+        text += QStringLiteral("  ") + line + QLatin1Char('\n');
+    text += QStringLiteral("Wipe it? [y/N] ");
+    return m_lines.askYesNo(text);
+}
+
+int ScriptWipeFree::run()
+{
+    m_wipe = std::make_unique<FreeSpaceWipe>(m_options.paths.value(0));
+    if (!m_wipe->refusal().isEmpty()) {
+        say(QStringLiteral("dravik: wipe-free: ") + m_wipe->refusal() + QLatin1Char('\n'), true);
+        writeReport(QStringLiteral("refused"), m_wipe->refusal());
+        return ExitSomethingLeft;
+    }
+    if (!m_options.yes) {
+        if (!m_console.inputIsTerminal) {
+            say(QStringLiteral("dravik: not wiping without --yes: standard input is not a terminal, so no one can "
+                               "answer the question\n"),
+                true);
+            return ExitWrongUsage;
+        }
+        if (!ask()) {
+            say(QStringLiteral("Nothing was written.\n"), true);
+            return ExitSomethingLeft;
+        }
+    }
+
+    m_started = now();
+    m_wipe->run([this] { return interrupted && interrupted(); }, [this](const WipeProgress& p) { showProgress(p); });
+    const FillReport& fill = m_wipe->fillReport();
+    if (fill.cancelled) {
+        say(QStringLiteral("dravik: interrupted: the fill was let go at once; ") + byteSize(fill.bytesWritten) +
+                QStringLiteral(" of ") + byteSize(fill.bytesExpected) + QStringLiteral(" free had been overwritten\n"),
+            true);
+        writeReport(QStringLiteral("interrupted"), QStringLiteral("interrupted"));
+        return ExitInterrupted;
+    }
+    if (m_wipe->churnReport().cancelled) {
+        say(QStringLiteral("dravik: interrupted: the free space was wiped; the journal was not yet rewritten, so "
+                           "old copies of names may remain in it\n"),
+            true);
+        writeReport(QStringLiteral("interrupted"), QStringLiteral("interrupted while the journal was rewritten"));
+        return ExitInterrupted;
+    }
+    if (!m_wipe->failure().isEmpty()) {
+        say(QStringLiteral("dravik: wipe-free: volume ") + m_wipe->volume().quotedText() + QStringLiteral(": ") +
+                m_wipe->failure() + QStringLiteral("; the fill was let go\n"),
+            true);
+        writeReport(QStringLiteral("failed"), m_wipe->failure());
+        return ExitSomethingLeft;
+    }
+    if (m_options.verbose) {
+        say(QStringLiteral("filled ") + byteSize(fill.bytesWritten) + QStringLiteral(", then ") +
+                QString::number(fill.smallFiles) + QStringLiteral(" one-block files; flushed and let go\n"),
+            false);
+        if (m_wipe->churnReport().journalKnown)
+            say(QStringLiteral("journal: ") + QString::number(m_wipe->churnReport().changes) +
+                    QStringLiteral(" changes committed\n"),
+                false);
+    }
+    for (const QString& line : m_wipe->summaryLines(now() - m_started))
+        say(line + QLatin1Char('\n'), false);
+    writeReport(QStringLiteral("wiped"), QString());
+    return m_wipe->complete() ? ExitAllErased : ExitSomethingLeft;
+}
+
+} // namespace dravik

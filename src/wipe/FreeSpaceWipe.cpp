@@ -1,0 +1,285 @@
+#include "wipe/FreeSpaceWipe.h"
+
+#include "core/Numbers.h"
+#include "platform/Log.h"
+#include "platform/Volumes.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <atomic>
+#include <cerrno>
+#include <cmath>
+#include <fcntl.h>
+#include <sys/statvfs.h>
+#include <thread>
+#include <unistd.h>
+
+namespace dravik {
+
+namespace {
+
+// The paces the time is estimated at, in bytes a second: a fill is one long sequential write.
+constexpr double SpinningPace = 100.0 * 1024 * 1024;
+constexpr double FlashPace = 300.0 * 1024 * 1024;
+
+} // namespace
+
+FillReach fillReachOf(EraseReach reach)
+{
+    switch (reach) {
+    case EraseReach::OwnBlocks:
+    case EraseReach::JournalCopies:
+        return {false, QStringLiteral("The fill overwrites every block the file system has free.")};
+    case EraseReach::CopyOnWrite:
+        return {false, QStringLiteral("The fill overwrites the free blocks; blocks still held by snapshots are not "
+                                      "free and keep their old data.")};
+    case EraseReach::Flash:
+        return {false, QStringLiteral("The fill overwrites the free blocks the device shows; cells the device has "
+                                      "set aside or remapped may keep old data.")};
+    case EraseReach::MemoryOnly:
+        return {true, QStringLiteral("it lives in memory only: nothing of it is on a disk to wipe")};
+    case EraseReach::Remote:
+        return {true, QStringLiteral("it is on another machine: its free space cannot be reached from here")};
+    case EraseReach::Stacked:
+        return {true, QStringLiteral("it is stacked on another file system: wipe the free space of the one below")};
+    case EraseReach::Unknown:
+        break;
+    }
+    return {false, QStringLiteral("Nothing is known of how this file system writes: the fill may not reach every "
+                                  "free block.")};
+}
+
+FreeSpaceWipe::FreeSpaceWipe(const NativePath& named)
+{
+    NativePath path = named;
+    if (!path.isAbsolute())
+        path = NativePath::fromDisplay(QDir::currentPath()).withSlash() / path;
+    m_volume = path;
+    // The folder named, or the folder of the file named: the unnamed files are made there.
+    NativePath folderPath = path;
+    m_folder = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_folder < 0 && errno == ENOTDIR) {
+        folderPath = path.withoutSlash().parent();
+        m_folder = ::open(folderPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
+    if (m_folder < 0) {
+        const int error = errno;
+        LogLine(QtWarningMsg, lcWipe()) << "wipe free space: open" << path.quotedText()
+                                        << "failed:" << systemReason(error);
+        refuse(path.quotedText() + QStringLiteral(": ") + systemReason(error));
+        return;
+    }
+    m_volume = volumeRootOf(folderPath);
+    m_verdict = volumeVerdictOf(folderPath);
+    const FillReach reach = fillReachOf(m_verdict.reach);
+    if (reach.refused) {
+        refuse(QStringLiteral("volume ") + m_volume.quotedText() + QStringLiteral(": ") + reach.text);
+        return;
+    }
+    struct statvfs vfs {};
+    if (::fstatvfs(m_folder, &vfs) != 0) {
+        const int error = errno;
+        LogLine(QtWarningMsg, lcWipe()) << "wipe free space: statvfs" << folderPath.quotedText()
+                                        << "failed:" << systemReason(error);
+        refuse(folderPath.quotedText() + QStringLiteral(": ") + systemReason(error));
+        return;
+    }
+    if (vfs.f_flag & ST_RDONLY) {
+        refuse(QStringLiteral("volume ") + m_volume.quotedText() +
+               QStringLiteral(" is read-only: nothing can be written to it"));
+        return;
+    }
+    m_root = ::geteuid() == 0;
+    m_blockSize = static_cast<qint64>(vfs.f_bsize);
+    const qint64 unit = static_cast<qint64>(vfs.f_frsize);
+    m_freeBytes = static_cast<qint64>(m_root ? vfs.f_bfree : vfs.f_bavail) * unit;
+    m_reservedBytes = m_root ? 0 : static_cast<qint64>(vfs.f_bfree - vfs.f_bavail) * unit;
+    if (m_freeBytes <= 0) {
+        refuse(QStringLiteral("volume ") + m_volume.quotedText() +
+               QStringLiteral(" has no free space: there is nothing to wipe"));
+        return;
+    }
+    if (::faccessat(m_folder, ".", W_OK, AT_EACCESS) != 0) {
+        const int error = errno;
+        refuse(folderPath.quotedText() + QStringLiteral(": ") + systemReason(error) +
+               QStringLiteral(": name a folder you can write to on the same volume"));
+        return;
+    }
+    if (const std::optional<JournalStats> journal = journalStatsOf(m_folder)) {
+        const std::optional<qint64> exact = journalBlocksOf(m_folder);
+        m_journalBlocks = exact.value_or(journalBlocksAtMost(*journal));
+        m_journalExact = exact.has_value();
+    }
+}
+
+QString FreeSpaceWipe::journalSize(qint64 blocks) const
+{
+    return byteSize(blocks * m_blockSize) + (m_journalExact ? QString() : QStringLiteral(" at most"));
+}
+
+FreeSpaceWipe::~FreeSpaceWipe()
+{
+    if (m_folder >= 0)
+        ::close(m_folder);
+}
+
+void FreeSpaceWipe::refuse(const QString& reason)
+{
+    m_refusal = reason;
+    LogLine(QtWarningMsg, lcWipe()) << "wipe free space refused:" << reason;
+}
+
+QStringList FreeSpaceWipe::questionLines() const
+{
+    const double pace = m_verdict.reach == EraseReach::Flash ? FlashPace : SpinningPace;
+    QStringList lines{
+        QStringLiteral("Volume ") + m_volume.quotedText() + QStringLiteral(" (") + m_verdict.line + QLatin1Char(')'),
+        byteSize(m_freeBytes) + QStringLiteral(" free; at about ") + byteSize(static_cast<qint64>(pace)) +
+            QStringLiteral("/s that takes about ") +
+            clockTime(static_cast<qint64>(std::ceil(static_cast<double>(m_freeBytes) / pace))) + QLatin1Char('.'),
+        fillReachOf(m_verdict.reach).text};
+    if (m_journalBlocks > 0)
+        lines.append(QStringLiteral("Then its journal (") + journalSize(m_journalBlocks) +
+                     QStringLiteral(") is rewritten, so that old copies of names in it are overwritten too."));
+    if (m_reservedBytes > 0)
+        lines.append(byteSize(m_reservedBytes) +
+                     QStringLiteral(" kept for root are not reached; run as root to reach them."));
+    lines.append(QStringLiteral("While it is full, other programs' writes to this volume can fail."));
+    return lines;
+}
+
+void FreeSpaceWipe::run(const std::function<bool()>& stop, const std::function<void(const WipeProgress&)>& progress)
+{
+    if (!m_refusal.isEmpty())
+        return;
+    // The journal's old copies of folder blocks (names of deleted files among them) must go too.
+    // As root ext4 zeroes its journal itself once the fill let go.  Otherwise a churn of folders
+    // runs beside the fill's large writes (both wait on the disk); it stops when the volume is
+    // nearly full, so the fill takes the blocks its folders held, and the rest of it runs after.
+    const bool zeroing = m_root && m_journalBlocks > 0;
+    std::atomic<bool> nearlyFull{false};
+    ChurnOptions churn;
+    churn.folderFd = m_folder;
+    churn.stop = stop;
+    churn.pause = [&] { return nearlyFull.load(); };
+    std::thread beside;
+    if (!zeroing)
+        beside = std::thread([&] { m_churn = churnJournal(churn); });
+    const auto endBeside = [&] {
+        nearlyFull = true;
+        if (beside.joinable())
+            beside.join();
+    };
+
+    FillOptions fill;
+    fill.folderFd = m_folder;
+    fill.stop = stop;
+    fill.progress = [&](const FillProgress& p) {
+        if (progress)
+            progress({WipeStage::Fill, p.bytesWritten, p.bytesExpected});
+    };
+    fill.nearlyFull = [&] { nearlyFull = true; };
+    fill.full = endBeside;
+    m_fill = fillFreeSpace(fill);
+    endBeside();
+    if (m_fill.cancelled || m_fill.error || m_churn.cancelled)
+        return;
+    if (zeroing) {
+        if (progress)
+            progress({WipeStage::Journal, 0, m_journalBlocks});
+        if (zeroJournal(m_folder) == 0) {
+            m_churn.journalKnown = true;
+            m_churn.journalBlocks = m_journalBlocks;
+            m_churn.zeroed = true;
+        }
+    }
+    const bool churnLeft = zeroing ? !m_churn.zeroed : m_churn.journalKnown && !m_churn.error && !m_churn.wrapped();
+    if (churnLeft) {
+        churn.pause = nullptr;
+        churn.loggedBefore = m_churn.loggedBlocks;
+        churn.progress = [&](qint64 logged, qint64 needed) {
+            if (progress)
+                progress({WipeStage::Journal, logged, needed});
+        };
+        const qint64 changes = m_churn.changes;
+        m_churn = churnJournal(churn);
+        m_churn.changes += changes;
+    }
+    if (m_churn.cancelled)
+        return;
+    // On flash the device decides what becomes of cells it remapped; a discard of the free blocks
+    // at least tells it they hold nothing worth keeping.
+    if (m_verdict.reach == EraseReach::Flash && m_root) {
+        if (progress)
+            progress({WipeStage::Discard, 0, m_freeBytes});
+        m_trim = discardFreeSpace(m_folder);
+    }
+}
+
+QString FreeSpaceWipe::failure() const
+{
+    if (m_fill.error)
+        return m_fill.failedStep + QStringLiteral(": ") + systemReason(m_fill.error);
+    return QString();
+}
+
+bool FreeSpaceWipe::complete() const
+{
+    return m_refusal.isEmpty() && !cancelled() && !m_fill.error && m_fill.reachedFull &&
+           (!m_churn.journalKnown || m_churn.wrapped());
+}
+
+QStringList FreeSpaceWipe::summaryLines(double seconds) const
+{
+    QString summary = QStringLiteral("Wiped the free space of volume ") + m_volume.quotedText() + QStringLiteral(": ") +
+                      byteSize(m_fill.bytesWritten) + QStringLiteral(" written in ") +
+                      clockTime(static_cast<qint64>(std::ceil(seconds)));
+    if (m_fill.reachedFull)
+        summary += QStringLiteral(", the volume full for ") + QString::number(m_fill.fullSeconds, 'f', 1) +
+                   QStringLiteral(" s.");
+    else
+        summary += QStringLiteral(".  The volume never said it was full: some free space may not have been reached.");
+    QStringList lines{summary};
+    if (m_churn.wrapped())
+        lines.append(QStringLiteral("The journal (") + journalSize(m_churn.journalBlocks) +
+                     QStringLiteral(") was rewritten: its old copies of names are overwritten."));
+    else if (m_churn.journalKnown)
+        lines.append(QStringLiteral("Not reached: the journal could not be rewritten (") + m_churn.failedStep +
+                     QStringLiteral(": ") + systemReason(m_churn.error) +
+                     QStringLiteral("); old copies of names may remain in it."));
+    if (m_verdict.reach == EraseReach::Flash) {
+        if (!m_trim)
+            lines.append(QStringLiteral("Not reached: cells the device set aside; run as root to have the free "
+                                        "space discarded."));
+        else if (m_trim->error)
+            lines.append(QStringLiteral("The device was not asked to discard the free space: ") +
+                         systemReason(m_trim->error) + QLatin1Char('.'));
+        else
+            lines.append(QStringLiteral("The device was asked to discard ") + byteSize(m_trim->bytes) +
+                         QStringLiteral(" of free space; what it does with cells it set aside is its own."));
+    }
+    if (m_reservedBytes > 0)
+        lines.append(QStringLiteral("Not reached: ") + byteSize(m_reservedBytes) + QStringLiteral(" kept for root."));
+    return lines;
+}
+
+QByteArray FreeSpaceWipe::reportJson(const QString& state, const QString& reason) const
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("volume"), m_volume.displayText());
+    o.insert(QStringLiteral("state"), state);
+    o.insert(QStringLiteral("reason"), reason);
+    o.insert(QStringLiteral("bytesWritten"), m_fill.bytesWritten);
+    o.insert(QStringLiteral("bytesFree"), m_fill.bytesExpected);
+    o.insert(QStringLiteral("smallFiles"), m_fill.smallFiles);
+    o.insert(QStringLiteral("reachedFull"), m_fill.reachedFull);
+    o.insert(QStringLiteral("fullSeconds"), m_fill.fullSeconds);
+    o.insert(QStringLiteral("journalBlocks"), m_churn.journalBlocks);
+    o.insert(QStringLiteral("journalRewritten"), m_churn.wrapped());
+    o.insert(QStringLiteral("verdict"), m_verdict.line);
+    return QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n';
+}
+
+} // namespace dravik

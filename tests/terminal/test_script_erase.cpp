@@ -1,0 +1,275 @@
+// The script mode's own rules: the texts it shows, data shared with other names, folders that hold
+// what could not be erased, the end after Ctrl+C, and the progress line only for a person.
+#include "terminal/ScriptErase.h"
+
+#include "RecordingConsole.h"
+#include "TempFolder.h"
+#include "test_eraser_kit.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace dravik;
+using dravik::test::erasing;
+using dravik::test::RecordingConsole;
+using dravik::test::TempFolder;
+using dravik::test::WatchedOps;
+
+namespace {
+
+struct SizeCase {
+    qint64 bytes;
+    const char* text;
+};
+
+class ByteSize : public ::testing::TestWithParam<SizeCase> {};
+
+TEST_P(ByteSize, ReadsForAPerson)
+{
+    EXPECT_EQ(byteSize(GetParam().bytes), QString::fromUtf8(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ByteSize,
+                         ::testing::Values(SizeCase{0, "0 B"}, SizeCase{1023, "1023 B"}, SizeCase{1024, "1.0 KiB"},
+                                           SizeCase{1536, "1.5 KiB"}, SizeCase{1048575, "1.0 MiB"},
+                                           SizeCase{5 * 1048576 + 3 * 104858, "5.3 MiB"},
+                                           SizeCase{1073741824, "1.0 GiB"},
+                                           SizeCase{3LL * 1024 * 1073741824, "3.0 TiB"}));
+
+struct TimeCase {
+    qint64 seconds;
+    const char* text;
+};
+
+class ClockTime : public ::testing::TestWithParam<TimeCase> {};
+
+TEST_P(ClockTime, ReadsAsMinutesAndSeconds)
+{
+    EXPECT_EQ(clockTime(GetParam().seconds), QString::fromUtf8(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ClockTime,
+                         ::testing::Values(TimeCase{0, "0:00"}, TimeCase{7, "0:07"}, TimeCase{754, "12:34"},
+                                           TimeCase{3723, "1:02:03"}, TimeCase{-5, "0:00"}));
+
+struct ProgressCase {
+    const char* name;
+    qint64 bytesDone, bytesTotal, filesDone, filesTotal;
+    double seconds;
+    const char* line;
+};
+
+std::ostream& operator<<(std::ostream& os, const ProgressCase& c)
+{
+    return os << c.name;
+}
+
+class ProgressLine : public ::testing::TestWithParam<ProgressCase> {};
+
+TEST_P(ProgressLine, ShowsBytesFilesRateAndTimeLeft)
+{
+    const ProgressCase& c = GetParam();
+    EXPECT_EQ(progressLine(c.bytesDone, c.bytesTotal, c.filesDone, c.filesTotal, c.seconds), QString::fromUtf8(c.line));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ProgressLine,
+    ::testing::Values(ProgressCase{"AtTheStartThereIsNoRateYet", 0, 1073741824, 0, 5000, 0.0,
+                                   "  0%  0 B of 1.0 GiB, 0 of 5,000 files"},
+                      ProgressCase{"HalfWayTheTimeLeftFollowsTheRate", 536870912, 1073741824, 2500, 5000, 4.0,
+                                   " 50%  512.0 MiB of 1.0 GiB, 2,500 of 5,000 files, 128.0 MiB/s, 0:04 left"},
+                      ProgressCase{"AtTheEndNothingIsLeft", 1048576, 1048576, 1, 1, 2.0,
+                                   "100%  1.0 MiB of 1.0 MiB, 1 of 1 file, 512.0 KiB/s"},
+                      ProgressCase{"WithoutBytesTheFilesGiveThePercentage", 0, 0, 3, 4, 1.0,
+                                   " 75%  0 B of 0 B, 3 of 4 files, 0 B/s"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ScriptErase, EveryNameOfOneFileChosenLeavesNothingItsDataIsOverwrittenThroughTheLast)
+{
+    TempFolder temp;
+    const NativePath a = temp.write("a", "data of three names");
+    const NativePath b = temp.file("b"), c = temp.file("c");
+    ASSERT_EQ(::link(a.constData(), b.constData()), 0);
+    ASSERT_EQ(::link(a.constData(), c.constData()), 0);
+    const int data = ::open(a.constData(), O_RDONLY | O_CLOEXEC); // the file itself, whatever its names
+    ASSERT_GE(data, 0);
+    RecordingConsole rec;
+    EXPECT_EQ(ScriptErase(erasing({a, b, c}), rec.console).run(), ExitAllErased);
+    char seen[64] = {};
+    const ssize_t n = ::pread(data, seen, sizeof seen, 0);
+    ::close(data);
+    ASSERT_GT(n, 19);
+    EXPECT_EQ(QByteArray(seen, static_cast<qsizetype>(n)), QByteArray(n, ' '));
+    for (const NativePath& p : {a, b, c})
+        EXPECT_FALSE(entryExists(p)) << p.displayText().toStdString();
+    // Every name chosen: one item, its data overwritten once, nothing left to say.
+    EXPECT_EQ(rec.err, QString());
+}
+
+// A file with another name outside what was chosen loses only its chosen name, whether the other
+// name was there from the start or came between the run's own look at the file and the eraser's
+// (in its folder): the data stays, and the run says so.
+class ScriptEraseSharedData : public testing::TestWithParam<bool> {};
+
+TEST_P(ScriptEraseSharedData, AFileWithAnotherNameLosesOnlyItsNameAndItsDataStays)
+{
+    const bool linkedLate = GetParam();
+    TempFolder temp;
+    const NativePath a = temp.write("a", "data of two names");
+    const NativePath other = temp.file("other");
+    WatchedOps ops;
+    std::atomic_bool linked = false;
+    if (linkedLate) {
+        ops.onInspect = [&](int dirfd, const NativePath& path) {
+            if (dirfd != AT_FDCWD && path == a && !linked.exchange(true))
+                ASSERT_EQ(::link(a.constData(), other.constData()), 0);
+        };
+    } else {
+        ASSERT_EQ(::link(a.constData(), other.constData()), 0);
+        linked = true;
+    }
+    RecordingConsole rec;
+    EXPECT_EQ(ScriptErase(erasing({a}), rec.console).run(), ExitSomethingLeft);
+    EXPECT_TRUE(linked);
+    EXPECT_FALSE(entryExists(a));
+    EXPECT_EQ(TempFolder::read(other), "data of two names");
+    EXPECT_EQ(ops.writes, 0);
+    EXPECT_EQ(rec.err, QStringLiteral("dravik: ") + a.displayText() +
+                           QStringLiteral(": Name removed: Its data is kept by another name that was not chosen.\n"
+                                          "dravik: erased 0 files (0 B); left: the data of 1 file kept by names that "
+                                          "were not chosen\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(WhenTheOtherNameCame, ScriptEraseSharedData, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "JustBeforeTheEraserOpensIt" : "BeforeTheRun");
+                         });
+
+TEST(ScriptErase, FoldersHoldingAFileThatStayedGetNoLinesOfTheirOwn)
+{
+    TempFolder temp;
+    temp.write("tree/sub/stuck", "xx");
+    temp.write("tree/sub/fine", "yy");
+    temp.write("tree/top", "zz");
+    WatchedOps ops;
+    ops.onOpen = [](const NativePath& path) { return !path.bytes().endsWith("/stuck"); };
+    ops.failError = EACCES;
+    RecordingConsole rec;
+    EXPECT_EQ(ScriptErase(erasing({temp.file("tree")}, true), rec.console).run(), ExitSomethingLeft);
+    EXPECT_EQ(rec.err, QStringLiteral("dravik: ") + temp.file("tree/sub/stuck").displayText() +
+                           QStringLiteral(": Permission denied\n"
+                                          "dravik: erased 2 files (4 B); left: 1 file, 2 folders\n"));
+    EXPECT_EQ(TempFolder::read(temp.file("tree/sub/stuck")), "xx");
+    EXPECT_FALSE(entryExists(temp.file("tree/sub/fine")));
+    EXPECT_FALSE(entryExists(temp.file("tree/top")));
+}
+
+TEST(ScriptErase, AFolderThatCannotBeRemovedForItsOwnReasonGetsALine)
+{
+    TempFolder temp;
+    temp.write("tree/f", "f");
+    WatchedOps ops;
+    ops.onRemoveFolder = [](const NativePath& path) { return !path.bytes().endsWith("/tree"); };
+    ops.failError = EBUSY;
+    RecordingConsole rec;
+    EXPECT_EQ(ScriptErase(erasing({temp.file("tree")}, true), rec.console).run(), ExitSomethingLeft);
+    EXPECT_EQ(rec.err, QStringLiteral("dravik: ") + temp.file("tree/").displayText() +
+                           QStringLiteral(": Device or resource busy\n"
+                                          "dravik: erased 1 file (1 B); left: 1 folder\n"));
+}
+
+// The summary's volume lines: each folder is judged once, however many of its files are named.
+TEST(ScriptErase, EachFoldersVolumeIsJudgedOnceAndSaidOnce)
+{
+    TempFolder temp;
+    QList<NativePath> named;
+    for (int i = 0; i < 20; ++i)
+        named << temp.write("one/f" + QByteArray::number(i), "x");
+    named << temp.write("two/g", "y");
+    RecordingConsole rec;
+    EraseOptions options = erasing(named);
+    options.verbose = true;
+    ScriptErase erase(options, rec.console);
+    QList<NativePath> judged;
+    erase.volumeVerdict = [&](const NativePath& folder) {
+        judged << folder;
+        return QStringLiteral("volume /: the verdict");
+    };
+    EXPECT_EQ(erase.run(), ExitAllErased);
+    EXPECT_EQ(judged, (QList<NativePath>{temp.file("one").withSlash(), temp.file("two").withSlash()}));
+    EXPECT_EQ(rec.out.count(QStringLiteral("dravik: volume /: the verdict\n")), 1) << rec.out.toStdString();
+}
+
+TEST(ScriptErase, AnInterruptionEndsAfterTheFileBeingErased)
+{
+    TempFolder temp;
+    const NativePath a = temp.write("a", "a"), b = temp.write("b", "b"), c = temp.write("c", "c");
+    RecordingConsole rec;
+    ScriptErase erase(erasing({a, b, c}), rec.console);
+    int asked = 0;
+    // Ctrl+C arrives while the first file is erased.
+    erase.interrupted = [&] { return ++asked > 1; };
+    EXPECT_EQ(erase.run(), ExitInterrupted);
+    EXPECT_FALSE(entryExists(a));
+    EXPECT_TRUE(entryExists(b));
+    EXPECT_TRUE(entryExists(c));
+    // Said at once, then the summary; the files not reached get no line each.
+    EXPECT_TRUE(rec.err.startsWith(QStringLiteral("dravik: interrupted: finishing "))) << rec.err.toStdString();
+    EXPECT_TRUE(rec.err.endsWith(QStringLiteral("already begun (interrupt again to stop them at once)\n"
+                                                "dravik: erased 1 file (1 B); left: everything not reached before "
+                                                "the interruption\n")))
+        << rec.err.toStdString();
+}
+
+// A name made to look like terminal control or like the program's own lines is printed quoted.
+TEST(ScriptErase, HostileNamesArePrintedQuoted)
+{
+    TempFolder temp;
+    const NativePath clear = temp.write("b\x1b[2Jx", "a");
+    const NativePath fake = temp.write("c\rdravik: erased 0 files", "b");
+    RecordingConsole rec;
+    EraseOptions o = erasing({clear, fake, temp.file("gone\n")});
+    o.verbose = true;
+    EXPECT_EQ(ScriptErase(o, rec.console).run(), ExitSomethingLeft);
+    const QString all = rec.out + rec.err;
+    EXPECT_FALSE(all.contains(QChar(0x1b))) << all.toStdString();
+    EXPECT_FALSE(all.contains(QLatin1Char('\r'))) << all.toStdString();
+    // The whole path is one quoted word, as coreutils prints it.
+    EXPECT_TRUE(rec.out.contains("erased '" + temp.path().displayText() + "b'$'\\033''[2Jx'\n"))
+        << rec.out.toStdString();
+    EXPECT_TRUE(rec.err.contains("dravik: '" + temp.path().displayText() + "gone'$'\\n': No such file or directory\n"))
+        << rec.err.toStdString();
+}
+
+TEST(ScriptErase, ProgressIsShownOnATerminalOnlyAndClearedAtTheEnd)
+{
+    for (const bool terminal : {false, true}) {
+        TempFolder temp;
+        const NativePath big = temp.write("big", QByteArray(5 * 204800, 'x'));
+        RecordingConsole rec(terminal);
+        rec.answers.enqueue(QStringLiteral("yes"));
+        ScriptErase erase(erasing({big}), rec.console);
+        erase.setFilesInFlight(1); // block by block on this thread, against the fake clock
+        double t = 0;
+        erase.clock = [&] { return t += 0.5; };
+        EXPECT_EQ(erase.run(), ExitAllErased);
+        if (!terminal) {
+            EXPECT_TRUE(rec.statusLines.isEmpty()) << rec.statusLines.join(QLatin1Char('|')).toStdString();
+            continue;
+        }
+        ASSERT_GE(rec.statusLines.size(), 3) << rec.statusLines.join(QLatin1Char('|')).toStdString();
+        // A block of 200 KiB each half second of the fake clock.
+        EXPECT_EQ(rec.statusLines.first(),
+                  QStringLiteral(" 20%  200.0 KiB of 1000.0 KiB, 0 of 1 file, 400.0 KiB/s, 0:02 left"));
+        EXPECT_TRUE(rec.statusLines.at(rec.statusLines.size() - 2)
+                        .startsWith(QStringLiteral("100%  1000.0 KiB of 1000.0 KiB, 1 of 1 file, ")))
+            << rec.statusLines.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(rec.statusLines.last(), QString());
+        EXPECT_TRUE(rec.err.isEmpty()) << rec.err.toStdString();
+    }
+}
+
+} // namespace
