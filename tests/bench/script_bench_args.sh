@@ -5,9 +5,11 @@
 set -uo pipefail
 source_dir=$(cd "$2" && pwd)
 build=$(cd "$3" && pwd)
+dravik=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 listing=$build/bench/bench_listing
 erase=$build/bench/bench_erase
-if [ ! -x "$listing" ] || [ ! -x "$erase" ]; then
+loop=$build/bench/erase_loop
+if [ ! -x "$listing" ] || [ ! -x "$erase" ] || [ ! -x "$loop" ]; then
     echo "SKIP: the benchmarks were not built (DRAVIK_WITH_BENCH)" >&2
     exit 77
 fi
@@ -72,6 +74,21 @@ refused "a wipe of no rounds" "${wipe[@]}" --rounds 0 "$tmp/folder"
 refused "a wipe in a folder that does not exist" "${wipe[@]}" --size-mib 64 "$tmp/missing"
 refused "a wipe option it does not know" "${wipe[@]}" --fast "$tmp/folder"
 
+# The whole-process benchmark: a bad count, an unknown option or work name, and a C loop that is
+# not there are refused before any file is made.
+script=(bash "$source_dir/bench/bench_script.sh" --dravik "$dravik")
+refused "a script benchmark of no rounds" "${script[@]}" --loop "$loop" "${tiny[@]}" --rounds 0 "$tmp/folder"
+refused "a script benchmark of no small files" "${script[@]}" --loop "$loop" --files 0 "$tmp/folder"
+refused "a script benchmark option it does not know" "${script[@]}" --loop "$loop" "${tiny[@]}" --fast "$tmp/folder"
+refused "a script benchmark work it does not know" "${script[@]}" --loop "$loop" "${tiny[@]}" --only everything "$tmp/folder"
+refused "a script benchmark work not named" "${script[@]}" --loop "$loop" "${tiny[@]}" "$tmp/folder" --only
+refused "a C loop that does not exist" "${script[@]}" --loop "$tmp/missing" "${tiny[@]}" "$tmp/folder"
+grep -q "no program at $tmp/missing" "$tmp/err" || { echo "FAIL: the missing C loop is not named"; failures=$((failures + 1)); }
+refused "a C loop that is not a program" "${script[@]}" --loop "$tmp/plain" "${tiny[@]}" "$tmp/folder"
+grep -q "no program at $tmp/plain" "$tmp/err" || { echo "FAIL: the C loop that is not a program is not named"; failures=$((failures + 1)); }
+refused "a C loop not given" "${script[@]}" "${tiny[@]}" "$tmp/folder" --loop
+refused "a script benchmark in a folder that does not exist" "${script[@]}" --loop "$loop" "${tiny[@]}" "$tmp/missing"
+
 # The image runner refuses before it makes or mounts anything; should it not, the last word keeps
 # the runner it calls from starting any benchmark.
 image=(bash "$source_dir/bench/on_ext4_image.sh" --parent "$tmp/folder")
@@ -86,6 +103,21 @@ if timeout 120 "$listing" 25 "$tmp/folder" --rounds 1 --big-files 30 >"$tmp/out"
     echo "ok: 25 files are listed and judged"
 else
     echo "FAIL: a run on 25 files did not list and judge them:"
+    cat "$tmp/out" "$tmp/err"
+    failures=$((failures + 1))
+fi
+
+# The small files' work alone, kept tiny: a figure against the C loop, both measured.  The
+# program's own folders (settings, cache, data) are the test's too.
+mkdir "$tmp/home"
+if timeout 300 env HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/config" XDG_CACHE_HOME="$tmp/home/cache" \
+    XDG_DATA_HOME="$tmp/home/data" "${script[@]}" --loop "$loop" "${tiny[@]}" --files 20 --rounds 1 --only files \
+    "$tmp/folder" >"$tmp/out" 2>"$tmp/err" &&
+    grep -qaE $'^ROW\tscript: 20 x 4 KiB files, vs a bare C loop\t[0-9.]+\terase_loop \\(C, 32 threads\\)\t[0-9.]+\t1\\.0\ts$' "$tmp/out" &&
+    ! grep -qa -e '(a) ' -e '(c) ' "$tmp/out" && [ -z "$(find "$tmp/folder" -mindepth 1 | head -n1)" ]; then
+    echo "ok: 20 small files are timed against the C loop alone, and nothing is left"
+else
+    echo "FAIL: a run on 20 small files did not time them against the C loop alone:"
     cat "$tmp/out" "$tmp/err"
     failures=$((failures + 1))
 fi
