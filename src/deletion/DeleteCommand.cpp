@@ -118,31 +118,8 @@ void DeletionEngine::MenuFileDelete_Click()
     m_progress.repaint(ProgressLine::lblTotalBytes);
 
     // Erase pass, over the entries planned above, each through its pin.
-    eraser.run().recordEnded(plan);
-    for (qsizetype i = 0; i < plan.items.size(); ++i) {
-        if (!m_progress.cancelVisible()) {
-            // The files already in flight are finished, and their names gone, before the count
-            // is shown.
-            eraser.FinishFiles();
-            eraser.run().recordUnreached(plan, i);
-            cancelSeenBetweenFiles();
-            return;
-        }
-        // Not begun when the run was cancelled meanwhile (at the question for a file back).
-        const bool begun = eraser.run().startItem(plan.items.at(i));
-        if (run.cancelRequested()) {
-            eraser.FinishFiles();
-            eraser.run().recordUnreached(plan, begun ? i + 1 : i);
-            endAfterCancel();
-            return;
-        }
-    }
-    eraser.FinishFiles();
-    if (run.cancelRequested()) {
-        // Cancel at the question for one of the last files, or pressed while they were finishing.
-        endAfterCancel();
+    if (!erasePlanned(plan))
         return;
-    }
 
     eraser.FinishNames();
     FinishProgress(m_progress, [this] { m_main.MenuFileRefresh_Click(); });

@@ -64,6 +64,9 @@ private:
     // Counts a plan's items and trees into the run's totals, showing them as each folder is done
     // when asked to.
     void analyze(Plan& plan, bool showAsCounted = true);
+    // Erases the plan's items one after the other, files and trees, answering a cancel as the
+    // window does (the message, the window closed); false when a cancel ended it.
+    bool erasePlanned(const Plan& plan);
     // Erases one planned tree (RemoveFolderTree's walk), answering a cancel as the window does.
     void removeTree(const PlanItem& item);
     // Removes a planned folder through the folder it lies in, only while it is still that folder.

@@ -155,4 +155,44 @@ void DeletionEngine::removeTree(const PlanItem& item)
     eraser.FinishNames();
 }
 
+bool DeletionEngine::erasePlanned(const Plan& plan)
+{
+    eraser.run().recordEnded(plan);
+    for (qsizetype i = 0; i < plan.items.size(); ++i) {
+        if (!m_progress.cancelVisible() || run.cancelRequested()) {
+            // The files already in flight are finished, and their names gone, before the count
+            // is shown.
+            eraser.FinishFiles();
+            eraser.run().recordUnreached(plan, i);
+            cancelSeenBetweenFiles();
+            return false;
+        }
+        const PlanItem& item = plan.items.at(i);
+        if (item.tree) {
+            removeTree(item);
+            if (run.cancelRequested()) {
+                // The tree's cancel has been answered.
+                eraser.run().recordUnreached(plan, i + 1);
+                return false;
+            }
+            continue;
+        }
+        // Not begun when the run was cancelled meanwhile (at the question for a file back).
+        const bool begun = eraser.run().startItem(item);
+        if (run.cancelRequested()) {
+            eraser.FinishFiles();
+            eraser.run().recordUnreached(plan, begun ? i + 1 : i);
+            endAfterCancel();
+            return false;
+        }
+    }
+    eraser.FinishFiles();
+    if (run.cancelRequested()) {
+        // Cancel at the question for one of the last files, or pressed while they were finishing.
+        endAfterCancel();
+        return false;
+    }
+    return true;
+}
+
 } // namespace dravik

@@ -128,33 +128,8 @@ void DeletionEngine::EraseTrash()
 
     showTotals();
     m_progress.setCaption(QStringLiteral("Erasing Files ..."));
-    eraser.run().recordEnded(plan);
-    for (qsizetype i = 0; i < plan.items.size(); ++i) {
-        if (!m_progress.cancelVisible() || run.cancelRequested()) {
-            eraser.FinishFiles();
-            eraser.run().recordUnreached(plan, i);
-            cancelSeenBetweenFiles();
-            return;
-        }
-        const PlanItem& item = plan.items.at(i);
-        if (item.tree) {
-            removeTree(item);
-            if (run.cancelRequested()) {
-                // The tree's cancel has been answered.
-                eraser.run().recordUnreached(plan, i + 1);
-                return;
-            }
-            continue;
-        }
-        const bool begun = eraser.run().startItem(item);
-        if (run.cancelRequested()) {
-            eraser.FinishFiles();
-            eraser.run().recordUnreached(plan, begun ? i + 1 : i);
-            endAfterCancel();
-            return;
-        }
-    }
-    eraser.FinishFiles();
+    if (!erasePlanned(plan))
+        return;
     eraser.FinishNames();
     FinishProgress(m_progress, {});
     reportLeft();

@@ -28,28 +28,6 @@ void addIfOwn(QList<NativePath>& out, const NativePath& path, uid_t uid)
         out.append(path);
 }
 
-// The names in a folder, as their bytes, in order; "." and ".." left out.
-QList<NativePath> namesIn(const NativePath& folder)
-{
-    QList<NativePath> out;
-    DIR* dir = ::opendir(folder.constData());
-    if (!dir) {
-        qCWarning(lcErase).noquote() << "trash:" << folder.quotedText() << "cannot be read:" << systemReason(errno);
-        return out;
-    }
-    QList<QByteArray> names;
-    while (const struct dirent* e = ::readdir(dir)) {
-        const QByteArray name(e->d_name);
-        if (name != "." && name != "..")
-            names.append(name);
-    }
-    ::closedir(dir);
-    std::sort(names.begin(), names.end());
-    for (const QByteArray& name : std::as_const(names))
-        out.append(folder / name);
-    return out;
-}
-
 } // namespace
 
 QList<NativePath> trashFoldersOf(uid_t uid, const NativePath& dataHome, const QList<MountRow>& mounts)
@@ -67,26 +45,6 @@ QList<NativePath> trashFoldersOf(uid_t uid, const NativePath& dataHome, const QL
         if (::lstat(shared.constData(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX))
             addIfOwn(out, shared / NativePath(id), uid);
         addIfOwn(out, top / NativePath(".Trash-" + id), uid);
-    }
-    return out;
-}
-
-QList<NativePath> trashEntries(const QList<NativePath>& trashFolders)
-{
-    QList<NativePath> out;
-    for (const NativePath& trash : trashFolders) {
-        for (const char* part : {"files", "expunged", "info"}) {
-            const NativePath folder = trash / NativePath(part);
-            struct stat st {};
-            // A part that is a link is not followed: it is no trash of ours.
-            if (::lstat(folder.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
-                continue;
-            out += namesIn(folder);
-        }
-        const NativePath sizes = trash / NativePath("directorysizes");
-        struct stat st {};
-        if (::lstat(sizes.constData(), &st) == 0)
-            out.append(sizes);
     }
     return out;
 }

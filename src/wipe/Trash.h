@@ -19,10 +19,6 @@ namespace dravik {
 // look on.
 QList<NativePath> trashFoldersOf(uid_t uid, const NativePath& dataHome, const QList<MountRow>& mounts);
 
-// Everything in those folders that erasing the trash erases, in order: the entries of files/ and
-// expunged/, the records of info/, and directorysizes.  The folders themselves are not listed.
-QList<NativePath> trashEntries(const QList<NativePath>& trashFolders);
-
 // The user's own: the process's uid, its data home, the mounted volumes.
 QList<NativePath> userTrashFolders();
 

@@ -1,6 +1,7 @@
 // File > Wipe Free Space... and File > Erase the Trash... as the window runs them: the question,
 // the progress window and its Cancel, and what the disk holds afterwards, on a volume made for
 // the test.
+#include "core/Plan.h"
 #include "deletion/DeletionEngine.h"
 #include "platform/Services.h"
 #include "wipe/Trash.h"
@@ -122,7 +123,7 @@ TEST_F(WindowWipes, TheTrashIsErasedAndItsFoldersStay)
     EXPECT_TRUE(prompts.confirms.at(0).whatGoes.startsWith(QStringLiteral("3 items, ")))
         << prompts.confirms.at(0).whatGoes.toStdString();
     EXPECT_TRUE(prompts.leftLists.isEmpty()) << "a name of the linked file was left as shared";
-    EXPECT_TRUE(trashEntries({temp.file(trash)}).isEmpty());
+    EXPECT_TRUE(planTrash({temp.file(trash)}, ::getuid()).isEmpty());
     EXPECT_TRUE(folderExists(temp.file(trash + "/files")));
     EXPECT_TRUE(folderExists(temp.file(trash + "/info")));
 

@@ -1,6 +1,7 @@
 // The user's trash: which folders count as the user's own, and `dravik erase --trash` emptying
 // the home trash and a second volume's, records included, with the folders kept and nothing of
 // the contents left in the raw image.
+#include "core/Plan.h"
 #include "terminal/ScriptErase.h"
 #include "wipe/Trash.h"
 
@@ -136,7 +137,7 @@ TEST(EraseTrash, EverythingInEveryTrashGoesAndTheFoldersStay)
         for (const char* part : {"files", "info"}) {
             const NativePath folder = temp.file(trash + "/" + part);
             EXPECT_TRUE(folderExists(folder)) << folder.constData();
-            EXPECT_TRUE(trashEntries({temp.file(trash)}).isEmpty());
+            EXPECT_TRUE(planTrash({temp.file(trash)}, ::getuid()).isEmpty());
         }
     }
     EXPECT_FALSE(entryExists(temp.file("data/Trash/directorysizes")));
