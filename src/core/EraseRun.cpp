@@ -166,6 +166,9 @@ bool EraseRun::laterName(const FolderHandle& folder, const QByteArray& name, con
         r.path = path;
         r.state = ItemState::Erased;
         r.reason = QStringLiteral("Its data was overwritten through its other name ") + g.dataName.displayText() + '.';
+        // The same file as its other name: counted once.
+        r.device = pin.device;
+        r.inode = pin.inode;
         addCapped(m_counters.FilesErased, 1);
         changed(true);
         record(r);
@@ -507,8 +510,11 @@ bool EraseRun::startItem(const PlanItem& item, const TreeHooks& tree)
 {
     if (item.tree)
         return eraseTree(item.parent.get(), item.path, item.folderId(), tree);
-    if (!item.parent)
+    if (!item.parent) {
+        // A file is always planned in the folder it lies in; without one nothing is acted on.
+        record(untouched(item.path, changedReason()));
         return true;
+    }
     return startFile(*item.parent, item.name, pinOf(item.info));
 }
 

@@ -366,6 +366,36 @@ TEST(TrashSwappedInALoop, NeverErasesBehindTheLink)
     }
 }
 
+// Two names of one file, both named: the data goes once and the summary counts one file; with a
+// third name left out, both names go and the summary counts the data of one file kept.
+TEST(NamesOfOneFile, AreOneFileInTheSummary)
+{
+    ensureCoreApplication();
+    TempFolder temp;
+    const NativePath a = temp.write("a", "shared data");
+    const NativePath b = temp.file("b");
+    ASSERT_EQ(::link(a.constData(), b.constData()), 0);
+    RecordingConsole all;
+    EraseOptions o = erasing({a, b});
+    o.verbose = true;
+    EXPECT_EQ(ScriptErase(o, all.console).run(), ExitAllErased) << all.err.toStdString();
+    EXPECT_TRUE(all.out.contains(QStringLiteral("Erased 1 file (11 B)."))) << all.out.toStdString();
+
+    const NativePath c = temp.write("c", "kept data");
+    const NativePath d = temp.file("d");
+    const NativePath outside = temp.file("outside");
+    ASSERT_EQ(::link(c.constData(), d.constData()), 0);
+    ASSERT_EQ(::link(c.constData(), outside.constData()), 0);
+    RecordingConsole some;
+    EXPECT_EQ(ScriptErase(erasing({c, d}), some.console).run(), ExitSomethingLeft);
+    EXPECT_FALSE(entryExists(c));
+    EXPECT_FALSE(entryExists(d));
+    EXPECT_EQ(TempFolder::read(outside), QByteArray("kept data"));
+    EXPECT_TRUE(some.err.contains(QStringLiteral("left: the data of 1 file kept by names that were not chosen")))
+        << some.err.toStdString();
+    EXPECT_FALSE(some.err.contains(QStringLiteral("is still there"))) << some.err.toStdString();
+}
+
 // The planner itself: what each kind of choice pins, refuses and counts.
 TEST(Planner, PathsArePinnedRefusedAndCounted)
 {
