@@ -74,27 +74,6 @@ bool unsupported(int error)
     return error == ENOSYS || error == EINVAL || error == EOPNOTSUPP;
 }
 
-// Writes count bytes at offset, going on after short and interrupted writes.
-bool writeAll(SysCalls& sys, int fd, const char* data, qint64 count, qint64 offset)
-{
-    while (count > 0) {
-        const ssize_t n = sys.pwrite(fd, data, static_cast<size_t>(count), static_cast<off_t>(offset));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        if (n == 0) {
-            errno = EIO;
-            return false;
-        }
-        data += n;
-        count -= n;
-        offset += n;
-    }
-    return true;
-}
-
 void fail(EraseOutcome& out, EraseStep step, int error, const NativePath& path)
 {
     if (!out.failedStep) {
@@ -137,6 +116,26 @@ void keepIdentity(EraseOutcome& out, const struct stat& st)
 }
 
 } // namespace
+
+bool writeAll(SysCalls& sys, int fd, const char* data, qint64 count, qint64 offset)
+{
+    while (count > 0) {
+        const ssize_t n = sys.pwrite(fd, data, static_cast<size_t>(count), static_cast<off_t>(offset));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
+        data += n;
+        count -= n;
+        offset += n;
+    }
+    return true;
+}
 
 qint64 BlockPlan::count() const
 {

@@ -161,6 +161,10 @@ struct Admission {
 // otherwise -1 with errno (EEXIST when the new name is taken).
 int renameNoReplace(SysCalls& sys, int dirfd, const char* from, const char* to);
 
+// Writes count bytes at offset, going on after short and interrupted writes; false with errno
+// (EIO when a write wrote nothing).
+bool writeAll(SysCalls& sys, int fd, const char* data, qint64 count, qint64 offset);
+
 // Flushes a file's data to stable storage: fdatasync, or fsync where that is refused.
 int flushData(SysCalls& sys, int fd);
 

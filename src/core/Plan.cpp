@@ -8,9 +8,7 @@
 
 #include <QSet>
 
-#include <algorithm>
 #include <cerrno>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -49,29 +47,6 @@ ItemRecord goneAtLook(const NativePath& path)
 int openFolderAt(int dirfd, const char* name)
 {
     return sysCalls().openat(dirfd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-}
-
-// The names in an open folder, as their bytes, in byte order; "." and ".." left out.
-QList<QByteArray> namesInOpen(const FolderHandle& folder)
-{
-    QList<QByteArray> names;
-    const int fd = ::fcntl(folder.fd(), F_DUPFD_CLOEXEC, 0);
-    DIR* dir = fd >= 0 ? ::fdopendir(fd) : nullptr;
-    if (!dir) {
-        qCWarning(lcErase).noquote() << "trash:" << folder.path().quotedText()
-                                     << "cannot be read:" << systemReason(errno);
-        if (fd >= 0)
-            ::close(fd);
-        return names;
-    }
-    while (const struct dirent* e = ::readdir(dir)) {
-        const QByteArray name(e->d_name);
-        if (name != "." && name != "..")
-            names.append(name);
-    }
-    ::closedir(dir);
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 // One trash folder, opened so that no link at its last steps can lead elsewhere: a shared
@@ -290,8 +265,13 @@ Plan planTrash(const QList<NativePath>& trashFolders, uid_t uid)
                 continue;
             }
             const auto folder = std::make_shared<const FolderHandle>(fd, trash->path() / QByteArray(part));
-            for (const QByteArray& name : namesInOpen(*folder))
-                addEntry(plan, folder, name);
+            const FolderListing listing = listFolderAt(*folder);
+            if (!listing.ok)
+                qCWarning(lcErase).noquote() << "trash:" << folder->path().quotedText() << "cannot be read";
+            // Another file system mounted in the trash is never entered: it is refused with a reason.
+            for (const QList<NativePath>* names : {&listing.files, &listing.subfolders, &listing.otherMounts})
+                for (const NativePath& entry : *names)
+                    addEntry(plan, folder, entry.withoutSlash().fileName().bytes());
         }
         if (statEntryAt(trash->fd(), "directorysizes").exists)
             addEntry(plan, trash, "directorysizes");

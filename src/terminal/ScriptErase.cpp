@@ -350,18 +350,7 @@ bool ScriptErase::writeReport(int status)
                         {QStringLiteral("exitStatus"), status}};
     data += QJsonDocument(QJsonObject{{QStringLiteral("summary"), summary}}).toJson(QJsonDocument::Compact) + '\n';
     SysCalls& sys = sysCalls();
-    qint64 done = 0;
-    int error = 0;
-    while (done < data.size()) {
-        const ssize_t n = sys.pwrite(m_report, data.constData() + done, static_cast<size_t>(data.size() - done), done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            error = n < 0 ? errno : EIO;
-            break;
-        }
-        done += n;
-    }
+    int error = writeAll(sys, m_report, data.constData(), data.size(), 0) ? 0 : errno;
     if (error == 0 && flushData(sys, m_report) != 0)
         error = errno;
     if (sys.close(std::exchange(m_report, -1)) != 0 && error == 0)

@@ -40,7 +40,7 @@ if grep -rnE 'processEvents|platform/Pause\.h|QEventLoop|Pause\(' "$src/core" "$
     echo "FAIL: the run's core or the wipe reaches for an event loop"
     status=1
 fi
-# The specification's names stay at the window's edge: the window's flow and the forms.
+# The window's control and handler names stay at the window's edge: the window's flow and the forms.
 if grep -rnE '\b(lbl[A-Z][A-Za-z]*|Menu[A-Z][A-Za-z]*_Click|frm[A-Z][A-Za-z]*)\b' "$src/core" "$src/wipe" "$src/terminal"; then
     echo "FAIL: a name of the window's controls or handlers in the run's core, the wipe or the terminal"
     status=1
