@@ -291,44 +291,17 @@ ScriptErase::Tally ScriptErase::tally() const
 
 bool ScriptErase::openReport()
 {
-    if (m_options.report.isEmpty())
+    if (m_options.report.isEmpty() || m_report.open(m_options.report, &m_plan))
         return true;
-    // Never through a link, never onto anything but a regular file of this user's with one name,
-    // created 0600: it names everything that was erased.  O_NONBLOCK: a FIFO never blocks the run.
-    const QByteArray path = m_options.report.bytes();
-    SysCalls& sys = sysCalls();
-    const int fd =
-        sys.openat(AT_FDCWD, path.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-    int error = fd < 0 ? errno : 0;
-    struct stat st {};
-    if (fd >= 0 && sys.fstat(fd, &st) != 0)
-        error = errno;
-    else if (fd >= 0 && !S_ISREG(st.st_mode))
-        error = EINVAL;
-    else if (fd >= 0 && (st.st_uid != ::geteuid() || st.st_nlink != 1))
-        error = EPERM;
-    else if (fd >= 0 && (::fchmod(fd, 0600) != 0 || ::ftruncate(fd, 0) != 0))
-        error = errno;
-    if (error != 0) {
-        if (fd >= 0)
-            sys.close(fd);
-        const QString reason = error == EINVAL ? QStringLiteral("not a regular file")
-                               : error == EPERM && fd >= 0
-                                   ? QStringLiteral("not a file of this user's own with a single name")
-                                   : systemReason(error);
-        qCWarning(lcErase).noquote() << "report:" << m_options.report.quotedText() << "cannot be written:" << reason;
-        say(QStringLiteral("dravik: the report ") + m_options.report.quotedText() +
-                QStringLiteral(" cannot be written (") + reason + QStringLiteral("); nothing was erased\n"),
-            true);
-        return false;
-    }
-    m_report = fd;
-    return true;
+    say(QStringLiteral("dravik: the report ") + m_options.report.quotedText() + QStringLiteral(" cannot be written (") +
+            m_report.refusal() + QStringLiteral("); nothing was erased\n"),
+        true);
+    return false;
 }
 
 bool ScriptErase::writeReport(int status)
 {
-    if (m_report < 0)
+    if (!m_report.isOpen())
         return true;
     QByteArray data;
     for (const ItemRecord& r : m_run.records())
@@ -349,12 +322,7 @@ bool ScriptErase::writeReport(int status)
                         {QStringLiteral("interrupted"), m_stopped},
                         {QStringLiteral("exitStatus"), status}};
     data += QJsonDocument(QJsonObject{{QStringLiteral("summary"), summary}}).toJson(QJsonDocument::Compact) + '\n';
-    SysCalls& sys = sysCalls();
-    int error = writeAll(sys, m_report, data.constData(), data.size(), 0) ? 0 : errno;
-    if (error == 0 && flushData(sys, m_report) != 0)
-        error = errno;
-    if (sys.close(std::exchange(m_report, -1)) != 0 && error == 0)
-        error = errno;
+    const int error = m_report.writeAndClose(data);
     if (error == 0)
         return true;
     qCWarning(lcErase).noquote() << "report:" << m_options.report.quotedText()

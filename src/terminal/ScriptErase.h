@@ -9,6 +9,7 @@
 #include "core/Numbers.h"
 #include "platform/Console.h"
 #include "startup/CommandLine.h"
+#include "terminal/ReportFile.h"
 
 #include <functional>
 
@@ -78,7 +79,7 @@ private:
     DeletionCounters m_counters;
     EraseRun m_run;
     Plan m_plan;
-    int m_report = -1; // the report's descriptor, open from before the question
+    ReportFile m_report; // open from before the question
     qint64 m_filesDone = 0;
     bool m_stopped = false;
     bool m_stoppedAgain = false;

@@ -3,8 +3,6 @@
 #include "platform/Log.h"
 #include "terminal/ScriptErase.h"
 
-#include <QFile>
-
 namespace dravik {
 
 namespace {
@@ -52,18 +50,19 @@ void ScriptWipeFree::showProgress(const WipeProgress& p)
     }
 }
 
-void ScriptWipeFree::writeReport(const QString& state, const QString& reason)
+bool ScriptWipeFree::writeReport(const QString& state, const QString& reason)
 {
-    if (m_options.report.isEmpty())
-        return;
-    QFile f(QFile::decodeName(m_options.report.bytes()));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(m_wipe->reportJson(state, reason)) < 0) {
-        qCWarning(lcErase).noquote() << "report:" << m_options.report.quotedText()
-                                     << "cannot be written:" << f.errorString();
-        say(QStringLiteral("dravik: ") + m_options.report.quotedText() + QStringLiteral(": ") + f.errorString() +
-                QLatin1Char('\n'),
-            true);
-    }
+    if (!m_report.isOpen())
+        return true;
+    const int error = m_report.writeAndClose(m_wipe->reportJson(state, reason));
+    if (error == 0)
+        return true;
+    qCWarning(lcErase).noquote() << "report:" << m_options.report.quotedText()
+                                 << "write failed:" << systemReason(error);
+    say(QStringLiteral("dravik: the report ") + m_options.report.quotedText() +
+            QStringLiteral(" could not be written: ") + systemReason(error) + QLatin1Char('\n'),
+        true);
+    return false;
 }
 
 bool ScriptWipeFree::ask()
@@ -77,6 +76,13 @@ bool ScriptWipeFree::ask()
 
 int ScriptWipeFree::run()
 {
+    if (!m_options.report.isEmpty() && !m_report.open(m_options.report)) {
+        say(QStringLiteral("dravik: the report ") + m_options.report.quotedText() +
+                QStringLiteral(" cannot be written (") + m_report.refusal() +
+                QStringLiteral("); nothing was written\n"),
+            true);
+        return ExitWrongUsage;
+    }
     m_wipe = std::make_unique<FreeSpaceWipe>(m_options.paths.value(0));
     if (!m_wipe->refusal().isEmpty()) {
         say(QStringLiteral("dravik: wipe-free: ") + m_wipe->refusal() + QLatin1Char('\n'), true);
@@ -92,6 +98,7 @@ int ScriptWipeFree::run()
         }
         if (!ask()) {
             say(QStringLiteral("Nothing was written.\n"), true);
+            writeReport(QStringLiteral("declined"), QStringLiteral("the question was answered No"));
             return ExitSomethingLeft;
         }
     }
@@ -131,8 +138,9 @@ int ScriptWipeFree::run()
     }
     for (const QString& line : m_wipe->summaryLines(now() - m_started))
         say(line + QLatin1Char('\n'), false);
-    writeReport(QStringLiteral("wiped"), QString());
-    return m_wipe->complete() ? ExitAllErased : ExitSomethingLeft;
+    // A report that could not be written makes the run end as one that left something.
+    const bool reported = writeReport(QStringLiteral("wiped"), QString());
+    return m_wipe->complete() && reported ? ExitAllErased : ExitSomethingLeft;
 }
 
 } // namespace dravik

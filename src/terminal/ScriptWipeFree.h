@@ -4,6 +4,7 @@
 // summary and on request the JSON report.
 #include "platform/Console.h"
 #include "startup/CommandLine.h"
+#include "terminal/ReportFile.h"
 #include "wipe/FreeSpaceWipe.h"
 
 #include <functional>
@@ -30,7 +31,7 @@ private:
     bool ask();
     void say(const QString& text, bool toError);
     void showProgress(const WipeProgress& progress);
-    void writeReport(const QString& state, const QString& reason);
+    bool writeReport(const QString& state, const QString& reason);
     double now() const;
 
     EraseOptions m_options;
@@ -39,6 +40,7 @@ private:
     double m_started = 0;
     double m_lastShown = -1;
     ConsoleLines m_lines{m_console};
+    ReportFile m_report; // open from before the question
 };
 
 } // namespace dravik

@@ -4,12 +4,15 @@
 
 #include "RecordingConsole.h"
 #include "TempFolder.h"
+#include "platform/FileSystem.h"
 #include "test_eraser_kit.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 using namespace dravik;
@@ -270,6 +273,139 @@ TEST(ScriptErase, ProgressIsShownOnATerminalOnlyAndClearedAtTheEnd)
         EXPECT_EQ(rec.statusLines.last(), QString());
         EXPECT_TRUE(rec.err.isEmpty()) << rec.err.toStdString();
     }
+}
+
+// Where --report may write: the victim of every case is a file (or a tree) named for erasing;
+// a refused report leaves it, and whatever the report's name led to, as they were.
+struct ReportPlace {
+    const char* name;
+    bool rootOnly;
+    // Makes the place in TEMP; returns the --report path.  TREE is the folder erased with -r.
+    std::function<NativePath(const TempFolder& temp, const NativePath& victim, const NativePath& tree)> make;
+    bool accepted;
+    const char* reason; // said on standard error when refused
+};
+
+class ReportTarget : public ::testing::TestWithParam<ReportPlace> {};
+
+TEST_P(ReportTarget, IsRefusedBeforeTheQuestionOrWrittenPrivately)
+{
+    const ReportPlace& c = GetParam();
+    if (c.rootOnly && ::geteuid() != 0)
+        GTEST_SKIP() << "needs root";
+    TempFolder temp;
+    const NativePath victim = temp.write("victim", "secret data");
+    const NativePath tree = temp.mkdir("tree");
+    temp.write("tree/inner", "more secret data");
+    temp.write("elsewhere", "not to be written");
+    const NativePath report = c.make(temp, victim, tree);
+    RecordingConsole rec;
+    EraseOptions o = erasing({victim, tree}, true);
+    o.report = report;
+    const int status = ScriptErase(o, rec.console).run();
+    if (!c.accepted) {
+        EXPECT_EQ(status, ExitWrongUsage);
+        EXPECT_TRUE(rec.err.contains(QString::fromUtf8(c.reason))) << rec.err.toStdString();
+        EXPECT_TRUE(rec.err.contains(QStringLiteral("nothing was erased"))) << rec.err.toStdString();
+        EXPECT_EQ(TempFolder::read(victim), QByteArray("secret data"));
+        EXPECT_EQ(TempFolder::read(tree / "inner"), QByteArray("more secret data"));
+        EXPECT_EQ(TempFolder::read(temp.file("elsewhere")), QByteArray("not to be written"));
+        return;
+    }
+    EXPECT_EQ(status, ExitAllErased) << rec.err.toStdString();
+    EXPECT_FALSE(entryExists(victim));
+    struct stat st {};
+    ASSERT_EQ(::lstat(report.constData(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_TRUE(TempFolder::read(report).contains("\"summary\""));
+    EXPECT_EQ(TempFolder::read(temp.file("elsewhere")), QByteArray("not to be written"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReportTarget,
+    ::testing::Values(ReportPlace{"ANewFile", false,
+                                  [](const TempFolder& t, auto&, auto&) { return t.file("report.jsonl"); }, true, ""},
+                      ReportPlace{"AnOwnFileOpenToAll", false,
+                                  [](const TempFolder& t, auto&, auto&) {
+                                      const NativePath r = t.write("report.jsonl", "old report");
+                                      ::chmod(r.constData(), 0644);
+                                      return r;
+                                  },
+                                  true, ""},
+                      ReportPlace{"ThroughALinkedFolder", false,
+                                  [](const TempFolder& t, auto&, auto&) {
+                                      t.mkdir("real");
+                                      ::symlink("real", t.file("linked").constData());
+                                      return t.file("linked/report.jsonl");
+                                  },
+                                  true, ""},
+                      ReportPlace{"ALinkToAnotherFile", false,
+                                  [](const TempFolder& t, auto&, auto&) {
+                                      ::symlink("elsewhere", t.file("report.jsonl").constData());
+                                      return t.file("report.jsonl");
+                                  },
+                                  false, "a symbolic link"},
+                      ReportPlace{"ADanglingLink", false,
+                                  [](const TempFolder& t, auto&, auto&) {
+                                      ::symlink("nothing-yet", t.file("report.jsonl").constData());
+                                      return t.file("report.jsonl");
+                                  },
+                                  false, "a symbolic link"},
+                      ReportPlace{"AFifoWithNoReader", false,
+                                  [](const TempFolder& t, auto&, auto&) {
+                                      ::mkfifo(t.file("report.jsonl").constData(), 0600);
+                                      return t.file("report.jsonl");
+                                  },
+                                  false, "not a regular file"},
+                      ReportPlace{"ADevice", true,
+                                  [](const TempFolder& t, auto&, auto&) {
+                                      ::mknod(t.file("full").constData(), S_IFCHR | 0600, makedev(1, 7));
+                                      return t.file("full");
+                                  },
+                                  false, "not a regular file"},
+                      ReportPlace{"AnotherUsersFile", true,
+                                  [](const TempFolder& t, auto&, auto&) {
+                                      const NativePath r = t.write("report.jsonl", "theirs");
+                                      EXPECT_EQ(::chown(r.constData(), 65534, 65534), 0);
+                                      return r;
+                                  },
+                                  false, "not a file of this user's own"},
+                      ReportPlace{"AFileWithTwoNames", false,
+                                  [](const TempFolder& t, auto&, auto&) {
+                                      ::link(t.file("elsewhere").constData(), t.file("report.jsonl").constData());
+                                      return t.file("report.jsonl");
+                                  },
+                                  false, "not a file of this user's own with a single name"},
+                      ReportPlace{"OneOfTheFilesErased", false,
+                                  [](const TempFolder&, auto& victim, auto&) { return victim; }, false,
+                                  "one of the files being erased"},
+                      ReportPlace{"InsideAFolderErased", false,
+                                  [](const TempFolder& t, auto&, auto& tree) {
+                                      t.mkdir("tree/deeper");
+                                      return tree / "deeper/report.jsonl";
+                                  },
+                                  false, "inside a folder being erased"}),
+    [](const ::testing::TestParamInfo<ReportPlace>& info) { return std::string(info.param.name); });
+
+// A report that cannot be written out is said, and the run does not end as a clean one.
+TEST(ScriptErase, AReportWriteThatFailsIsSaidAndEndsTheRunWithStatusOne)
+{
+    TempFolder temp;
+    const NativePath victim = temp.write("victim", "secret data");
+    const NativePath report = temp.file("report.jsonl");
+    WatchedOps ops;
+    ops.failError = ENOSPC;
+    ops.onFileCall = [&](const NativePath& file, const char* call) {
+        return !(file == report && QByteArray(call) == "write");
+    };
+    RecordingConsole rec;
+    EraseOptions o = erasing({victim});
+    o.report = report;
+    EXPECT_EQ(ScriptErase(o, rec.console).run(), ExitSomethingLeft);
+    EXPECT_FALSE(entryExists(victim));
+    EXPECT_TRUE(rec.err.contains(QStringLiteral("could not be written: No space left on device")))
+        << rec.err.toStdString();
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -151,6 +152,28 @@ INSTANTIATE_TEST_SUITE_P(Table, Refusal,
                                            RefusalCase{"AReadOnlyVolume", "read-only", "is read-only"},
                                            RefusalCase{"AVolumeWithNoFreeSpace", "full", "has no free space"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The report is opened as the erase's is, before the question: a link or a FIFO under its name is
+// refused, and nothing is written anywhere.
+TEST(ScriptWipeFree, AReportThatIsALinkOrAFifoIsRefusedBeforeTheQuestion)
+{
+    for (const bool fifo : {false, true}) {
+        TempFolder temp;
+        const NativePath other = temp.write("other", "not a report");
+        const NativePath report = temp.file("report.json");
+        if (fifo)
+            ASSERT_EQ(::mkfifo(report.constData(), 0600), 0);
+        else
+            ASSERT_EQ(::symlink("other", report.constData()), 0);
+        RecordingConsole rec(true);
+        ScriptWipeFree wipe(wipeOptions(temp.path(), false, report), rec.console);
+        EXPECT_EQ(wipe.run(), ExitWrongUsage);
+        EXPECT_EQ(rec.questions, 0);
+        EXPECT_TRUE(rec.err.contains(fifo ? QStringLiteral("not a regular file") : QStringLiteral("a symbolic link")))
+            << rec.err.toStdString();
+        EXPECT_EQ(TempFolder::read(other), QByteArray("not a report"));
+    }
+}
 
 // A 64 MiB ext4 image of the test's own.
 class WipeImage : public ::testing::Test {

@@ -1,0 +1,151 @@
+#include "terminal/ReportFile.h"
+
+#include "core/FileEraser.h"
+#include "platform/Log.h"
+#include "platform/Services.h"
+#include "platform/SysCalls.h"
+
+#include <QPair>
+#include <QSet>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace dravik {
+
+namespace {
+
+using Identity = QPair<quint64, quint64>;
+
+Identity identityOf(const struct stat& st)
+{
+    return {static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino)};
+}
+
+class Fd {
+public:
+    explicit Fd(int fd) : m_fd(fd) {}
+    ~Fd()
+    {
+        if (m_fd >= 0)
+            sysCalls().close(m_fd);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return m_fd; }
+    int release() { return std::exchange(m_fd, -1); }
+    void reset(int fd)
+    {
+        if (m_fd >= 0)
+            sysCalls().close(m_fd);
+        m_fd = fd;
+    }
+
+private:
+    int m_fd;
+};
+
+// True when the folder open as DIRFD, or one above it, is a folder the plan erases whole.
+bool insideTrees(int dirfd, const QSet<Identity>& trees)
+{
+    SysCalls& sys = sysCalls();
+    Fd at(::fcntl(dirfd, F_DUPFD_CLOEXEC, 0));
+    struct stat here {};
+    if (at.get() < 0 || sys.fstat(at.get(), &here) != 0)
+        return false;
+    for (;;) {
+        if (trees.contains(identityOf(here)))
+            return true;
+        Fd up(sys.openat(at.get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+        struct stat above {};
+        if (up.get() < 0 || sys.fstat(up.get(), &above) != 0)
+            return false;
+        if (identityOf(above) == identityOf(here))
+            return false; // the root
+        at.reset(up.release());
+        here = above;
+    }
+}
+
+} // namespace
+
+ReportFile::~ReportFile()
+{
+    if (m_fd >= 0)
+        sysCalls().close(m_fd);
+}
+
+bool ReportFile::open(const NativePath& path, const Plan* erasing)
+{
+    SysCalls& sys = sysCalls();
+    const auto refuse = [&](const QString& reason) {
+        m_refusal = reason;
+        qCWarning(lcErase).noquote() << "report:" << path.quotedText() << "cannot be written:" << reason;
+        return false;
+    };
+    const QByteArray name = path.withoutSlash().fileName().bytes();
+    if (name.isEmpty() || name == "." || name == ".." || path.bytes().endsWith('/'))
+        return refuse(QStringLiteral("not a file name"));
+    const NativePath up = path.withoutSlash().parent();
+    // The folders are found as for any other path the user names; only the file's own name is
+    // never followed.
+    Fd folder(sys.openat(AT_FDCWD, up.isEmpty() ? "." : up.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() < 0)
+        return refuse(systemReason(errno));
+    QSet<Identity> trees;
+    QSet<Identity> files;
+    if (erasing) {
+        for (const PlanItem& item : erasing->items)
+            (item.tree ? trees : files).insert({item.info.device, item.info.inode});
+    }
+    if (!trees.isEmpty() && insideTrees(folder.get(), trees))
+        return refuse(QStringLiteral("it would lie inside a folder being erased"));
+    const auto check = [&](const struct stat& st) -> QString {
+        if (S_ISLNK(st.st_mode))
+            return QStringLiteral("a symbolic link");
+        if (!S_ISREG(st.st_mode))
+            return QStringLiteral("not a regular file");
+        if (st.st_uid != ::geteuid() || st.st_nlink != 1)
+            return QStringLiteral("not a file of this user's own with a single name");
+        if (files.contains(identityOf(st)))
+            return QStringLiteral("it is one of the files being erased");
+        return {};
+    };
+    // Looked at first, so that a FIFO or a device is never opened.
+    struct stat st {};
+    if (sys.fstatat(folder.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (const QString reason = check(st); !reason.isEmpty())
+            return refuse(reason);
+    } else if (errno != ENOENT) {
+        return refuse(systemReason(errno));
+    }
+    // O_NONBLOCK: should a FIFO stand there by now, the open must not wait for a reader.
+    Fd fd(sys.openat(folder.get(), name.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
+    if (fd.get() < 0)
+        return refuse(errno == ELOOP ? QStringLiteral("a symbolic link") : systemReason(errno));
+    if (sys.fstat(fd.get(), &st) != 0)
+        return refuse(systemReason(errno));
+    if (const QString reason = check(st); !reason.isEmpty())
+        return refuse(reason);
+    if (::fchmod(fd.get(), 0600) != 0 || ::ftruncate(fd.get(), 0) != 0)
+        return refuse(systemReason(errno));
+    m_fd = fd.release();
+    return true;
+}
+
+int ReportFile::writeAndClose(const QByteArray& data)
+{
+    if (m_fd < 0)
+        return EBADF;
+    SysCalls& sys = sysCalls();
+    int error = writeAll(sys, m_fd, data.constData(), data.size(), 0) ? 0 : errno;
+    if (error == 0 && flushData(sys, m_fd) != 0)
+        error = errno;
+    if (sys.close(std::exchange(m_fd, -1)) != 0 && error == 0)
+        error = errno;
+    return error;
+}
+
+} // namespace dravik
