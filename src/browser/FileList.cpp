@@ -460,10 +460,7 @@ NativePath FileListing::name(int row) const
 QString FileListing::shownName(int row) const
 {
     const Row& r = m_rows[size_t(row)];
-    const char* p = m_names.data() + r.nameAt;
-    if (r.ascii)
-        return QString::fromLatin1(p, r.nameSize);
-    return QFile::decodeName(QByteArray::fromRawData(p, r.nameSize));
+    return dravik::shownName(QByteArrayView(m_names.data() + r.nameAt, static_cast<qsizetype>(r.nameSize)));
 }
 
 void FileListing::appendText(int row, QString& out) const
@@ -487,11 +484,7 @@ void FileListing::appendText(int row, QString& out) const
     n = putSize(buf + n, r.length) - buf;
     buf[n++] = '\t';
     out.append(QLatin1StringView(buf, n));
-    const char* name = m_names.data() + r.nameAt;
-    if (r.ascii)
-        out.append(QLatin1StringView(name, r.nameSize));
-    else
-        out.append(QFile::decodeName(QByteArray::fromRawData(name, r.nameSize)));
+    out.append(dravik::shownName(QByteArrayView(m_names.data() + r.nameAt, static_cast<qsizetype>(r.nameSize))));
     out.append(tagText(m_order, r.attributes));
 }
 

@@ -147,7 +147,7 @@ bool EraseRun::laterName(const FolderHandle& folder, const QByteArray& name, con
         }
         if (!g.overwritten) {
             record(untouched(path, QStringLiteral("Its data could not be overwritten through its other name ") +
-                                       g.dataName.displayText() + QStringLiteral(": this name was kept.")));
+                                       g.dataName.shownText() + QStringLiteral(": this name was kept.")));
             m_holdingFolders.insert(dir->path());
             return;
         }
@@ -165,7 +165,7 @@ bool EraseRun::laterName(const FolderHandle& folder, const QByteArray& name, con
         ItemRecord r;
         r.path = path;
         r.state = ItemState::Erased;
-        r.reason = QStringLiteral("Its data was overwritten through its other name ") + g.dataName.displayText() + '.';
+        r.reason = QStringLiteral("Its data was overwritten through its other name ") + g.dataName.shownText() + '.';
         // The same file as its other name: counted once.
         r.device = pin.device;
         r.inode = pin.inode;
@@ -381,7 +381,7 @@ void EraseRun::noteSharedData(const NativePath& path, const EraseOutcome& outcom
         for (ItemRecord& r : m_records) {
             if (r.path == earlier && (r.state == ItemState::NameRemoved || r.state == ItemState::NotTouched)) {
                 r.state = ItemState::Erased;
-                r.reason = QStringLiteral("Its data was overwritten after all, through ") + path.displayText() + '.';
+                r.reason = QStringLiteral("Its data was overwritten after all, through ") + path.shownText() + '.';
                 if (hooks.settled)
                     hooks.settled(r);
             }

@@ -319,6 +319,59 @@ QString writtenDuringEraseNote()
     return QStringLiteral("Written to by another program during the erase: its name was kept.");
 }
 
+void changedUnderErase(EraseOutcome& out, const NativePath& path, const char* how)
+{
+    if (out.changedUnderErase)
+        return;
+    out.changedUnderErase = true;
+    out.note = QStringLiteral("Changed by another program during the erase (written to, cut, or grown): what it "
+                              "holds now may not all have been overwritten, so its name was kept.");
+    LogLine(QtWarningMsg, lcErase()) << "erase:" << path.quotedText()
+                                     << "was changed by another program during the erase:" << how;
+}
+
+// True when every block the file's first LIMIT bytes lay in before the overwrite lies in the same
+// place after it, and no part of the first SIZE bytes is a hole: a truncate or a punched hole
+// gives blocks back to the free space (with the old data in them), and writing there again takes
+// others.
+bool keptItsBlocks(const QList<FileExtent>& before, const QList<FileExtent>& after, quint64 limit, quint64 size)
+{
+    quint64 covered = 0;
+    for (const FileExtent& e : after) {
+        if (e.logical > covered)
+            break;
+        covered = std::max(covered, e.logical + e.length);
+    }
+    if (covered < size)
+        return false;
+    for (const FileExtent& b : before) {
+        if (!b.placed || b.logical >= limit)
+            continue;
+        const quint64 end = std::min(limit, b.logical + b.length);
+        quint64 at = b.logical;
+        for (const FileExtent& a : after) {
+            if (a.logical + a.length <= at || a.logical >= end)
+                continue;
+            if (a.logical > at || a.physical + b.logical != b.physical + a.logical)
+                return false;
+            at = std::min(end, a.logical + a.length);
+            if (at >= end)
+                break;
+        }
+        if (at < end)
+            return false;
+    }
+    return true;
+}
+
+// A write moves the change time (to a value of its own once the time has been looked at), a
+// truncate or an extension the size: anything between two of the eraser's own steps is another's.
+bool changedBetween(const struct stat& before, const struct stat& now)
+{
+    return now.st_size != before.st_size || now.st_ctim.tv_sec != before.st_ctim.tv_sec ||
+           now.st_ctim.tv_nsec != before.st_ctim.tv_nsec;
+}
+
 } // namespace
 
 Admission::~Admission()
@@ -470,7 +523,13 @@ EraseOutcome FileEraser::eraseAdmitted(const FolderHandle& dir, const QByteArray
             FdGuard file(sys, std::exchange(admission.fd, -1));
             const int fd = file.get();
             RangeCheck early{.dirfd = dirfd, .name = name, .written = opened, .off = !verify, .queue = {}};
-            overwrite(fd, static_cast<qint64>(opened.st_size), path, out, &early);
+            // Where the data lies before it is overwritten, on file systems that overwrite in place.
+            std::optional<QList<FileExtent>> blocks;
+            if (opened.st_size > 0 && overwritesInPlace(fd))
+                blocks = fileExtents(fd);
+            struct stat seen = opened;
+            const bool watching = m_watch.begin(fd);
+            overwrite(fd, static_cast<qint64>(opened.st_size), path, out, &early, seen);
             std::shared_lock<std::shared_mutex> gate;
             if (flushGate)
                 gate = std::shared_lock(*flushGate);
@@ -480,11 +539,30 @@ EraseOutcome FileEraser::eraseAdmitted(const FolderHandle& dir, const QByteArray
             }
             if (out.overwritten && verify)
                 readBack(dirfd, name, opened, path, out, early);
+            // Looked at even when the read-back failed: another program's write is the likeliest
+            // reason, and the user is told that rather than of a faulty disk.
             struct stat after {};
-            if (out.overwritten && sys.fstat(fd, &after) == 0)
-                snapshot(*held, after);
-            else if (out.overwritten)
-                snapshot(*held, opened);
+            const bool looked = sys.fstat(fd, &after) == 0;
+            if (looked && out.bytesWritten > 0 && changedBetween(seen, after))
+                changedUnderErase(out, path, "while it was flushed and read back");
+            if (out.overwritten)
+                snapshot(*held, looked ? after : opened);
+            if (looked && out.bytesWritten > 0 && blocks) {
+                const std::optional<QList<FileExtent>> now = fileExtents(fd);
+                if (now && !keptItsBlocks(*blocks, *now, static_cast<quint64>(opened.st_size),
+                                          static_cast<quint64>(after.st_size)))
+                    changedUnderErase(out, path, "its blocks are no longer the ones it had");
+            }
+            if (watching && m_watch.end())
+                changedUnderErase(out, path, "another process wrote to it, cut it or grew it");
+            if (out.changedUnderErase && out.overwritten) {
+                // Every byte it has now was written, but not every byte it had: the name stays.
+                out.overwritten = false;
+                if (!out.failedStep) {
+                    out.failedStep = EraseStep::Check;
+                    out.error = EBUSY;
+                }
+            }
             if (out.overwritten && (handOverNames || namesFinished)) {
                 // Open until its name goes: see HeldFile.
                 held->fd = file.release();
@@ -721,9 +799,8 @@ void FileEraser::renameHeld(const PendingFolder& folder, Leaving& file)
     } else if (e.held && e.held->fd >= 0 && sys.fstat(e.held->fd, &open) == 0 && e.held->writtenSince(open)) {
         // Data written after the read-back would outlive the erase under a random name.
         fail(out, EraseStep::Check, EBUSY, path);
+        changedUnderErase(out, path, "after it was read back");
         out.note = writtenDuringEraseNote();
-        LogLine(QtWarningMsg, lcErase()) << "erase:" << path.quotedText()
-                                         << "was written to by another program after it was overwritten";
     } else {
         renameToRandom(folder.fd, folder.path, e.name, out, file.random);
     }
@@ -840,9 +917,20 @@ void FileEraser::removeName(int dirfd, const NativePath& folder, const QByteArra
         out.note = QStringLiteral("Not overwritten: its data is shared with other names.");
 }
 
-void FileEraser::overwrite(int fd, qint64 length, const NativePath& path, EraseOutcome& out, RangeCheck* check)
+void FileEraser::overwrite(int fd, qint64 length, const NativePath& path, EraseOutcome& out, RangeCheck* check,
+                           struct stat& seen)
 {
     SysCalls& sys = sysCalls();
+    // Around each of its own writes: was the file touched since the eraser last left it?
+    const auto before = [&] {
+        struct stat now {};
+        if (sys.fstat(fd, &now) == 0 && changedBetween(seen, now))
+            changedUnderErase(out, path, "between two of its writes");
+    };
+    const auto after = [&] {
+        if (sys.fstat(fd, &seen) != 0)
+            changedUnderErase(out, path, "it could not be looked at after a write");
+    };
     // A whole block even for a short file: data appended during the erase is overwritten from it.
     if (static_cast<qint64>(m_fill.size()) < EraseBlockSize)
         m_fill.assign(static_cast<size_t>(EraseBlockSize), FillByte);
@@ -859,10 +947,12 @@ void FileEraser::overwrite(int fd, qint64 length, const NativePath& path, EraseO
             out.note = QStringLiteral("Stopped part way when the run was interrupted: the rest of it is as it was.");
             return;
         }
+        before();
         if (!writeAll(sys, fd, m_fill.data(), block.length, block.offset)) {
             fail(out, EraseStep::Write, errno, path);
             return;
         }
+        after();
         out.bytesWritten += block.length;
         const qint64 done = block.offset + block.length;
         if (done % WriteBehindChunk == 0 && behind.written(done) == WriteBehind::State::Failed) {
@@ -879,9 +969,13 @@ void FileEraser::overwrite(int fd, qint64 length, const NativePath& path, EraseO
         checkOnDisk(*check, behind.onDisk(), path, true);
     // The run of spaces starts over the last byte; an empty file stays empty.
     const qint64 run = LengtheningBase + draw(LengtheningRange);
-    if (length >= 1 && !writeAll(sys, fd, m_fill.data(), run, length - 1)) {
-        fail(out, EraseStep::Lengthen, errno, path);
-        return;
+    if (length >= 1) {
+        before();
+        if (!writeAll(sys, fd, m_fill.data(), run, length - 1)) {
+            fail(out, EraseStep::Lengthen, errno, path);
+            return;
+        }
+        after();
     }
     // Data another program wrote meanwhile lies beyond what was overwritten: it is overwritten
     // too, and a file that keeps growing is left for the retry question.
@@ -893,6 +987,9 @@ void FileEraser::overwrite(int fd, qint64 length, const NativePath& path, EraseO
             return;
         }
         const qint64 size = static_cast<qint64>(now.st_size);
+        // The eraser's writes end at END: any other length is another program's doing.
+        if (changedBetween(seen, now) || size != end)
+            changedUnderErase(out, path, size > end ? "it grew" : size < end ? "it was cut" : "after its last write");
         if (size <= end)
             break;
         if (round == MaxGrowthRounds) {
@@ -906,6 +1003,7 @@ void FileEraser::overwrite(int fd, qint64 length, const NativePath& path, EraseO
                 return;
             }
         }
+        after();
         end = size;
     }
     out.overwritten = true;

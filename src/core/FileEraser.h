@@ -7,6 +7,7 @@
 // each block written through a hook and returns what happened, with the step that failed and the
 // system's reason.
 #include "core/QueuedReads.h"
+#include "platform/ChangeWatch.h"
 #include "platform/FileSystem.h"
 #include "platform/NativePath.h"
 
@@ -106,8 +107,11 @@ const char* stepName(EraseStep step);
 
 struct EraseOutcome {
     EntryKind kind = EntryKind::Missing;
-    bool overwritten = false;            // every byte written, the lengthening run too, and flushed
-    bool gone = false;                   // nothing is left under the old name
+    bool overwritten = false; // every byte written, the lengthening run too, and flushed
+    bool gone = false;        // nothing is left under the old name
+    // Another program wrote to it, cut it, punched a hole in it or grew it between its first
+    // overwrite and the removal of its name: its name is kept.
+    bool changedUnderErase = false;
     std::optional<EraseStep> failedStep; // the first step that failed
     int error = 0;                       // its errno
     qint64 bytesWritten = 0;             // of the file's own blocks (the lengthening not counted)
@@ -252,7 +256,11 @@ private:
         std::unique_ptr<QueuedReads> queue;
         ~RangeCheck();
     };
-    void overwrite(int fd, qint64 length, const NativePath& path, EraseOutcome& out, RangeCheck* check);
+    // SEEN: the file as the eraser last left it; each write is checked against it before it is
+    // made, and it is taken again after: a change between two of the eraser's own steps is
+    // another program's.
+    void overwrite(int fd, qint64 length, const NativePath& path, EraseOutcome& out, RangeCheck* check,
+                   struct stat& seen);
     // Reads back what is on the disk up to `upTo`; with `wait`, it has all been read on return.
     void checkOnDisk(RangeCheck& check, qint64 upTo, const NativePath& path, bool wait = false);
     // The read-back buffer and the fill buffer to compare with; false when there is no memory.
@@ -319,6 +327,7 @@ private:
     qsizetype m_mostPending = -1; // names held at most; read from the process's limit once
 
     std::vector<char> m_fill; // the one fill buffer, at most one block
+    ChangeWatch m_watch;      // other processes' writes to the file being overwritten
     // The read-back buffer: 1 MiB, aligned as direct I/O needs it.
     std::unique_ptr<char, decltype(&std::free)> m_readBuffer{nullptr, &std::free};
     QSet<NativePath> m_changedFolders;

@@ -25,6 +25,8 @@ const char* stateWord(ItemState state)
         return "name-removed";
     case ItemState::PartlyErased:
         return "partly-erased";
+    case ItemState::ChangedUnderErase:
+        return "changed-during-erase";
     }
     return "?";
 }
@@ -50,6 +52,8 @@ QString stateText(const ItemRecord& r)
         return withReason(QStringLiteral("Name removed"));
     case ItemState::PartlyErased:
         return withReason(QStringLiteral("Partly erased"));
+    case ItemState::ChangedUnderErase:
+        return withReason(QStringLiteral("Changed by another program during the erase, name kept"));
     }
     return r.reason;
 }
@@ -137,6 +141,12 @@ ItemRecord recordOf(const NativePath& path, const EraseOutcome& out)
         return r;
     case EntryKind::Regular:
         break;
+    }
+    if (out.changedUnderErase && !out.gone) {
+        // Whatever it holds now, some of it may not be what was overwritten and read back.
+        r.state = ItemState::ChangedUnderErase;
+        r.reason = out.note;
+        return r;
     }
     if (out.gone && out.overwritten) {
         r.state = ItemState::Erased;

@@ -17,6 +17,7 @@ enum class ItemState {
     Gone,              // nothing was under the name any more when the run reached it
     NameRemoved,       // only the name went: its data is kept by another name that was not chosen
     PartlyErased,      // a folder some of whose files were erased before the run stopped
+    ChangedUnderErase, // another program wrote to, cut or grew it while it was erased: name kept
 };
 
 struct ItemRecord {
@@ -39,7 +40,7 @@ struct ItemRecord {
 };
 
 // "erased", "name-kept", "partly-overwritten", "not-touched", "gone", "name-removed",
-// "partly-erased": the report's words.
+// "partly-erased", "changed-during-erase": the report's words.
 const char* stateWord(ItemState state);
 // The state as a person reads it, with the reason: "Data overwritten, name kept: Permission
 // denied", "Partly overwritten (4,096 of 10,000 bytes), name kept: ...".

@@ -58,7 +58,7 @@ void DeletionEngine::MenuFileDelete_Click()
     }
     const QString pseudo = pseudoFileSystemOf(dir);
     if (!pseudo.isEmpty()) {
-        MsgBox(folder.displayText() + QStringLiteral(" lies on ") + pseudo +
+        MsgBox(folder.shownText() + QStringLiteral(" lies on ") + pseudo +
                    QStringLiteral(", a file system of the kernel's settings and information, not of data on a "
                                   "disk.  Dravik does not erase anything there.  Nothing was deleted."),
                MsgButtons::Ok, MsgIcon::Stop, QStringLiteral("Nothing Deleted"));
@@ -100,7 +100,7 @@ void DeletionEngine::MenuFileDelete_Click()
 
     // Marked files.
     const QString whatGoes =
-        MarkedFilesLine(run.counters.TotalFiles, run.counters.TotalBytes, folder.withoutSlash().displayText());
+        MarkedFilesLine(run.counters.TotalFiles, run.counters.TotalBytes, folder.withoutSlash().shownText());
     if (!Confirm(CR + QStringLiteral("Delete all selected files now?"),
                  QStringLiteral("Answering \"Yes\" will PERMANENTLY delete all the files that are marked.  Be "
                                 "absolutely sure that only the file(s) you want to have PERMANENTLY deleted are "
@@ -134,7 +134,7 @@ void DeletionEngine::emptyFolderRemoval(NativePath folder)
             return;
         if (!Confirm(QStringLiteral("The following folder is empty, and no subfolders exist.  Would you like to "
                                     "remove it now?") +
-                         CR + CR + folder.displayText(),
+                         CR + CR + folder.shownText(),
                      QStringLiteral("Answering \"Yes\" will PERMANENTLY remove the folder.")))
             return;
         m_main.OpenParentFolder();
@@ -155,7 +155,7 @@ void DeletionEngine::nothingMarked(const NativePath& folder)
         abortedMessage(true);
         return;
     }
-    const QString path = folder.displayText();
+    const QString path = folder.shownText();
     const QString whatGoes = wholeFolderLine(folder);
     const QString treeWarning = QStringLiteral(
         "Answering \"Yes\" will PERMANENTLY delete/remove the above folder, the folders beneath it, AND any and ALL "

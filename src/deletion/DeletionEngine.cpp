@@ -45,7 +45,7 @@ FolderId DeletionEngine::listedIdentity(const NativePath& folder)
 
 void DeletionEngine::folderChangedMessage(const NativePath& folder)
 {
-    MsgBox(QStringLiteral("The folder ") + folder.displayText() +
+    MsgBox(QStringLiteral("The folder ") + folder.shownText() +
                QStringLiteral(" is no longer the folder that was listed: it was moved, removed or replaced by a "
                               "link.  Nothing was deleted."),
            MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Folder Changed"));
@@ -90,7 +90,7 @@ void DeletionEngine::reportLeft()
         QStringLiteral("Not Everything Was Erased"), QStringLiteral("These were chosen but not erased:"), {}};
     for (const LeftItem& item : left) {
         qCWarning(lcErase).noquote() << "left:" << item.path.quotedText() << "-" << item.reason;
-        request.items.append(leftEntry(item.path.displayText(), item.reason));
+        request.items.append(leftEntry(item.path.shownText(), item.reason));
     }
     prompts().showLeft(request);
 }

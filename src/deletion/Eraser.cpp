@@ -46,7 +46,7 @@ Eraser::Eraser(DeletionRun& run, ProgressView& view, int filesInFlight)
         m_begun = path;
         if (m_inline || m_erase.filesInFlight() <= 1 || m_shown.isEmpty()) {
             m_shown = path;
-            m_view.setText(ProgressLine::ErasingData, QStringLiteral("Erasing Data in: ") + path.displayText());
+            m_view.setText(ProgressLine::ErasingData, QStringLiteral("Erasing Data in: ") + path.shownText());
         }
     };
     h.counted = [this](bool files) {
@@ -132,7 +132,7 @@ void Eraser::showLines(bool now)
     // The line names a file still on its way: the last one begun.
     if (!m_begun.isEmpty() && m_begun != m_shown) {
         m_shown = m_begun;
-        m_view.setText(ProgressLine::ErasingData, QStringLiteral("Erasing Data in: ") + m_shown.displayText());
+        m_view.setText(ProgressLine::ErasingData, QStringLiteral("Erasing Data in: ") + m_shown.shownText());
     }
     if (m_bytesChanged)
         UpdateProgress();
@@ -149,7 +149,7 @@ bool Eraser::askAgain(const ItemRecord& record)
     m_bytesChanged = true;
     m_filesChanged = true;
     showLines(true);
-    const QString shown = record.path.displayText();
+    const QString shown = record.path.shownText();
     const MsgAnswer answer = MsgBox(UnableToDeleteQuestion(shown, record.reason), MsgButtons::YesNoCancel,
                                     MsgIcon::None, QStringLiteral("Unable to Delete File"));
     if (answer == MsgAnswer::Yes)

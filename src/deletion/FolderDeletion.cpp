@@ -26,7 +26,7 @@ void DeletionEngine::DeleteFolder(const NativePath& folder)
     if (isVolumeRoot(folder) && HasSubfolders(folder)) {
         if (!Confirm(QStringLiteral("The following folder appears to be a ROOT folder with subfolders.  Are you "
                                     "sure you want delete it?") +
-                         QStringLiteral("\r\r") + folder.displayText(),
+                         QStringLiteral("\r\r") + folder.shownText(),
                      QStringLiteral("Remember, answering \"Yes\" will PERMANENTLY delete/remove all the files in the "
                                     "above folder, the folders beneath it, AND any and ALL files that may be in "
                                     "those folders!"),

@@ -59,7 +59,7 @@ QString DeletionEngine::wholeFolderLine(const NativePath& folder) const
 {
     if (m_scanned.folder.isEmpty() || !(m_scanned.folder == folder.withSlash()))
         return QString();
-    return WholeFolderLine(folder.withoutSlash().displayText(), m_scanned.subfolders, m_scanned.files);
+    return WholeFolderLine(folder.withoutSlash().shownText(), m_scanned.subfolders, m_scanned.files);
 }
 
 } // namespace dravik

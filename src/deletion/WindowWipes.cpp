@@ -36,7 +36,7 @@ void DeletionEngine::WipeFreeSpace()
 
     m_progress.setCaption(QStringLiteral("Wiping Free Space ..."));
     m_progress.setVisible(ProgressLine::lblFilesErased, false);
-    m_progress.setText(ProgressLine::TotalEntries, QStringLiteral("Volume: ") + wipe.volume().displayText());
+    m_progress.setText(ProgressLine::TotalEntries, QStringLiteral("Volume: ") + wipe.volume().shownText());
     m_progress.setText(ProgressLine::lblTotalBytes,
                        QStringLiteral("Free Space to Fill: ") + GroupedNumber(wipe.freeBytes()));
     const double started = steadySeconds();
@@ -52,7 +52,7 @@ void DeletionEngine::WipeFreeSpace()
                      p.total > 0 ? std::min(1.0, static_cast<double>(p.done) / static_cast<double>(p.total)) : 0;
                  if (p.stage == WipeStage::Fill) {
                      m_progress.setText(ProgressLine::ErasingData,
-                                        QStringLiteral("Filling the free space of: ") + wipe.volume().displayText());
+                                        QStringLiteral("Filling the free space of: ") + wipe.volume().shownText());
                      m_progress.setText(ProgressLine::lblBytesProcessed,
                                         QStringLiteral("Bytes Written: ") + GroupedNumber(p.done));
                      if (now - started >= PaceAfterSeconds && now - paceShown >= 1) {
@@ -62,9 +62,9 @@ void DeletionEngine::WipeFreeSpace()
                  } else {
                      m_progress.setText(ProgressLine::ErasingData,
                                         p.stage == WipeStage::Journal
-                                            ? QStringLiteral("Rewriting the journal of: ") + wipe.volume().displayText()
+                                            ? QStringLiteral("Rewriting the journal of: ") + wipe.volume().shownText()
                                             : QStringLiteral("Discarding the free space of: ") +
-                                                  wipe.volume().displayText());
+                                                  wipe.volume().shownText());
                  }
                  m_progress.setFilledWidth(static_cast<int>(std::lround(m_progress.trackWidth() * fraction)));
                  m_progress.setText(ProgressLine::TotalComplete,

@@ -14,6 +14,58 @@ QString NativePath::displayText() const
     return QFile::decodeName(m_bytes);
 }
 
+QString NativePath::shownText() const
+{
+    return shownName(m_bytes);
+}
+
+QString shownName(QByteArrayView bytes)
+{
+    bool plain = true;
+    for (const char c : bytes) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u >= 0x7f || c == '\\') {
+            plain = false;
+            break;
+        }
+    }
+    if (plain)
+        return QString::fromLatin1(bytes.data(), bytes.size());
+    const QString decoded = QFile::decodeName(QByteArray::fromRawData(bytes.data(), bytes.size()));
+    QString out;
+    out.reserve(decoded.size() + 8);
+    for (const QChar ch : decoded) {
+        const char16_t u = ch.unicode();
+        switch (u) {
+        case u'\\':
+            out += QStringLiteral("\\\\");
+            continue;
+        case u'\n':
+            out += QStringLiteral("\\n");
+            continue;
+        case u'\r':
+            out += QStringLiteral("\\r");
+            continue;
+        case u'\t':
+            out += QStringLiteral("\\t");
+            continue;
+        default:
+            break;
+        }
+        const bool control = u < 0x20 || (u >= 0x7f && u < 0xa0);
+        // Line and paragraph separators, and the marks that reorder text around them.
+        const bool layout = u == 0x2028 || u == 0x2029 || (u >= 0x200e && u <= 0x200f) ||
+                            (u >= 0x202a && u <= 0x202e) || (u >= 0x2066 && u <= 0x2069);
+        if (control)
+            out += QStringLiteral("\\x") + QString::number(u, 16).rightJustified(2, u'0');
+        else if (layout)
+            out += QStringLiteral("\\u") + QString::number(u, 16).rightJustified(4, u'0');
+        else
+            out += ch;
+    }
+    return out;
+}
+
 namespace {
 
 // The length of the valid UTF-8 sequence at data[i] that is a printable character, else 0.

@@ -12,6 +12,9 @@
 
 namespace dravik {
 
+// A name or path for a window (see NativePath::shownText).
+QString shownName(QByteArrayView bytes);
+
 class NativePath {
 public:
     NativePath() = default;
@@ -25,6 +28,10 @@ public:
     // character, a quote or bytes that are not UTF-8; then quoted as coreutils quotes names
     // (shell-escape: 'b'$'\033''[2Jx'), so it can neither move the cursor nor pass for another.
     QString quotedText() const;
+    // The path for a window: as displayText(), with every control character (line breaks, tabs,
+    // escape, the Unicode line and direction marks) and every backslash written as an escape
+    // ("\n", "\t", "\x1b", "\u2028", "\\"), so a name never spans two lines or poses as another.
+    QString shownText() const;
 
     const QByteArray& bytes() const { return m_bytes; }
     const char* constData() const { return m_bytes.constData(); }

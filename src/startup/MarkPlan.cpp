@@ -86,10 +86,10 @@ QString leftOutMessage(const MarkPlan& plan)
         return QString();
     QString text = plan.folder.isEmpty()
                        ? QStringLiteral("None of these could be found, so nothing is marked:")
-                       : QStringLiteral("Only files in ") + plan.folder.displayText() +
+                       : QStringLiteral("Only files in ") + plan.folder.shownText() +
                              QStringLiteral(" can be marked at a time.  These were left out; erase them separately:");
     for (qsizetype i = 0; i < plan.leftOut.size() && i < NamedInMessage; ++i)
-        text += QStringLiteral("\r") + plan.leftOut.at(i).displayText();
+        text += QStringLiteral("\r") + plan.leftOut.at(i).shownText();
     if (plan.leftOut.size() > NamedInMessage)
         text += QStringLiteral("\r... and ") + QString::number(plan.leftOut.size() - NamedInMessage) +
                 QStringLiteral(" more");

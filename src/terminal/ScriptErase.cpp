@@ -213,6 +213,7 @@ void ScriptErase::settled(const ItemRecord& record)
         break;
     case ItemState::NameKept:
     case ItemState::NameRemoved:
+    case ItemState::ChangedUnderErase:
         reportLeft(record.path, stateText(record));
         break;
     case ItemState::PartlyOverwritten:
@@ -269,6 +270,8 @@ ScriptErase::Tally ScriptErase::tally() const
             t.bytes += r.bytesOverwritten;
         } else if (r.state == ItemState::Gone) {
             ++t.gone;
+        } else if (r.state == ItemState::ChangedUnderErase) {
+            ++t.changedUnderErase;
         } else if (r.state == ItemState::PartlyErased) {
             ++t.foldersPartly;
         } else if (r.folder) {
@@ -316,6 +319,7 @@ bool ScriptErase::writeReport(int status)
                         {QStringLiteral("filesSharedNotOverwritten"), t.shared},
                         {QStringLiteral("namesRemovedDataKept"), t.namesRemoved},
                         {QStringLiteral("changed"), t.changed},
+                        {QStringLiteral("changedDuringErase"), t.changedUnderErase},
                         {QStringLiteral("gone"), t.gone},
                         {QStringLiteral("refused"), t.refused},
                         {QStringLiteral("notReached"), t.notReached},
@@ -337,7 +341,8 @@ int ScriptErase::finish()
 {
     const Tally t = tally();
     const bool clean = t.filesLeft == 0 && t.foldersLeft == 0 && t.foldersPartly == 0 && t.shared == 0 &&
-                       t.namesRemoved == 0 && t.gone == 0 && t.changed == 0 && t.refused == 0 && !m_stopped;
+                       t.namesRemoved == 0 && t.gone == 0 && t.changed == 0 && t.changedUnderErase == 0 &&
+                       t.refused == 0 && !m_stopped;
     const int status = clean ? ExitAllErased : (m_stopped ? ExitInterrupted : ExitSomethingLeft);
     // A report that could not be written makes the run end as one that left something.
     const int reported = writeReport(status) || status != ExitAllErased ? status : ExitSomethingLeft;
@@ -375,6 +380,9 @@ int ScriptErase::finish()
         left << countText(t.refused, "path named", "paths named") + QStringLiteral(" that could not be erased");
     if (t.changed > 0)
         left << countText(t.changed, "file", "files") + QStringLiteral(" changed since they were named");
+    if (t.changedUnderErase > 0)
+        left << countText(t.changedUnderErase, "file", "files") +
+                    QStringLiteral(" changed by another program during the erase");
     if (t.gone > 0)
         left << countText(t.gone, "file", "files") + QStringLiteral(" gone before they were reached");
     if (t.shared > 0)

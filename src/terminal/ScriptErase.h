@@ -53,7 +53,7 @@ private:
     struct Tally {
         qint64 files = 0, bytes = 0, folders = 0;
         qint64 filesLeft = 0, foldersLeft = 0, foldersPartly = 0, shared = 0, namesRemoved = 0, gone = 0, changed = 0,
-               refused = 0, notReached = 0;
+               changedUnderErase = 0, refused = 0, notReached = 0;
     };
     Tally tally() const;
 

@@ -3,12 +3,21 @@
 // before the erase too, so the search is shown to find the marker when it is there.
 #include "deletion/Eraser.h"
 
+#include "core/FileEraser.h"
+#include "core/RunRecord.h"
+#include "platform/FileSystem.h"
+
 #include "ScriptedPrompts.h"
 #include "TempFolder.h"
 #include "loop_image_kit.h"
 #include "test_eraser_kit.h"
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <linux/falloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace dravik;
 using dravik::test::FakeProgressView;
@@ -110,5 +119,116 @@ TEST(EraseDisk, ARealEraseIsReadBackDirectlyFromTheDisk)
     EXPECT_TRUE(ops.readBeforeRename);
     ASSERT_TRUE(mount.unmount());
 }
+
+// Another program changes a file while it is being erased: written to behind the overwrite or
+// after the last write, cut, holed or grown.  The file is never called erased, its name stays,
+// and the raw image shows why that matters.  The change is made between two of the eraser's own
+// steps (before a block, or at the flush), as another program's would land.
+struct ForeignChange {
+    const char* name;
+    int atBlock; // before this block of the overwrite; -1: at the flush
+    std::function<void(int fd, qint64 size)> change;
+    bool inOurWrite = false; // made by another process while one of the eraser's writes is under way
+};
+
+// Another process's write, made and waited for at once.
+void writeFromAnotherProcess(int fd, off_t at)
+{
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        ::_exit(::pwrite(fd, "FOREIGN", 7, at) == 7 ? 0 : 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+class ChangedUnderErase : public ::testing::TestWithParam<ForeignChange> {};
+
+TEST_P(ChangedUnderErase, IsNeverReportedErasedAndKeepsItsName)
+{
+    const ForeignChange& c = GetParam();
+    TempFolder temp;
+    ASSERT_TRUE(temp.ok());
+    const NativePath image = temp.file("disk.img");
+    const NativePath at = temp.mkdir("mnt");
+    std::string why;
+    auto mount = mountFreshExt4(image, at, 64, why);
+    if (!mount)
+        GTEST_SKIP() << why;
+    constexpr qint64 Size = 8 * 1024 * 1024;
+    const NativePath file = at / "victim.dat";
+    writeSynced(file, Size);
+    const int other = ::open(file.constData(), O_RDWR | O_CLOEXEC); // the other program's descriptor
+    ASSERT_GE(other, 0);
+
+    WatchedOps ops;
+    bool done = false;
+    const auto changeOnce = [&] {
+        if (!done && c.change) {
+            done = true;
+            c.change(other, Size);
+        }
+    };
+    if (c.atBlock < 0)
+        ops.onFlush = [&] {
+            changeOnce();
+            return true;
+        };
+    FileEraser eraser;
+    int block = 0;
+    if (c.inOurWrite)
+        ops.onWrite = [&](qint64 offset, qint64) {
+            if (offset >= c.atBlock * EraseBlockSize)
+                changeOnce();
+            return true;
+        };
+    else
+        eraser.beforeBlock = [&] {
+            if (block++ == c.atBlock)
+                changeOnce();
+        };
+    const FolderHandle folder = openFolderNoFollow(at);
+    ASSERT_TRUE(folder.isOpen());
+    const EraseOutcome outcome = eraser.eraseIn(folder, "victim.dat", {});
+    ::close(other);
+    const ItemRecord record = recordOf(file, outcome);
+    if (!c.change) {
+        EXPECT_EQ(record.state, ItemState::Erased) << stateText(record).toStdString();
+    } else {
+        EXPECT_TRUE(done) << "the change was never made";
+        EXPECT_EQ(record.state, ItemState::ChangedUnderErase) << stateText(record).toStdString();
+        EXPECT_TRUE(entryExists(file)) << "the name of a changed file must stay";
+    }
+    ASSERT_TRUE(mount->unmount());
+    const qint64 left = countMarkers(TempFolder::read(image));
+    // A control that finds nothing shows the search; where the change gave blocks back, their old
+    // data is still on the disk, and the state above is what tells the user so.
+    if (!c.change || QByteArray(c.name).startsWith("Write"))
+        EXPECT_EQ(left, 0) << "the overwrite itself left data behind";
+    else
+        RecordProperty("markersLeftOnTheImage", std::to_string(left));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ChangedUnderErase,
+    ::testing::Values(
+        ForeignChange{"Nothing", 2, {}},
+        ForeignChange{"WriteEarlyBehindTheOverwrite", 3,
+                      [](int fd, qint64) { ASSERT_EQ(::pwrite(fd, "FOREIGN", 7, 0), 7); }},
+        ForeignChange{"WriteByAnotherProcessDuringOneOfOurs", 38,
+                      [](int fd, qint64) { writeFromAnotherProcess(fd, 0); }, true},
+        ForeignChange{"WriteAfterTheLastWrite", -1,
+                      [](int fd, qint64) { ASSERT_EQ(::pwrite(fd, "FOREIGN", 7, 0), 7); }},
+        ForeignChange{"TruncateAhead", 3, [](int fd, qint64 size) { ASSERT_EQ(::ftruncate(fd, size * 7 / 10), 0); }},
+        ForeignChange{"TruncateBehind", 30, [](int fd, qint64 size) { ASSERT_EQ(::ftruncate(fd, size * 3 / 10), 0); }},
+        ForeignChange{"PunchBehind", 30,
+                      [](int fd, qint64 size) {
+                          ASSERT_EQ(::fallocate(fd, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, size / 10, size / 10),
+                                    0);
+                      }},
+        ForeignChange{"Extend", -1,
+                      [](int fd, qint64 size) { ASSERT_EQ(::pwrite(fd, "GROWN", 5, size + 4 * 1024 * 1024), 5); }}),
+    [](const ::testing::TestParamInfo<ForeignChange>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -208,7 +208,7 @@ TEST(EraseRun, AWriteAfterTheReadBackKeepsTheNameAndIsSaid)
     ASSERT_TRUE(written);
     const ItemRecord* r = recordFor(erase.records(), f);
     ASSERT_NE(r, nullptr);
-    EXPECT_EQ(r->state, ItemState::NameKept);
+    EXPECT_EQ(r->state, ItemState::ChangedUnderErase);
     EXPECT_TRUE(r->reason.startsWith(QStringLiteral("Written to by another program"))) << r->reason.toStdString();
     EXPECT_TRUE(TempFolder::read(f).startsWith("NEW DATA")) << "kept under its name, for the user to see";
     EXPECT_FALSE(entryExists(temp.file("g")));

@@ -292,12 +292,12 @@ TEST_F(Hostile, AnOrdinaryFileSystemIsNotRefused)
 struct GrowthCase {
     const char* name;
     bool keepsWriting; // the other program appends again each time the eraser looks at the length
-    bool erased;
+    const char* said;  // how the question ends
 };
 
 class WrittenDuringTheErase : public Hostile, public testing::WithParamInterface<GrowthCase> {};
 
-TEST_P(WrittenDuringTheErase, AppendedDataIsOverwrittenOrTheFileIsKept)
+TEST_P(WrittenDuringTheErase, AppendedDataIsOverwrittenAndTheFileIsKept)
 {
     const NativePath file = temp.write("log.txt", QByteArray(3 * EraseBlockSize, 'x'));
     // More than the lengthening run covers: 500 lines of 14 bytes.
@@ -324,21 +324,19 @@ TEST_P(WrittenDuringTheErase, AppendedDataIsOverwrittenOrTheFileIsKept)
 
     eraser.EraseFile(file);
 
-    if (GetParam().erased) {
-        ASSERT_TRUE(atDelete.has_value());
-        EXPECT_FALSE(atDelete->contains("APPENDED")) << "appended data survived";
-        EXPECT_EQ(atDelete->count(' '), atDelete->size());
-        EXPECT_EQ(run.counters.FilesErased, 1);
-        EXPECT_TRUE(prompts.messages.isEmpty());
-    } else {
-        EXPECT_FALSE(atDelete.has_value()) << "a file still being written was renamed";
-        EXPECT_TRUE(entryExists(file));
-        ASSERT_EQ(prompts.messages.size(), 1);
-        EXPECT_TRUE(prompts.messages[0].text.endsWith("another program is writing to it."));
-    }
+    // Never renamed or deleted: what the other program wrote is overwritten to the file's new end,
+    // but a file changed under the erase keeps its name, and the question says why.
+    EXPECT_FALSE(atDelete.has_value()) << "a file written to during its erase was renamed";
+    EXPECT_TRUE(entryExists(file));
+    EXPECT_EQ(run.counters.FilesErased, 0);
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].text.endsWith(QString::fromUtf8(GetParam().said)))
+        << prompts.messages[0].text.toStdString();
+    if (!GetParam().keepsWriting)
+        EXPECT_FALSE(TempFolder::read(file).contains("APPENDED")) << "appended data was not overwritten";
 }
 
-TEST_F(Hostile, AnEmptyFileThatGrowsDuringItsEraseIsOverwrittenToItsNewEnd)
+TEST_F(Hostile, AnEmptyFileThatGrowsDuringItsEraseIsOverwrittenToItsNewEndAndKept)
 {
     const NativePath file = temp.write("empty.log", "");
     int looksSinceOpen = 0;
@@ -356,14 +354,16 @@ TEST_F(Hostile, AnEmptyFileThatGrowsDuringItsEraseIsOverwrittenToItsNewEnd)
     eraser.setEvents([] {});
     eraser.setBeforeDelete([&](const NativePath& p) { atDelete = TempFolder::read(p); });
     eraser.EraseFile(file);
-    ASSERT_TRUE(atDelete.has_value()) << "the file was kept";
-    EXPECT_EQ(*atDelete, QByteArray(5000, ' '));
-    EXPECT_TRUE(prompts.messages.isEmpty());
+    EXPECT_FALSE(atDelete.has_value()) << "a file that grew during its erase was renamed";
+    EXPECT_EQ(TempFolder::read(file), QByteArray(5000, ' '));
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].text.contains(QStringLiteral("Changed by another program during the erase")))
+        << prompts.messages[0].text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Appends, WrittenDuringTheErase,
-                         testing::Values(GrowthCase{"OnceWhileTheBlocksAreWritten", false, true},
-                                         GrowthCase{"WithoutEnd", true, false}),
+                         testing::Values(GrowthCase{"OnceWhileTheBlocksAreWritten", false, "so its name was kept."},
+                                         GrowthCase{"WithoutEnd", true, "another program is writing to it."}),
                          [](const testing::TestParamInfo<GrowthCase>& info) { return std::string(info.param.name); });
 
 } // namespace

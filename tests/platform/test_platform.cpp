@@ -170,6 +170,32 @@ INSTANTIATE_TEST_SUITE_P(Table, QuotedName,
                                                      "'x'$'\\302\\233''2J'"}),
                          [](const ::testing::TestParamInfo<QuoteCase>& info) { return std::string(info.param.name); });
 
+// Names for a window: one line each, and no two names shown alike.
+class WindowName : public ::testing::TestWithParam<QuoteCase> {};
+
+TEST_P(WindowName, StaysOnOneLineAndCannotPassForAnother)
+{
+    const QString shown = NativePath(GetParam().bytes).shownText();
+    EXPECT_EQ(shown, QString::fromUtf8(GetParam().shown));
+    EXPECT_FALSE(shown.contains(QLatin1Char('\n')) || shown.contains(QLatin1Char('\r')) ||
+                 shown.contains(QChar(0x2028)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WindowName,
+    ::testing::Values(QuoteCase{"PlainStaysAsItIs", "/tmp/a b/it's \"x\".pdf", "/tmp/a b/it's \"x\".pdf"},
+                      QuoteCase{"UnicodeStaysAsItIs", "/tmp/caf\xc3\xa9", "/tmp/caf\u00e9"},
+                      QuoteCase{"ANewLinePosingAsTwoNames", "a.txt\nb.txt", "a.txt\\nb.txt"},
+                      QuoteCase{"ABackslashAndAnNIsNotANewLine", "a.txt\\nb.txt", "a.txt\\\\nb.txt"},
+                      QuoteCase{"ATabAndACarriageReturn", "a\tb\rc", "a\\tb\\rc"},
+                      QuoteCase{"AnEscapeSequence", "b\x1b[2Jx", "b\\x1b[2Jx"},
+                      QuoteCase{"ALineSeparator",
+                                "a\xe2\x80\xa8"
+                                "b",
+                                "a\\u2028b"},
+                      QuoteCase{"ARightToLeftOverride", "evil\xe2\x80\xaetxt.exe", "evil\\u202etxt.exe"}),
+    [](const ::testing::TestParamInfo<QuoteCase>& info) { return std::string(info.param.name); });
+
 // ---- attributes and listings ------------------------------------------------------------
 
 struct AttributeCase {

@@ -93,7 +93,7 @@ void FolderList::fill()
     {
         const QSignalBlocker block(this);
         for (const NativePath& p : chain) {
-            auto* item = new QListWidgetItem(open, depth == 0 ? p.displayText() : p.fileName().displayText());
+            auto* item = new QListWidgetItem(open, depth == 0 ? p.shownText() : p.fileName().shownText());
             item->setData(FolderPathRole, p.bytes());
             item->setData(FolderDepthRole, depth++);
             addItem(item);
@@ -114,7 +114,7 @@ void FolderList::fill()
         return;
     const QSignalBlocker block(this);
     for (const NativePath& name : names) {
-        auto* item = new QListWidgetItem(closed, name.displayText());
+        auto* item = new QListWidgetItem(closed, name.shownText());
         item->setData(FolderPathRole, (folder / name).withSlash().bytes());
         item->setData(FolderDepthRole, depth);
         addItem(item);

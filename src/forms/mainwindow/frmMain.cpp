@@ -511,7 +511,7 @@ void frmMain::openAndMark(const MarkPlan& plan)
         QStringList shown;
         for (int i = 0; i < m_fileList->entryCount(); ++i)
             if (m_fileList->entryMarked(i))
-                shown << QLatin1Char('[') + m_fileList->entryName(i).displayText() + QLatin1Char(']');
+                shown << QLatin1Char('[') + m_fileList->entryName(i).shownText() + QLatin1Char(']');
         qCDebug(lcWindow).noquote() << "opened" << m_folderList->path().quotedText()
                                     << "marked:" << shown.join(QLatin1Char(' '));
     }
