@@ -80,6 +80,7 @@ ReportFile::~ReportFile()
 bool ReportFile::open(const NativePath& path, const Plan* erasing)
 {
     SysCalls& sys = sysCalls();
+    m_path = path;
     const auto refuse = [&](const QString& reason) {
         m_refusal = reason;
         qCWarning(lcErase).noquote() << "report:" << path.quotedText() << "cannot be written:" << reason;
@@ -135,17 +136,27 @@ bool ReportFile::open(const NativePath& path, const Plan* erasing)
     return true;
 }
 
-int ReportFile::writeAndClose(const QByteArray& data)
+QString ReportFile::refusalLine(const QString& done) const
+{
+    return QStringLiteral("dravik: the report ") + m_path.quotedText() + QStringLiteral(" cannot be written (") +
+           m_refusal + QStringLiteral("); nothing was ") + done + QLatin1Char('\n');
+}
+
+QString ReportFile::writeOut(const QByteArray& data)
 {
     if (m_fd < 0)
-        return EBADF;
+        return {};
     SysCalls& sys = sysCalls();
     int error = writeAll(sys, m_fd, data.constData(), data.size(), 0) ? 0 : errno;
     if (error == 0 && flushData(sys, m_fd) != 0)
         error = errno;
     if (sys.close(std::exchange(m_fd, -1)) != 0 && error == 0)
         error = errno;
-    return error;
+    if (error == 0)
+        return {};
+    qCWarning(lcErase).noquote() << "report:" << m_path.quotedText() << "write failed:" << systemReason(error);
+    return QStringLiteral("dravik: the report ") + m_path.quotedText() + QStringLiteral(" could not be written: ") +
+           systemReason(error) + QLatin1Char('\n');
 }
 
 } // namespace dravik

@@ -24,11 +24,14 @@ public:
     bool open(const NativePath& path, const Plan* erasing = nullptr);
     bool isOpen() const { return m_fd >= 0; }
     QString refusal() const { return m_refusal; }
-    // Writes DATA, flushes and closes: 0, or the errno of the step that failed.
-    int writeAndClose(const QByteArray& data);
+    // The terminal's line for a refused report: "... cannot be written (why); nothing was DONE".
+    QString refusalLine(const QString& done) const;
+    // Writes DATA, flushes and closes.  Empty, or the terminal's line saying why it failed.
+    QString writeOut(const QByteArray& data);
 
 private:
     int m_fd = -1;
+    NativePath m_path;
     QString m_refusal;
 };
 

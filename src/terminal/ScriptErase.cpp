@@ -296,9 +296,7 @@ bool ScriptErase::openReport()
 {
     if (m_options.report.isEmpty() || m_report.open(m_options.report, &m_plan))
         return true;
-    say(QStringLiteral("dravik: the report ") + m_options.report.quotedText() + QStringLiteral(" cannot be written (") +
-            m_report.refusal() + QStringLiteral("); nothing was erased\n"),
-        true);
+    say(m_report.refusalLine(QStringLiteral("erased")), true);
     return false;
 }
 
@@ -326,14 +324,10 @@ bool ScriptErase::writeReport(int status)
                         {QStringLiteral("interrupted"), m_stopped},
                         {QStringLiteral("exitStatus"), status}};
     data += QJsonDocument(QJsonObject{{QStringLiteral("summary"), summary}}).toJson(QJsonDocument::Compact) + '\n';
-    const int error = m_report.writeAndClose(data);
-    if (error == 0)
+    const QString failed = m_report.writeOut(data);
+    if (failed.isEmpty())
         return true;
-    qCWarning(lcErase).noquote() << "report:" << m_options.report.quotedText()
-                                 << "write failed:" << systemReason(error);
-    say(QStringLiteral("dravik: the report ") + m_options.report.quotedText() +
-            QStringLiteral(" could not be written: ") + systemReason(error) + QLatin1Char('\n'),
-        true);
+    say(failed, true);
     return false;
 }
 

@@ -54,14 +54,10 @@ bool ScriptWipeFree::writeReport(const QString& state, const QString& reason)
 {
     if (!m_report.isOpen())
         return true;
-    const int error = m_report.writeAndClose(m_wipe->reportJson(state, reason));
-    if (error == 0)
+    const QString failed = m_report.writeOut(m_wipe->reportJson(state, reason));
+    if (failed.isEmpty())
         return true;
-    qCWarning(lcErase).noquote() << "report:" << m_options.report.quotedText()
-                                 << "write failed:" << systemReason(error);
-    say(QStringLiteral("dravik: the report ") + m_options.report.quotedText() +
-            QStringLiteral(" could not be written: ") + systemReason(error) + QLatin1Char('\n'),
-        true);
+    say(failed, true);
     return false;
 }
 
@@ -77,10 +73,7 @@ bool ScriptWipeFree::ask()
 int ScriptWipeFree::run()
 {
     if (!m_options.report.isEmpty() && !m_report.open(m_options.report)) {
-        say(QStringLiteral("dravik: the report ") + m_options.report.quotedText() +
-                QStringLiteral(" cannot be written (") + m_report.refusal() +
-                QStringLiteral("); nothing was written\n"),
-            true);
+        say(m_report.refusalLine(QStringLiteral("written")), true);
         return ExitWrongUsage;
     }
     m_wipe = std::make_unique<FreeSpaceWipe>(m_options.paths.value(0));
