@@ -221,6 +221,10 @@ INSTANTIATE_TEST_SUITE_P(
         ForeignChange{"WriteAfterTheLastWrite", -1,
                       [](int fd, qint64) { ASSERT_EQ(::pwrite(fd, "FOREIGN", 7, 0), 7); }},
         ForeignChange{"TruncateAhead", 3, [](int fd, qint64 size) { ASSERT_EQ(::ftruncate(fd, size * 7 / 10), 0); }},
+        // Made by this process inside one of the eraser's writes, where neither the change time
+        // nor the watch for other processes can tell it: the file's blocks do.
+        ForeignChange{"CutAheadWithinOneOfOurWrites", 20,
+                      [](int fd, qint64 size) { ASSERT_EQ(::ftruncate(fd, size * 7 / 10), 0); }, true},
         ForeignChange{"TruncateBehind", 30, [](int fd, qint64 size) { ASSERT_EQ(::ftruncate(fd, size * 3 / 10), 0); }},
         ForeignChange{"PunchBehind", 30,
                       [](int fd, qint64 size) {
