@@ -28,7 +28,7 @@
 
 namespace dravik {
 
-Q_LOGGING_CATEGORY(lcWipe, "dravik.wipe")
+Q_LOGGING_CATEGORY(lcWipe, "dravik.wipe", QtInfoMsg)
 
 namespace {
 

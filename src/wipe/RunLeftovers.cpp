@@ -108,6 +108,8 @@ private:
                 return;
             if (::unlinkat(m_folder, name.constData(), AT_REMOVEDIR) != 0)
                 return failed("remove", path, errno);
+        } else if (S_ISLNK(st.st_mode)) {
+            return kept(path, "it is a link, never followed");
         } else {
             return kept(path, "it is neither a file nor a folder");
         }
