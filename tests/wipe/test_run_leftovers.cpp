@@ -270,7 +270,7 @@ protected:
     }
 
     // A whole wipe as the user in a child; its status: 90 and up a failure, else how many leftovers
-    // it removed.
+    // it removed (its summary says how many).
     pid_t startWipe()
     {
         const pid_t child = ::fork();
@@ -282,7 +282,10 @@ protected:
             if (!wipe.refusal().isEmpty())
                 ::_exit(91);
             wipe.run({}, {});
-            ::_exit(!wipe.complete() ? 92 : std::min(wipe.leftovers().removed, 80));
+            const int removed = wipe.leftovers().removed;
+            const bool told = wipe.summaryLines(1).join('\n').contains(
+                QStringLiteral("Removed %1 entries that earlier wipes which ended early had left in ").arg(removed));
+            ::_exit(!wipe.complete() ? 92 : removed > 0 && !told ? 93 : std::min(removed, 80));
         }
         return child;
     }
@@ -329,7 +332,8 @@ TEST_P(KilledWipe, LeavesNothingTheNextWipeDoesNotRemove)
     ASSERT_GT(next, 0);
     ASSERT_EQ(::waitpid(next, &status, 0), next);
     ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_LT(WEXITSTATUS(status), 90) << "90: no second user, 91: refused, 92: not complete";
+    ASSERT_LT(WEXITSTATUS(status), 90)
+        << "90: no second user, 91: refused, 92: not complete, 93: the summary does not tell what was removed";
     EXPECT_EQ(WEXITSTATUS(status) > 0, left > 0)
         << left << " left by the killed wipe, " << WEXITSTATUS(status) << " removed by the next";
     EXPECT_EQ(wipesNames(mountPoint), QStringList()) << "something of a wipe is still on the volume";
