@@ -106,8 +106,9 @@ QJsonObject readReport(const NativePath& path)
 
 struct RefusalCase {
     const char* name;
-    const char* volume; // what lies at the path: "missing", "tmpfs", "read-only", "full"
+    const char* volume; // what lies at the path: "missing", "tmpfs", "read-only", "full", "xfs"
     const char* says;
+    bool reachExt4Margin = false;
 };
 
 std::ostream& operator<<(std::ostream& os, const RefusalCase& c)
@@ -136,6 +137,12 @@ TEST_P(Refusal, SaysWhyAndWritesNothing)
         if (run("truncate -s 16M " + quoted(image)) != 0 || run("mkfs.ext4 -q -F " + options + quoted(image)) != 0)
             GTEST_SKIP() << "cannot make an ext4 image here";
         mount = std::make_unique<LoopMount>(image, at, QByteArray(c.volume) == "read-only");
+    } else if (QByteArray(c.volume) == "xfs") {
+        const NativePath image = temp.file("disk.img");
+        at = temp.mkdir("disk");
+        if (run("truncate -s 320M " + quoted(image)) != 0 || run("mkfs.xfs -q -f " + quoted(image)) != 0)
+            GTEST_SKIP() << "cannot make an xfs image here";
+        mount = std::make_unique<LoopMount>(image, at);
     }
     if (mount && !mount->mounted())
         GTEST_SKIP() << "mounting needs root";
@@ -147,7 +154,9 @@ TEST_P(Refusal, SaysWhyAndWritesNothing)
 
     RecordingConsole rec(true);
     const NativePath report = temp.file("report.json");
-    ScriptWipeFree wipe(wipeOptions(at, false, report), rec.console);
+    EraseOptions options = wipeOptions(at, false, report);
+    options.reachExt4Margin = c.reachExt4Margin;
+    ScriptWipeFree wipe(options, rec.console);
     EXPECT_EQ(wipe.run(), ExitSomethingLeft);
     EXPECT_TRUE(rec.err.contains(QString::fromUtf8(c.says))) << rec.err.toStdString();
     EXPECT_EQ(rec.questions, 0);
@@ -159,7 +168,9 @@ INSTANTIATE_TEST_SUITE_P(Table, Refusal,
                          ::testing::Values(RefusalCase{"APathNotThere", "missing", "No such file or directory"},
                                            RefusalCase{"AVolumeInMemory", "tmpfs", "lives in memory only"},
                                            RefusalCase{"AReadOnlyVolume", "read-only", "is read-only"},
-                                           RefusalCase{"AVolumeWithNoFreeSpace", "full", "has no free space"}),
+                                           RefusalCase{"AVolumeWithNoFreeSpace", "full", "has no free space"},
+                                           RefusalCase{"TheExt4MarginOfAnotherFileSystem", "xfs",
+                                                       "has no ext4 metadata margin to reach", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A 64 MiB ext4 image of the test's own.
