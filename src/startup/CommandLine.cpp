@@ -76,6 +76,8 @@ CommandRequest parseErase(const QList<QByteArray>& words, CommandKind kind)
                 r.erase.verify = false;
             else if (word == "--trash" && !wipe)
                 r.erase.trash = true;
+            else if (word == "--reach-ext4-margin" && wipe)
+                r.erase.reachExt4Margin = true;
             else
                 return usageError(
                     (command + QStringLiteral(": unrecognized option '%1'")).arg(QString::fromLocal8Bit(word)));
@@ -171,6 +173,7 @@ QString usageText()
         "  or:  dravik erase [--recursive] [--yes] [--verbose] [--no-verify] [--report FILE] PATH...\n"
         "  or:  dravik erase --trash [--yes] [--verbose] [--no-verify] [--report FILE]\n"
         "  or:  dravik wipe-free [--yes] [--verbose] [--report FILE] PATH\n"
+        "  or:  dravik wipe-free --reach-ext4-margin [--yes] [--verbose] [--report FILE] PATH\n"
         "Destroy files and folder trees so that they cannot be got back.\n"
         "\n"
         "With no arguments the window opens on the root folder; with a FOLDER (also written\n"
@@ -191,6 +194,10 @@ QString usageText()
         "    -y, --yes            wipe without asking first (needed when not on a terminal)\n"
         "    -v, --verbose        say each stage of the fill as it goes\n"
         "        --report FILE    write what the wipe reached to FILE as one JSON object\n"
+        "        --reach-ext4-margin  (root only) also fill the blocks ext4 keeps for its own\n"
+        "                           metadata: that margin is lowered for the end of the fill\n"
+        "                           and put back after (also if Dravik is killed); while it is\n"
+        "                           lowered, other programs' delayed writes can fail\n"
         "  -h, --help           show this help and exit\n"
         "      --version        show the version and exit\n"
         "\n"

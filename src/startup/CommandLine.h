@@ -27,6 +27,8 @@ struct EraseOptions {
     bool verify = true;     // each file read back from the disk before it is deleted
     bool trash = false;     // the paths are everything in the user's trash
     NativePath report;      // where every item's state goes as JSON Lines; empty: nowhere
+    // wipe-free, root only: ext4's metadata margin is lowered for the end of the fill, and put back
+    bool reachExt4Margin = false;
     QList<NativePath> paths;
 };
 

@@ -76,7 +76,14 @@ int ScriptWipeFree::run()
         say(m_report.refusalLine(QStringLiteral("written")), true);
         return ExitWrongUsage;
     }
-    m_wipe = std::make_unique<FreeSpaceWipe>(m_options.paths.value(0));
+    WipeChoices choices;
+    choices.reachExt4Margin = m_options.reachExt4Margin;
+    m_wipe = std::make_unique<FreeSpaceWipe>(m_options.paths.value(0), choices);
+    // Another wipe of the volume may go ahead once this one has returned, whatever its answer.
+    struct Release {
+        FreeSpaceWipe& wipe;
+        ~Release() { wipe.releaseVolume(); }
+    } release{*m_wipe};
     if (!m_wipe->refusal().isEmpty()) {
         say(QStringLiteral("dravik: wipe-free: ") + m_wipe->refusal() + QLatin1Char('\n'), true);
         writeReport(QStringLiteral("refused"), m_wipe->refusal());

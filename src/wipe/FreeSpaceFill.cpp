@@ -6,9 +6,10 @@
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/SysCalls.h"
+#include "wipe/Ext4Margin.h"
+#include "wipe/RunLeftovers.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -27,7 +28,7 @@
 
 namespace dravik {
 
-Q_LOGGING_CATEGORY(lcWipe, "dravik.wipe")
+Q_LOGGING_CATEGORY(lcWipe, "dravik.wipe", QtInfoMsg)
 
 namespace {
 
@@ -53,59 +54,9 @@ bool fullVolume(int error)
     return error == ENOSPC || error == EDQUOT;
 }
 
-// ext4 keeps a number of blocks (2 % of the volume, at most 4096) for its own metadata that no
-// write may take, not even root's; the sysfs knob of the volume lowers that.  As root it is set to
-// nothing for the end of the fill and put back after: those blocks are free space with old data
-// too.  Until put back (a crash leaves it so until the next mount) the volume has no such margin.
-class MetadataReserve {
-public:
-    explicit MetadataReserve(int anyFd)
-    {
-        if (::geteuid() != 0)
-            return;
-        const QByteArray name = blockDeviceNameOf(anyFd);
-        if (name.isEmpty())
-            return;
-        m_knob = "/sys/fs/ext4/" + name + "/reserved_clusters";
-        QFile knob(QString::fromLocal8Bit(m_knob));
-        if (!knob.open(QIODevice::ReadOnly)) {
-            m_knob.clear();
-            return;
-        }
-        m_saved = knob.readAll().trimmed();
-    }
-    ~MetadataReserve() { putBack(); }
-    void lower()
-    {
-        if (!m_knob.isEmpty() && !m_lowered)
-            m_lowered = write("0");
-    }
-    void putBack()
-    {
-        if (m_lowered)
-            m_lowered = !write(m_saved);
-    }
-
-private:
-    bool write(const QByteArray& value)
-    {
-        const int fd = ::open(m_knob.constData(), O_WRONLY | O_CLOEXEC);
-        const bool ok = fd >= 0 && ::write(fd, value.constData(), static_cast<size_t>(value.size())) == value.size();
-        if (!ok)
-            LogLine(QtWarningMsg, lcWipe())
-                << "wipe free space: set" << m_knob << "to" << value << "failed:" << systemReason(errno);
-        if (fd >= 0)
-            ::close(fd);
-        return ok;
-    }
-    QByteArray m_knob;
-    QByteArray m_saved;
-    bool m_lowered = false;
-};
-
 class Fill {
 public:
-    explicit Fill(const FillOptions& options) : m_options(options), m_reserve(options.folderFd) {}
+    explicit Fill(const FillOptions& options) : m_options(options) {}
 
     FillReport run()
     {
@@ -189,7 +140,10 @@ private:
             return fd;
         // No unnamed files on this file system: a name of our own, gone again at once.
         for (int attempt = 0; attempt < 16; ++attempt) {
-            const QByteArray name = ".dravik-fill-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+            // Named for this run: a later wipe removes it when this process dies between the two
+            // steps (RunLeftovers).
+            const QByteArray name = ".dravik-fill-" + runTag() + '-' +
+                                    QByteArray::number(QRandomGenerator::global()->generate64(), 36).left(12);
             fd = ::openat(m_options.folderFd, name.constData(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC,
                           0600);
             if (fd < 0 && errno == EEXIST)
@@ -325,7 +279,8 @@ private:
         if (m_fd < 0)
             return true;
         ::fdatasync(m_fd);
-        m_reserve.lower();
+        if (m_options.margin)
+            m_report.marginLowered = m_options.margin->lower();
         for (qint64 size = LargeWrite / 2; size >= m_block; size /= 2) {
             for (;;) {
                 if (stopped())
@@ -408,13 +363,13 @@ private:
         for (const int fd : m_held)
             ::close(fd);
         m_held.clear();
-        m_reserve.putBack();
+        if (m_options.margin && m_report.marginLowered)
+            m_report.marginPutBack = m_options.margin->putBack();
         if (m_report.reachedFull)
             m_report.fullSeconds = now() - m_fullSince;
     }
 
     const FillOptions& m_options;
-    MetadataReserve m_reserve;
     FillReport m_report;
     QByteArray m_buffer;
     qint64 m_block = 4096;

@@ -36,10 +36,14 @@ struct FillReport {
     qint64 smallFiles = 0;    // one-block files made once the volume was full
     bool reachedFull = false; // the file system said "no space" at last
     bool cancelled = false;
-    double fullSeconds = 0; // from the first "no space" to the space given back
-    int error = 0;          // the errno of a step that failed for another reason than a full volume
-    QString failedStep;     // which step that was; empty when none failed
+    double fullSeconds = 0;     // from the first "no space" to the space given back
+    int error = 0;              // the errno of a step that failed for another reason than a full volume
+    QString failedStep;         // which step that was; empty when none failed
+    bool marginLowered = false; // ext4's metadata margin was lowered for the end of the fill
+    bool marginPutBack = false; // and put back to its value when the fill let go
 };
+
+class Ext4Margin;
 
 struct FillOptions {
     // An open folder on the volume, writable: the unnamed files are made there.
@@ -56,6 +60,9 @@ struct FillOptions {
     std::function<double()> clock;
     // Most one-block files held open at once; 0: as many as the open-file limit leaves room for.
     qint64 mostSmallFiles = 0;
+    // ext4's metadata margin, lowered once the volume first says it is full and put back when the
+    // fill lets go; null: the margin is kept, and the blocks it holds back are not reached.
+    Ext4Margin* margin = nullptr;
 };
 
 FillReport fillFreeSpace(const FillOptions& options);

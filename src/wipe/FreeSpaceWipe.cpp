@@ -3,6 +3,7 @@
 #include "core/Numbers.h"
 #include "platform/Log.h"
 #include "platform/Volumes.h"
+#include "wipe/Ext4Margin.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -12,6 +13,8 @@
 #include <cerrno>
 #include <cmath>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <thread>
 #include <unistd.h>
@@ -51,8 +54,12 @@ FillReach fillReachOf(EraseReach reach)
                                   "free block.")};
 }
 
-FreeSpaceWipe::FreeSpaceWipe(const NativePath& named)
+FreeSpaceWipe::FreeSpaceWipe(const NativePath& named, const WipeChoices& choices) : m_choices(choices)
 {
+    if (m_choices.reachExt4Margin && ::geteuid() != 0) {
+        refuse(QStringLiteral("--reach-ext4-margin is for root only: only root may lower ext4's metadata margin"));
+        return;
+    }
     NativePath path = named;
     if (!path.isAbsolute())
         path = NativePath::fromDisplay(QDir::currentPath()).withSlash() / path;
@@ -71,6 +78,7 @@ FreeSpaceWipe::FreeSpaceWipe(const NativePath& named)
         refuse(path.quotedText() + QStringLiteral(": ") + systemReason(error));
         return;
     }
+    m_folderPath = folderPath;
     m_volume = volumeRootOf(folderPath);
     m_verdict = volumeVerdictOf(folderPath);
     const FillReach reach = fillReachOf(m_verdict.reach);
@@ -107,6 +115,18 @@ FreeSpaceWipe::FreeSpaceWipe(const NativePath& named)
                QStringLiteral(": name a folder you can write to on the same volume"));
         return;
     }
+    if (m_root) {
+        m_marginKnob = ext4MarginKnobOf(m_folder);
+        if (const std::optional<qint64> clusters = readExt4Margin(m_marginKnob))
+            m_marginBytes = *clusters * m_blockSize;
+    }
+    if (m_choices.reachExt4Margin && m_marginKnob.isEmpty()) {
+        refuse(QStringLiteral("volume ") + m_volume.quotedText() +
+               QStringLiteral(" has no ext4 metadata margin to reach: --reach-ext4-margin is for ext4 volumes"));
+        return;
+    }
+    if (!lockVolume(folderPath))
+        return;
     if (const std::optional<JournalStats> journal = journalStatsOf(m_folder)) {
         const std::optional<qint64> exact = journalBlocksOf(m_folder);
         m_journalBlocks = exact.value_or(journalBlocksAtMost(*journal));
@@ -121,8 +141,47 @@ QString FreeSpaceWipe::journalSize(qint64 blocks) const
 
 FreeSpaceWipe::~FreeSpaceWipe()
 {
+    releaseVolume();
     if (m_folder >= 0)
         ::close(m_folder);
+}
+
+void FreeSpaceWipe::releaseVolume()
+{
+    if (m_lock >= 0)
+        ::close(m_lock);
+    m_lock = -1;
+}
+
+// An exclusive lock on the volume's root folder (on the folder itself where the root cannot be
+// opened), held until the wipe ends, and by the margin's watcher until the margin is back.
+bool FreeSpaceWipe::lockVolume(const NativePath& folderPath)
+{
+    struct stat folder {};
+    struct stat root {};
+    m_lock = ::open(m_volume.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_lock >= 0 &&
+        (::fstat(m_folder, &folder) != 0 || ::fstat(m_lock, &root) != 0 || root.st_dev != folder.st_dev)) {
+        ::close(m_lock);
+        m_lock = -1;
+    }
+    NativePath locked = m_volume;
+    if (m_lock < 0) {
+        locked = folderPath;
+        m_lock = ::openat(m_folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
+    if (m_lock >= 0 && ::flock(m_lock, LOCK_EX | LOCK_NB) == 0)
+        return true;
+    const int error = errno;
+    if (error == EWOULDBLOCK) {
+        refuse(QStringLiteral("volume ") + m_volume.quotedText() +
+               QStringLiteral(" is being wiped already by another Dravik: one wipe at a time on a volume"));
+        return false;
+    }
+    LogLine(QtWarningMsg, lcWipe()) << "wipe free space: lock" << locked.quotedText()
+                                    << "failed:" << systemReason(error);
+    refuse(locked.quotedText() + QStringLiteral(": ") + systemReason(error));
+    return false;
 }
 
 void FreeSpaceWipe::refuse(const QString& reason)
@@ -146,6 +205,15 @@ QStringList FreeSpaceWipe::questionLines() const
     if (m_reservedBytes > 0)
         lines.append(byteSize(m_reservedBytes) +
                      QStringLiteral(" kept for root are not reached; run as root to reach them."));
+    if (m_marginBytes > 0 && m_choices.reachExt4Margin)
+        lines.append(byteSize(m_marginBytes) +
+                     QStringLiteral(" ext4 keeps for its metadata are reached: that margin is lowered for the end "
+                                    "of the fill and put back after; meanwhile other programs' delayed writes can "
+                                    "fail."));
+    else if (m_marginBytes > 0)
+        lines.append(byteSize(m_marginBytes) +
+                     QStringLiteral(" ext4 keeps for its metadata are not reached; dravik wipe-free "
+                                    "--reach-ext4-margin reaches them."));
     lines.append(QStringLiteral("While it is full, other programs' writes to this volume can fail."));
     return lines;
 }
@@ -154,6 +222,16 @@ void FreeSpaceWipe::run(const std::function<bool()>& stop, const std::function<v
 {
     if (!m_refusal.isEmpty())
         return;
+    // However the run ends, the volume is let go after it (and after the margin is back).
+    struct Release {
+        FreeSpaceWipe* wipe;
+        ~Release() { wipe->releaseVolume(); }
+    } release{this};
+    m_leftovers = removeLeftovers(m_folder, m_folderPath);
+    // Armed before the fill: the watcher is forked while nothing of the fill is open yet.
+    std::optional<Ext4Margin> margin;
+    if (m_choices.reachExt4Margin)
+        margin.emplace(m_marginKnob, m_lock);
     // The journal's old copies of folder blocks (names of deleted files among them) must go too.
     // As root ext4 zeroes its journal itself once the fill let go.  Otherwise a churn of folders
     // runs beside the fill's large writes (both wait on the disk); it stops when the volume is
@@ -182,7 +260,10 @@ void FreeSpaceWipe::run(const std::function<bool()>& stop, const std::function<v
     };
     fill.nearlyFull = [&] { nearlyFull = true; };
     fill.full = endBeside;
+    if (margin && margin->armed())
+        fill.margin = &*margin;
     m_fill = fillFreeSpace(fill);
+    margin.reset();
     endBeside();
     if (m_fill.cancelled || m_fill.error || m_churn.cancelled)
         return;
@@ -228,7 +309,7 @@ QString FreeSpaceWipe::failure() const
 bool FreeSpaceWipe::complete() const
 {
     return m_refusal.isEmpty() && !cancelled() && !m_fill.error && m_fill.reachedFull &&
-           (!m_churn.journalKnown || m_churn.wrapped());
+           (!m_churn.journalKnown || m_churn.wrapped()) && (!m_fill.marginLowered || m_fill.marginPutBack);
 }
 
 QStringList FreeSpaceWipe::summaryLines(double seconds) const
@@ -262,6 +343,16 @@ QStringList FreeSpaceWipe::summaryLines(double seconds) const
     }
     if (m_reservedBytes > 0)
         lines.append(QStringLiteral("Not reached: ") + byteSize(m_reservedBytes) + QStringLiteral(" kept for root."));
+    if (m_marginBytes > 0 && !marginReached())
+        lines.append(QStringLiteral("Not reached: ") + byteSize(m_marginBytes) +
+                     QStringLiteral(" ext4 keeps for its metadata."));
+    if (marginReached() && !m_fill.marginPutBack)
+        lines.append(QStringLiteral("ext4's metadata margin could not be put back (see the log); it is back at the "
+                                    "next mount."));
+    if (m_leftovers.removed > 0)
+        lines.append(QStringLiteral("Removed ") + QString::number(m_leftovers.removed) +
+                     QStringLiteral(" entries that earlier wipes which ended early had left in ") +
+                     m_folderPath.quotedText() + QLatin1Char('.'));
     return lines;
 }
 
@@ -279,6 +370,9 @@ QByteArray FreeSpaceWipe::reportJson(const QString& state, const QString& reason
     o.insert(QStringLiteral("journalBlocks"), m_churn.journalBlocks);
     o.insert(QStringLiteral("journalRewritten"), m_churn.wrapped());
     o.insert(QStringLiteral("verdict"), m_verdict.line);
+    o.insert(QStringLiteral("ext4MarginBytes"), m_marginBytes);
+    o.insert(QStringLiteral("ext4MarginReached"), marginReached());
+    o.insert(QStringLiteral("leftoversRemoved"), m_leftovers.removed);
     return QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n';
 }
 

@@ -6,6 +6,7 @@
 #include "platform/VolumeVerdict.h"
 #include "wipe/FreeSpaceFill.h"
 #include "wipe/JournalChurn.h"
+#include "wipe/RunLeftovers.h"
 
 #include <QStringList>
 
@@ -24,6 +25,13 @@ FillReach fillReachOf(EraseReach reach);
 
 enum class WipeStage { Fill, Journal, Discard };
 
+// What the user chose beyond the defaults.
+struct WipeChoices {
+    // Root only, on ext4: lower the file system's metadata margin for the end of the fill, so that
+    // the blocks it holds back are overwritten too (see Ext4Margin).  Off: the margin is kept.
+    bool reachExt4Margin = false;
+};
+
 struct WipeProgress {
     WipeStage stage = WipeStage::Fill;
     qint64 done = 0;  // bytes written, or journal blocks logged
@@ -33,8 +41,10 @@ struct WipeProgress {
 class FreeSpaceWipe {
 public:
     // Looks at the volume that holds the path (a folder, or a file's folder; relative paths are
-    // taken from the working folder) and keeps its folder open for the run.
-    explicit FreeSpaceWipe(const NativePath& path);
+    // taken from the working folder) and keeps its folder open for the run.  One wipe runs on a
+    // volume at a time: the volume is locked from here to the end (a wipe already running there
+    // makes this one a refusal).
+    explicit FreeSpaceWipe(const NativePath& path, const WipeChoices& choices = {});
     ~FreeSpaceWipe();
     FreeSpaceWipe(const FreeSpaceWipe&) = delete;
     FreeSpaceWipe& operator=(const FreeSpaceWipe&) = delete;
@@ -45,8 +55,12 @@ public:
     // what the fill reaches, the journal, what is not reached, and the warning.
     QStringList questionLines() const;
 
-    // Fills, rewrites the journal and, on flash as root, discards; stop ends it at once.
+    // Removes what earlier wipes that died left in the folder, then fills, rewrites the journal and,
+    // on flash as root, discards; stop ends it at once.
     void run(const std::function<bool()>& stop, const std::function<void(const WipeProgress&)>& progress);
+
+    // Lets another wipe of the volume go ahead: done at the end of run() and by the destructor.
+    void releaseVolume();
 
     bool cancelled() const { return m_fill.cancelled || m_churn.cancelled; }
     // The fill or the journal failed: the step and the system's reason.
@@ -63,12 +77,24 @@ public:
     qint64 freeBytes() const { return m_freeBytes; }
     const FillReport& fillReport() const { return m_fill; }
     const ChurnReport& churnReport() const { return m_churn; }
+    // ext4's metadata margin as the wipe found it, in bytes; 0 where there is none (or not root).
+    qint64 ext4MarginBytes() const { return m_marginBytes; }
+    // What earlier wipes that died had left in the folder, and was removed.
+    const LeftoverSweep& leftovers() const { return m_leftovers; }
 
 private:
     void refuse(const QString& reason);
     QString journalSize(qint64 blocks) const;
+    bool lockVolume(const NativePath& folderPath);
+    bool marginReached() const { return m_fill.marginLowered; }
 
     int m_folder = -1;
+    int m_lock = -1; // the volume's root folder (or the folder), locked for this wipe
+    NativePath m_folderPath;
+    WipeChoices m_choices;
+    QByteArray m_marginKnob; // ext4's, as root
+    qint64 m_marginBytes = 0;
+    LeftoverSweep m_leftovers;
     NativePath m_volume;
     VolumeVerdict m_verdict;
     QString m_refusal;

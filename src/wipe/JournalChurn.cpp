@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "wipe/FreeSpaceFill.h"
+#include "wipe/RunLeftovers.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -47,7 +48,9 @@ public:
         m_report.journalKnown = true;
         m_report.journalBlocks = journalBlocksOf(m_options.folderFd).value_or(journalBlocksAtMost(*start));
         m_report.loggedBlocks = m_options.loggedBefore;
-        const QByteArray name = ".dravik-journal-" + randomName().left(12);
+        // Named for this run, so that a later wipe can tell it from a live run's and remove it when
+        // this process dies before it does (RunLeftovers).
+        const QByteArray name = ".dravik-journal-" + runTag() + '-' + randomName().left(8);
         if (::mkdirat(m_options.folderFd, name.constData(), 0700) != 0)
             return failed("make its private folder", errno);
         m_folder = ::openat(m_options.folderFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);

@@ -3,8 +3,9 @@
 # from the keyboard, on an ext4 image of the test's own mounted through a loop device:
 #  - Cancel in the progress window while the fill runs lets the fill go at once: the message says
 #    so and the volume's free space is back within a second;
-#  - a wipe run to the end leaves nothing of files removed before it on the raw image, while the
-#    file beside them keeps its data, and the free space comes back;
+#  - a wipe run to the end leaves nothing of files removed before it on the raw image but what
+#    ext4's metadata margin holds back (the window keeps that margin and says so), while the file
+#    beside them keeps its data, and the free space comes back;
 #  - the trash erase (the trash under XDG_DATA_HOME, on the image) empties files/ and info/,
 #    keeps both folders, and leaves nothing of the trashed files or their records on the raw
 #    image.
@@ -198,7 +199,10 @@ if [ -n "$a11y" ]; then
     [[ $summary_text == *"Wiped the free space of volume $disk"* ]] || fail "the summary is not that of a finished wipe: $summary_text"
     [[ $summary_text == *"was rewritten: its old copies of names are overwritten."* ]] ||
         fail "the summary does not say the journal was rewritten: $summary_text"
-    [[ $summary_text != *"Not reached"* ]] || fail "the summary says something was not reached: $summary_text"
+    [[ $summary_text == *" ext4 keeps for its metadata."* ]] ||
+        fail "the summary does not say ext4's metadata margin was kept: $summary_text"
+    rest=$(sed -E 's/Not reached: [0-9.]+ [A-Za-z]+ ext4 keeps for its metadata\.//' <<<"$summary_text")
+    [[ $rest != *"Not reached"* ]] || fail "the summary says something else was not reached: $summary_text"
 fi
 x_raise "$summary"
 xdotool key Return
@@ -206,10 +210,14 @@ window_gone "$summary" 10 || fail "the summary did not close"
 after=$(free_blocks)
 near "$after" "$before" || fail "after the wipe $after blocks are free, not the $before there were"
 [ "$(md5sum <"$disk/keep/kept.txt")" = "$kept_md5" ] || fail "the kept file changed"
+# What ext4's metadata margin holds back is all the wipe may leave of the removed files.
+margin_knob=/sys/fs/ext4/$(basename "$(findmnt -n -o SOURCE "$disk")")/reserved_clusters
+margin_bytes=$(($(cat "$margin_knob" 2>/dev/null || echo 0) * $(stat -f -c %S "$disk")))
 exit_dravik
 x_unmount_image || fail "the image could not be unmounted after the wipe"
 scan_image
-[ "${seen[$removed]}" -eq 0 ] || fail "the removed files' data is still on the raw image after the wipe: ${seen[$removed]} markers"
+[ $((${seen[$removed]} * (${#removed} + 1))) -le "$margin_bytes" ] ||
+    fail "more of the removed files' data is on the raw image after the wipe than the metadata margin holds: ${seen[$removed]} markers, margin $margin_bytes bytes"
 [ "${seen[$kept]}" -ge 2000 ] || fail "the kept file's data is gone from the raw image"
 [ "${seen[$gone]}" -ge 38500 ] && [ "${seen[$record]}" -ge 2 ] || fail "the wipe took data of the files in the trash"
 x_mount_image || fail "the image could not be mounted again after the wipe"

@@ -1,9 +1,11 @@
 // `dravik wipe-free` as a terminal user meets it: what it refuses and why, the question and its
 // answers, the summary, the report and an interrupt, on real volumes made for the test.
 #include "RecordingConsole.h"
+#include "core/Numbers.h"
 #include "loop_image_kit.h"
 #include "terminal/ScriptErase.h"
 #include "terminal/ScriptWipeFree.h"
+#include "wipe/Ext4Margin.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -13,11 +15,18 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
+#include <grp.h>
+#include <mutex>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 using namespace dravik;
 using namespace dravik::test::disk;
@@ -97,8 +106,9 @@ QJsonObject readReport(const NativePath& path)
 
 struct RefusalCase {
     const char* name;
-    const char* volume; // what lies at the path: "missing", "tmpfs", "read-only", "full"
+    const char* volume; // what lies at the path: "missing", "tmpfs", "read-only", "full", "xfs"
     const char* says;
+    bool reachExt4Margin = false;
 };
 
 std::ostream& operator<<(std::ostream& os, const RefusalCase& c)
@@ -127,6 +137,12 @@ TEST_P(Refusal, SaysWhyAndWritesNothing)
         if (run("truncate -s 16M " + quoted(image)) != 0 || run("mkfs.ext4 -q -F " + options + quoted(image)) != 0)
             GTEST_SKIP() << "cannot make an ext4 image here";
         mount = std::make_unique<LoopMount>(image, at, QByteArray(c.volume) == "read-only");
+    } else if (QByteArray(c.volume) == "xfs") {
+        const NativePath image = temp.file("disk.img");
+        at = temp.mkdir("disk");
+        if (run("truncate -s 320M " + quoted(image)) != 0 || run("mkfs.xfs -q -f " + quoted(image)) != 0)
+            GTEST_SKIP() << "cannot make an xfs image here";
+        mount = std::make_unique<LoopMount>(image, at);
     }
     if (mount && !mount->mounted())
         GTEST_SKIP() << "mounting needs root";
@@ -138,7 +154,9 @@ TEST_P(Refusal, SaysWhyAndWritesNothing)
 
     RecordingConsole rec(true);
     const NativePath report = temp.file("report.json");
-    ScriptWipeFree wipe(wipeOptions(at, false, report), rec.console);
+    EraseOptions options = wipeOptions(at, false, report);
+    options.reachExt4Margin = c.reachExt4Margin;
+    ScriptWipeFree wipe(options, rec.console);
     EXPECT_EQ(wipe.run(), ExitSomethingLeft);
     EXPECT_TRUE(rec.err.contains(QString::fromUtf8(c.says))) << rec.err.toStdString();
     EXPECT_EQ(rec.questions, 0);
@@ -150,7 +168,9 @@ INSTANTIATE_TEST_SUITE_P(Table, Refusal,
                          ::testing::Values(RefusalCase{"APathNotThere", "missing", "No such file or directory"},
                                            RefusalCase{"AVolumeInMemory", "tmpfs", "lives in memory only"},
                                            RefusalCase{"AReadOnlyVolume", "read-only", "is read-only"},
-                                           RefusalCase{"AVolumeWithNoFreeSpace", "full", "has no free space"}),
+                                           RefusalCase{"AVolumeWithNoFreeSpace", "full", "has no free space"},
+                                           RefusalCase{"TheExt4MarginOfAnotherFileSystem", "xfs",
+                                                       "has no ext4 metadata margin to reach", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The report is opened as the erase's is, before the question: a link or a FIFO under its name is
@@ -251,5 +271,280 @@ TEST_F(WipeImage, AnInterruptLetsGoAtOnce)
     EXPECT_EQ(readReport(report).value(QStringLiteral("state")).toString(), QStringLiteral("interrupted"));
     EXPECT_EQ(freeBlocks(at), before);
 }
+
+// --- ext4's metadata margin: kept unless asked for, and then always put back --------------------
+
+// Runs `body` in a child process and returns its exit status (or 128 + the signal that ended it).
+template <typename Body> int inChild(Body body)
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(body());
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child)
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// The child's side of a test run as another user: drops to nobody, as the existing user tests do.
+bool becomeNobody()
+{
+    return ::setgroups(0, nullptr) == 0 && ::setresgid(65534, 65534, 65534) == 0 &&
+           ::setresuid(65534, 65534, 65534) == 0;
+}
+
+TEST(ReachExt4Margin, IsAnOptionOfWipeFreeOnly)
+{
+    const CommandRequest wipe = parseCommand({"dravik", "wipe-free", "--reach-ext4-margin", "-y", "/x"});
+    EXPECT_EQ(wipe.kind, CommandKind::WipeFree);
+    EXPECT_TRUE(wipe.erase.reachExt4Margin);
+    EXPECT_FALSE(parseCommand({"dravik", "wipe-free", "-y", "/x"}).erase.reachExt4Margin);
+    const CommandRequest erase = parseCommand({"dravik", "erase", "--reach-ext4-margin", "/x"});
+    EXPECT_EQ(erase.kind, CommandKind::UsageError);
+    EXPECT_EQ(erase.error, QStringLiteral("erase: unrecognized option '--reach-ext4-margin'"));
+    EXPECT_TRUE(usageText().contains(QStringLiteral("--reach-ext4-margin  (root only)")));
+}
+
+// Anyone but root is refused before anything is looked at, with a line that says why.
+TEST(ReachExt4Margin, IsForRootOnly)
+{
+    TempFolder temp;
+    ASSERT_TRUE(temp.ok());
+    ASSERT_EQ(::chmod(temp.path().constData(), 0777), 0);
+    const int status = inChild([&] {
+        if (::geteuid() == 0 && !becomeNobody())
+            return 90;
+        RecordingConsole rec(true);
+        EraseOptions options = wipeOptions(temp.path(), true);
+        options.reachExt4Margin = true;
+        ScriptWipeFree wipe(options, rec.console);
+        if (wipe.run() != ExitSomethingLeft)
+            return 91;
+        if (rec.err != QStringLiteral("dravik: wipe-free: --reach-ext4-margin is for root only: only root may lower "
+                                      "ext4's metadata margin\n"))
+            return 92;
+        return wipe.report().bytesWritten == 0 ? 0 : 93;
+    });
+    EXPECT_EQ(status, 0) << "90: no second user, 91: not refused, 92: another line, 93: something was written";
+}
+
+// As root on an ext4 image of its own, the margin's knob read before, during and after a wipe.
+class MarginImage : public WipeImage {
+protected:
+    void SetUp() override
+    {
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "only root may lower ext4's metadata margin";
+        WipeImage::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        const int fd = ::open(at.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        knob = ext4MarginKnobOf(fd);
+        ::close(fd);
+        ASSERT_FALSE(knob.isEmpty()) << "this kernel has no reserved_clusters knob for the image";
+        const std::optional<qint64> value = margin();
+        ASSERT_TRUE(value);
+        ASSERT_GT(*value, 0);
+        old = *value;
+    }
+
+    qint64 margin() const { return readExt4Margin(knob).value_or(-1); }
+
+    // Waits up to 10 s until no wipe holds the volume (a killed wipe's watcher lets go last).
+    bool volumeFree() const
+    {
+        for (int i = 0; i < 2000; ++i) {
+            const int fd = ::open(at.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            const bool free = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+            if (fd >= 0)
+                ::close(fd);
+            if (free)
+                return true;
+            ::usleep(5000);
+        }
+        return false;
+    }
+
+    // Waits up to `seconds` for the knob to read `value`; true when it did.
+    bool marginBecomes(qint64 value, double seconds = 10) const
+    {
+        for (int i = 0; i < seconds * 200; ++i) {
+            if (margin() == value)
+                return true;
+            ::usleep(5000);
+        }
+        return margin() == value;
+    }
+
+    EraseOptions reaching(bool reach) const
+    {
+        EraseOptions o = wipeOptions(at, true);
+        o.reachExt4Margin = reach;
+        return o;
+    }
+
+    QByteArray knob;
+    qint64 old = 0;
+};
+
+// Every value the knob took while the wipe ran, read as often as it can be.
+class KnobWatch {
+public:
+    explicit KnobWatch(const QByteArray& knob)
+        : m_thread([this, knob] {
+              while (!m_done) {
+                  const qint64 v = readExt4Margin(knob).value_or(-1);
+                  std::lock_guard<std::mutex> lock(m_mutex);
+                  if (m_seen.empty() || m_seen.back() != v)
+                      m_seen.push_back(v);
+              }
+          })
+    {}
+    std::vector<qint64> stop()
+    {
+        m_done = true;
+        m_thread.join();
+        return m_seen;
+    }
+
+private:
+    std::atomic<bool> m_done{false};
+    std::mutex m_mutex;
+    std::vector<qint64> m_seen;
+    std::thread m_thread;
+};
+
+TEST_F(MarginImage, ByDefaultTheMarginIsKeptAndSaidNotReached)
+{
+    KnobWatch watch(knob);
+    RecordingConsole rec(true);
+    rec.answers.enqueue(QStringLiteral("y"));
+    ScriptWipeFree wipe(wipeOptions(at, false), rec.console);
+    EXPECT_EQ(wipe.run(), ExitAllErased) << rec.err.toStdString();
+    EXPECT_EQ(watch.stop(), std::vector<qint64>{old}) << "the knob was touched";
+    struct statvfs vfs {};
+    ASSERT_EQ(::statvfs(at.constData(), &vfs), 0);
+    const QString size = byteSize(old * static_cast<qint64>(vfs.f_bsize));
+    EXPECT_TRUE(rec.err.contains(size + QStringLiteral(" ext4 keeps for its metadata are not reached; dravik "
+                                                       "wipe-free --reach-ext4-margin reaches them.")))
+        << rec.err.toStdString();
+    EXPECT_TRUE(rec.out.contains(QStringLiteral("Not reached: ") + size +
+                                 QStringLiteral(" ext4 keeps for its "
+                                                "metadata.\n")))
+        << rec.out.toStdString();
+}
+
+TEST_F(MarginImage, WhenAskedTheMarginIsReachedAndPutBack)
+{
+    KnobWatch watch(knob);
+    RecordingConsole rec(true);
+    const NativePath report = temp.file("report.json");
+    EraseOptions options = reaching(true);
+    options.report = report;
+    ScriptWipeFree wipe(options, rec.console);
+    EXPECT_EQ(wipe.run(), ExitAllErased) << rec.err.toStdString();
+    EXPECT_EQ(watch.stop(), (std::vector<qint64>{old, 0, old}));
+    EXPECT_EQ(margin(), old);
+    EXPECT_FALSE(rec.out.contains(QStringLiteral("ext4 keeps for its metadata"))) << rec.out.toStdString();
+    EXPECT_TRUE(readReport(report).value(QStringLiteral("ext4MarginReached")).toBool());
+}
+
+// Killed with -9 at several moments of a wipe that reaches the margin: the value in force before is
+// back once the wipe is gone, and a wipe after it may start.
+struct KillCase {
+    const char* name;
+    const char* moment; // "at-once", "half-full", "lowered", "put-back"
+};
+
+std::ostream& operator<<(std::ostream& os, const KillCase& c)
+{
+    return os << c.name;
+}
+
+class MarginKill : public MarginImage, public ::testing::WithParamInterface<KillCase> {};
+
+TEST_P(MarginKill, TheMarginIsBackAfterAKill)
+{
+    const QByteArray moment = GetParam().moment;
+    const qint64 freeBefore = freeBlocks(at);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        RecordingConsole rec(false);
+        ScriptWipeFree wipe(reaching(true), rec.console);
+        ::_exit(wipe.run());
+    }
+    bool reached = moment == "at-once";
+    bool lowered = false;
+    for (int i = 0; !reached && i < 200000; ++i) {
+        const qint64 now = margin();
+        lowered = lowered || now == 0;
+        if (moment == "half-full")
+            reached = freeBlocks(at) < freeBefore / 2;
+        else if (moment == "lowered")
+            reached = now == 0;
+        else if (moment == "put-back")
+            reached = lowered && now == old;
+        if (!reached)
+            ::usleep(100);
+    }
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(reached) << "the moment was never seen";
+    EXPECT_TRUE(WIFSIGNALED(status)) << "the wipe ended before it was killed";
+    EXPECT_TRUE(marginBecomes(old)) << "the knob reads " << margin() << ", not " << old;
+
+    // The next wipe goes ahead once the watcher has let go of the volume.
+    ASSERT_TRUE(volumeFree()) << "the killed wipe's watcher still holds the volume";
+    RecordingConsole rec(true);
+    ScriptWipeFree next(reaching(false), rec.console);
+    EXPECT_EQ(next.run(), ExitAllErased) << rec.err.toStdString();
+    EXPECT_EQ(margin(), old);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MarginKill,
+                         ::testing::Values(KillCase{"AtOnce", "at-once"}, KillCase{"WhileItFills", "half-full"},
+                                           KillCase{"WhileTheMarginIsLowered", "lowered"},
+                                           KillCase{"AfterItWasPutBack", "put-back"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A second wipe of a volume while one runs is refused, with or without the margin; the knob ends
+// at the value it had before the first.
+class SecondWipe : public MarginImage, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SecondWipe, IsRefusedAndTheMarginEndsAsItWas)
+{
+    const qint64 freeBefore = freeBlocks(at);
+    const pid_t first = ::fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        RecordingConsole rec(false);
+        ScriptWipeFree wipe(reaching(true), rec.console);
+        ::_exit(wipe.run());
+    }
+    for (int i = 0; i < 20000 && freeBlocks(at) > freeBefore * 3 / 4; ++i)
+        ::usleep(100);
+    RecordingConsole rec(true);
+    const NativePath report = temp.file("report.json");
+    EraseOptions options = reaching(GetParam());
+    options.report = report;
+    ScriptWipeFree second(options, rec.console);
+    const int status = second.run();
+    int firstStatus = 0;
+    ASSERT_EQ(::waitpid(first, &firstStatus, 0), first);
+    EXPECT_TRUE(WIFEXITED(firstStatus) && WEXITSTATUS(firstStatus) == ExitAllErased) << firstStatus;
+    EXPECT_EQ(status, ExitSomethingLeft);
+    EXPECT_EQ(rec.err, QStringLiteral("dravik: wipe-free: volume ") + at.withSlash().quotedText() +
+                           QStringLiteral(" is being wiped already by another Dravik: one wipe at a time on a "
+                                          "volume\n"));
+    EXPECT_EQ(second.report().bytesWritten, 0);
+    EXPECT_EQ(readReport(report).value(QStringLiteral("state")).toString(), QStringLiteral("refused"));
+    EXPECT_TRUE(marginBecomes(old)) << "the knob reads " << margin() << ", not " << old;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SecondWipe, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "ReachingTheMarginToo" : "KeepingTheMargin"; });
 
 } // namespace

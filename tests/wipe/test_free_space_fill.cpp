@@ -1,6 +1,7 @@
 // The free-space fill on a real ext4 image: what `rm -rf` left on the disk is overwritten, the
 // files kept beside it are whole, and the space comes back, after a fill, a Cancel or a kill.
 #include "loop_image_kit.h"
+#include "wipe/Ext4Margin.h"
 #include "wipe/FreeSpaceFill.h"
 #include "wipe/FreeSpaceWipe.h"
 #include "wipe/JournalChurn.h"
@@ -114,13 +115,19 @@ protected:
         return f.readAll();
     }
 
-    FillReport fill(std::function<bool()> stop = {})
+    // As root the fill reaches ext4's metadata margin too, unless `keepMargin`: every free block.
+    FillReport fill(std::function<bool()> stop = {}, bool keepMargin = false)
     {
         const int folder = ::open(mountPoint.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         EXPECT_GE(folder, 0);
         FillOptions options;
         options.folderFd = folder;
         options.stop = std::move(stop);
+        std::optional<Ext4Margin> margin;
+        if (::geteuid() == 0 && !keepMargin && !ext4MarginKnobOf(folder).isEmpty())
+            margin.emplace(ext4MarginKnobOf(folder), -1);
+        if (margin && margin->armed())
+            options.margin = &*margin;
         const FillReport report = fillFreeSpace(options);
         ::close(folder);
         return report;
@@ -200,7 +207,9 @@ TEST_F(FillImage, TheJournalsCopiesOfNamesAreOverwritten)
 // content, no name, the kept files whole, no folder of its own left, the space back.
 TEST_F(FillImage, TheWholeWipeLeavesNeitherContentNorNames)
 {
-    FreeSpaceWipe wipe(mountPoint);
+    WipeChoices everything;
+    everything.reachExt4Margin = ::geteuid() == 0;
+    FreeSpaceWipe wipe(mountPoint, everything);
     ASSERT_TRUE(wipe.refusal().isEmpty()) << wipe.refusal().toStdString();
     QList<WipeStage> stages;
     wipe.run({}, [&](const WipeProgress& p) {
@@ -292,6 +301,32 @@ TEST_F(FillImage, AsAUserTheChurnBesideTheFillRewritesTheJournal)
     const std::optional<std::pair<qint64, qint64>> journal = journalBytes(image);
     ASSERT_TRUE(journal) << "debugfs does not tell where the journal lies";
     EXPECT_EQ(count(raw.mid(journal->first, journal->second), Name), 0) << "the journal still holds names";
+    EXPECT_EQ(count(raw, Kept), (20000 / Kept.size()) + (27000 / Kept.size()) + (34000 / Kept.size()));
+}
+
+// By default root's fill keeps ext4's metadata margin: the knob is never touched, and no more old
+// content is left than the blocks the margin holds back.
+TEST_F(FillImage, AsRootTheMarginIsKeptUnlessAsked)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root's fill could reach the margin";
+    const int folder = ::open(mountPoint.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+    const QByteArray knob = ext4MarginKnobOf(folder);
+    ::close(folder);
+    ASSERT_FALSE(knob.isEmpty());
+    const std::optional<qint64> before = readExt4Margin(knob);
+    ASSERT_TRUE(before);
+    const FillReport report = fill({}, true);
+    EXPECT_TRUE(report.reachedFull);
+    EXPECT_FALSE(report.marginLowered);
+    EXPECT_EQ(readExt4Margin(knob), before);
+    struct statvfs vfs {};
+    ASSERT_EQ(::statvfs(mountPoint.constData(), &vfs), 0);
+    const qint64 marginBytes = *before * static_cast<qint64>(vfs.f_bsize);
+
+    const QByteArray raw = rawImage();
+    EXPECT_LE(count(raw, Marker) * Marker.size(), marginBytes) << "more content is left than the margin holds";
     EXPECT_EQ(count(raw, Kept), (20000 / Kept.size()) + (27000 / Kept.size()) + (34000 / Kept.size()));
 }
 
