@@ -500,6 +500,15 @@ Admission FileEraser::admit(const FolderHandle& dir, const QByteArray& name, con
     return a;
 }
 
+bool FileEraser::overwritesInPlace(int fd, dev_t device)
+{
+    if (device != m_inPlaceDevice) {
+        m_inPlaceDevice = device;
+        m_inPlace = dravik::overwritesInPlace(fd);
+    }
+    return m_inPlace;
+}
+
 EraseOutcome FileEraser::eraseIn(const FolderHandle& dir, const QByteArray& name, const Pin& pin)
 {
     return eraseAdmitted(dir, name, admit(dir, name, pin));
@@ -525,11 +534,15 @@ EraseOutcome FileEraser::eraseAdmitted(const FolderHandle& dir, const QByteArray
             RangeCheck early{.dirfd = dirfd, .name = name, .written = opened, .off = !verify, .queue = {}};
             // Where the data lies before it is overwritten, on file systems that overwrite in place.
             std::optional<QList<FileExtent>> blocks;
-            if (opened.st_size > 0 && overwritesInPlace(fd))
+            if (opened.st_size > 0 && overwritesInPlace(fd, opened.st_dev))
                 blocks = fileExtents(fd);
-            struct stat seen = opened;
+            // Another process's change is told by the watch.  Where there is none, the file is
+            // looked at between the eraser's own writes; that makes each of them update the
+            // file's times on the disk (a time once looked at is refined at the next change),
+            // so it is done only then.
             const bool watching = m_watch.begin(fd);
-            overwrite(fd, static_cast<qint64>(opened.st_size), path, out, &early, seen);
+            struct stat seen = opened;
+            overwrite(fd, static_cast<qint64>(opened.st_size), path, out, &early, watching ? nullptr : &seen);
             std::shared_lock<std::shared_mutex> gate;
             if (flushGate)
                 gate = std::shared_lock(*flushGate);
@@ -543,7 +556,7 @@ EraseOutcome FileEraser::eraseAdmitted(const FolderHandle& dir, const QByteArray
             // reason, and the user is told that rather than of a faulty disk.
             struct stat after {};
             const bool looked = sys.fstat(fd, &after) == 0;
-            if (looked && out.bytesWritten > 0 && changedBetween(seen, after))
+            if (looked && out.bytesWritten > 0 && !watching && changedBetween(seen, after))
                 changedUnderErase(out, path, "while it was flushed and read back");
             if (out.overwritten)
                 snapshot(*held, looked ? after : opened);
@@ -918,17 +931,17 @@ void FileEraser::removeName(int dirfd, const NativePath& folder, const QByteArra
 }
 
 void FileEraser::overwrite(int fd, qint64 length, const NativePath& path, EraseOutcome& out, RangeCheck* check,
-                           struct stat& seen)
+                           struct stat* seen)
 {
     SysCalls& sys = sysCalls();
     // Around each of its own writes: was the file touched since the eraser last left it?
     const auto before = [&] {
         struct stat now {};
-        if (sys.fstat(fd, &now) == 0 && changedBetween(seen, now))
+        if (seen && sys.fstat(fd, &now) == 0 && changedBetween(*seen, now))
             changedUnderErase(out, path, "between two of its writes");
     };
     const auto after = [&] {
-        if (sys.fstat(fd, &seen) != 0)
+        if (seen && sys.fstat(fd, seen) != 0)
             changedUnderErase(out, path, "it could not be looked at after a write");
     };
     // A whole block even for a short file: data appended during the erase is overwritten from it.
@@ -988,7 +1001,7 @@ void FileEraser::overwrite(int fd, qint64 length, const NativePath& path, EraseO
         }
         const qint64 size = static_cast<qint64>(now.st_size);
         // The eraser's writes end at END: any other length is another program's doing.
-        if (changedBetween(seen, now) || size != end)
+        if ((seen && changedBetween(*seen, now)) || size != end)
             changedUnderErase(out, path, size > end ? "it grew" : size < end ? "it was cut" : "after its last write");
         if (size <= end)
             break;

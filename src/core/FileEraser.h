@@ -256,11 +256,13 @@ private:
         std::unique_ptr<QueuedReads> queue;
         ~RangeCheck();
     };
-    // SEEN: the file as the eraser last left it; each write is checked against it before it is
-    // made, and it is taken again after: a change between two of the eraser's own steps is
-    // another program's.
+    // SEEN (null: not looked at): the file as the eraser last left it; each write is checked
+    // against it before it is made, and it is taken again after: a change between two of the
+    // eraser's own steps is another program's.
     void overwrite(int fd, qint64 length, const NativePath& path, EraseOutcome& out, RangeCheck* check,
-                   struct stat& seen);
+                   struct stat* seen);
+    // Whether the file system of DEVICE overwrites in place, looked up once per device.
+    bool overwritesInPlace(int fd, dev_t device);
     // Reads back what is on the disk up to `upTo`; with `wait`, it has all been read on return.
     void checkOnDisk(RangeCheck& check, qint64 upTo, const NativePath& path, bool wait = false);
     // The read-back buffer and the fill buffer to compare with; false when there is no memory.
@@ -328,6 +330,8 @@ private:
 
     std::vector<char> m_fill; // the one fill buffer, at most one block
     ChangeWatch m_watch;      // other processes' writes to the file being overwritten
+    dev_t m_inPlaceDevice = static_cast<dev_t>(-1);
+    bool m_inPlace = false;
     // The read-back buffer: 1 MiB, aligned as direct I/O needs it.
     std::unique_ptr<char, decltype(&std::free)> m_readBuffer{nullptr, &std::free};
     QSet<NativePath> m_changedFolders;

@@ -14,6 +14,7 @@ namespace {
 // Reads every event queued; true when one came from another process or events were lost.
 bool drain(int group)
 {
+    static const pid_t self = ::getpid();
     bool foreign = false;
     alignas(struct fanotify_event_metadata) char buffer[4096];
     for (;;) {
@@ -22,16 +23,20 @@ bool drain(int group)
             continue;
         if (n <= 0)
             return foreign;
+        const bool full = n > static_cast<ssize_t>(sizeof buffer) - 512;
         const auto* event = reinterpret_cast<const struct fanotify_event_metadata*>(buffer);
         ssize_t left = n;
         while (FAN_EVENT_OK(event, left)) {
             // A listener without privileges sees 0 for every other process, its own id for itself.
-            if ((event->mask & FAN_Q_OVERFLOW) || event->pid != ::getpid())
+            if ((event->mask & FAN_Q_OVERFLOW) || event->pid != self)
                 foreign = true;
             if (event->fd >= 0)
                 ::close(event->fd);
             event = FAN_EVENT_NEXT(event, left);
         }
+        // The mark is gone before the queue is read: a read that did not fill the buffer took all.
+        if (!full)
+            return foreign;
     }
 }
 
@@ -56,7 +61,6 @@ bool ChangeWatch::begin(int fd)
             return false;
         }
     }
-    drain(m_group); // what the last file's watch left
     if (::fanotify_mark(m_group, FAN_MARK_ADD, FAN_MODIFY, fd, nullptr) != 0) {
         qCDebug(lcErase).noquote() << "watch for other writers: fanotify_mark failed:" << systemReason(errno);
         return false;
@@ -69,11 +73,11 @@ bool ChangeWatch::end()
 {
     if (m_watched < 0)
         return false;
-    const bool foreign = drain(m_group);
+    // The mark goes first, so that nothing of this file is left in the queue for the next one.
     if (::fanotify_mark(m_group, FAN_MARK_REMOVE, FAN_MODIFY, m_watched, nullptr) != 0)
         qCDebug(lcErase).noquote() << "watch for other writers: removing the mark failed:" << systemReason(errno);
     m_watched = -1;
-    return foreign;
+    return drain(m_group);
 }
 
 } // namespace dravik

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fcntl.h>
 #include <linux/falloc.h>
 #include <sys/wait.h>
@@ -126,18 +127,23 @@ TEST(EraseDisk, ARealEraseIsReadBackDirectlyFromTheDisk)
 // steps (before a block, or at the flush), as another program's would land.
 struct ForeignChange {
     const char* name;
-    int atBlock; // before this block of the overwrite; -1: at the flush
-    std::function<void(int fd, qint64 size)> change;
-    bool inOurWrite = false; // made by another process while one of the eraser's writes is under way
+    int atBlock;                                     // before this block of the overwrite; -1: at the flush
+    std::function<bool(int fd, qint64 size)> change; // true when the change was made
+    bool inOurWrite = false;                         // made while one of the eraser's writes is under way
+    bool sameProcess = false;                        // made by this process, which the watch for other writers ignores
 };
 
-// Another process's write, made and waited for at once.
-void writeFromAnotherProcess(int fd, off_t at)
+// Makes the change in a child process (another program), or here; waits for it.
+void makeChange(const ForeignChange& c, int fd, qint64 size)
 {
+    if (c.sameProcess) {
+        ASSERT_TRUE(c.change(fd, size)) << std::strerror(errno);
+        return;
+    }
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0)
-        ::_exit(::pwrite(fd, "FOREIGN", 7, at) == 7 ? 0 : 1);
+        ::_exit(c.change(fd, size) ? 0 : 1);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
@@ -167,7 +173,7 @@ TEST_P(ChangedUnderErase, IsNeverReportedErasedAndKeepsItsName)
     const auto changeOnce = [&] {
         if (!done && c.change) {
             done = true;
-            c.change(other, Size);
+            makeChange(c, other, Size);
         }
     };
     if (c.atBlock < 0)
@@ -210,29 +216,39 @@ TEST_P(ChangedUnderErase, IsNeverReportedErasedAndKeepsItsName)
         RecordProperty("markersLeftOnTheImage", std::to_string(left));
 }
 
+bool writeAtStart(int fd, qint64)
+{
+    return ::pwrite(fd, "FOREIGN", 7, 0) == 7;
+}
+bool cutTo70(int fd, qint64 size)
+{
+    return ::ftruncate(fd, size * 7 / 10) == 0;
+}
+bool cutTo30(int fd, qint64 size)
+{
+    return ::ftruncate(fd, size * 3 / 10) == 0;
+}
+bool punchBehind(int fd, qint64 size)
+{
+    return ::fallocate(fd, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, size / 10, size / 10) == 0;
+}
+bool grow(int fd, qint64 size)
+{
+    return ::pwrite(fd, "GROWN", 5, size + 4 * 1024 * 1024) == 5;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, ChangedUnderErase,
-    ::testing::Values(
-        ForeignChange{"Nothing", 2, {}},
-        ForeignChange{"WriteEarlyBehindTheOverwrite", 3,
-                      [](int fd, qint64) { ASSERT_EQ(::pwrite(fd, "FOREIGN", 7, 0), 7); }},
-        ForeignChange{"WriteByAnotherProcessDuringOneOfOurs", 38,
-                      [](int fd, qint64) { writeFromAnotherProcess(fd, 0); }, true},
-        ForeignChange{"WriteAfterTheLastWrite", -1,
-                      [](int fd, qint64) { ASSERT_EQ(::pwrite(fd, "FOREIGN", 7, 0), 7); }},
-        ForeignChange{"TruncateAhead", 3, [](int fd, qint64 size) { ASSERT_EQ(::ftruncate(fd, size * 7 / 10), 0); }},
-        // Made by this process inside one of the eraser's writes, where neither the change time
-        // nor the watch for other processes can tell it: the file's blocks do.
-        ForeignChange{"CutAheadWithinOneOfOurWrites", 20,
-                      [](int fd, qint64 size) { ASSERT_EQ(::ftruncate(fd, size * 7 / 10), 0); }, true},
-        ForeignChange{"TruncateBehind", 30, [](int fd, qint64 size) { ASSERT_EQ(::ftruncate(fd, size * 3 / 10), 0); }},
-        ForeignChange{"PunchBehind", 30,
-                      [](int fd, qint64 size) {
-                          ASSERT_EQ(::fallocate(fd, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, size / 10, size / 10),
-                                    0);
-                      }},
-        ForeignChange{"Extend", -1,
-                      [](int fd, qint64 size) { ASSERT_EQ(::pwrite(fd, "GROWN", 5, size + 4 * 1024 * 1024), 5); }}),
+    ::testing::Values(ForeignChange{"Nothing", 2, {}}, ForeignChange{"WriteEarlyBehindTheOverwrite", 3, writeAtStart},
+                      ForeignChange{"WriteDuringOneOfOurWrites", 38, writeAtStart, true},
+                      ForeignChange{"WriteAfterTheLastWrite", -1, writeAtStart}, ForeignChange{"CutAhead", 3, cutTo70},
+                      ForeignChange{"CutBehind", 30, cutTo30}, ForeignChange{"PunchBehind", 30, punchBehind},
+                      ForeignChange{"GrowAtTheFlush", -1, grow},
+                      // Made by this process, which the watch does not count, inside one of the
+                      // eraser's writes: the file's blocks alone tell these.
+                      ForeignChange{"CutAheadBySameProcessWithinOneOfOurWrites", 20, cutTo70, true, true},
+                      ForeignChange{"PunchBehindBySameProcess", 30, punchBehind, false, true},
+                      ForeignChange{"GrowBySameProcessAtTheFlush", -1, grow, false, true}),
     [](const ::testing::TestParamInfo<ForeignChange>& info) { return std::string(info.param.name); });
 
 } // namespace
