@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/SysCalls.h"
+#include "platform/VolumeVerdict.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -739,41 +739,4 @@ bool isVolumeRoot(const NativePath& folder)
            self.stx_ino == parent.stx_ino;
 }
 
-std::optional<QList<FileExtent>> fileExtents(int fd)
-{
-    constexpr unsigned Batch = 64;
-    std::vector<char> buffer(sizeof(struct fiemap) + Batch * sizeof(struct fiemap_extent));
-    QList<FileExtent> out;
-    quint64 from = 0;
-    for (;;) {
-        std::fill(buffer.begin(), buffer.end(), 0);
-        auto* map = reinterpret_cast<struct fiemap*>(buffer.data());
-        map->fm_start = from;
-        map->fm_length = FIEMAP_MAX_OFFSET - from;
-        map->fm_extent_count = Batch;
-        if (::ioctl(fd, FS_IOC_FIEMAP, map) != 0)
-            return std::nullopt;
-        if (map->fm_mapped_extents == 0)
-            return out;
-        for (unsigned i = 0; i < map->fm_mapped_extents; ++i) {
-            const struct fiemap_extent& e = map->fm_extents[i];
-            constexpr quint32 Unplaced = FIEMAP_EXTENT_UNKNOWN | FIEMAP_EXTENT_DELALLOC | FIEMAP_EXTENT_DATA_INLINE |
-                                         FIEMAP_EXTENT_DATA_TAIL | FIEMAP_EXTENT_NOT_ALIGNED | FIEMAP_EXTENT_SHARED |
-                                         FIEMAP_EXTENT_ENCODED | FIEMAP_EXTENT_DATA_ENCRYPTED;
-            out.append({e.fe_logical, e.fe_physical, e.fe_length, (e.fe_flags & Unplaced) == 0});
-            if (e.fe_flags & FIEMAP_EXTENT_LAST)
-                return out;
-            from = e.fe_logical + e.fe_length;
-        }
-    }
-}
-
-bool overwritesInPlace(int fd)
-{
-    constexpr long Ext = 0xEF53;
-    constexpr long Xfs = 0x58465342;
-    struct statfs st {};
-    return ::fstatfs(fd, &st) == 0 && (st.f_type == Ext || st.f_type == Xfs);
-}
-
 } // namespace dravik

@@ -50,18 +50,6 @@ bool entryExists(const NativePath& path);
 // True when the path (with or without a closing "/") names a real folder, not a link to one.
 bool folderExists(const NativePath& path);
 
-// Where a file's data lies on its device: byte ranges of the file and of the device.
-struct FileExtent {
-    quint64 logical = 0;
-    quint64 physical = 0;
-    quint64 length = 0;
-    bool placed = true; // false: not yet given blocks, kept in the inode, or shared with other files
-};
-// The file's extents (FIEMAP), in order; nullopt where the file system cannot tell (errno set).
-std::optional<QList<FileExtent>> fileExtents(int fd);
-// True for the file systems that overwrite a file's blocks where they lie (ext2/3/4, XFS).
-bool overwritesInPlace(int fd);
-
 // What the file system calls a folder: its device and inode.  A folder moved or swapped for
 // another (or for a link) after it was listed has another identity, or none.
 struct FolderId {

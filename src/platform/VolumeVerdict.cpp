@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -160,18 +161,8 @@ DeviceKind kindOfSysDevice(const QByteArray& sysRoot, QByteArray dir, int depth)
 
 bool hasSharedExtents(int fd)
 {
-    constexpr unsigned Extents = 32;
-    alignas(struct fiemap) char storage[sizeof(struct fiemap) + Extents * sizeof(struct fiemap_extent)] = {};
-    auto* map = reinterpret_cast<struct fiemap*>(storage);
-    map->fm_start = 0;
-    map->fm_length = FIEMAP_MAX_OFFSET;
-    map->fm_extent_count = Extents;
-    if (::ioctl(fd, FS_IOC_FIEMAP, map) != 0)
-        return false;
-    for (unsigned i = 0; i < map->fm_mapped_extents && i < Extents; ++i)
-        if (map->fm_extents[i].fe_flags & FIEMAP_EXTENT_SHARED)
-            return true;
-    return false;
+    const std::optional<QList<FileExtent>> extents = fileExtents(fd);
+    return extents && std::any_of(extents->cbegin(), extents->cend(), [](const FileExtent& e) { return e.shared; });
 }
 
 bool folderHasSharedExtents(int dirfd)
@@ -464,6 +455,45 @@ VolumeFacts volumeFactsOf(const NativePath& folder)
 VolumeVerdict volumeVerdictOf(const NativePath& folder)
 {
     return judgeVolume(volumeFactsOf(folder));
+}
+
+std::optional<QList<FileExtent>> fileExtents(int fd)
+{
+    constexpr unsigned Batch = 64;
+    alignas(struct fiemap) char storage[sizeof(struct fiemap) + Batch * sizeof(struct fiemap_extent)];
+    QList<FileExtent> out;
+    quint64 from = 0;
+    for (;;) {
+        std::fill(std::begin(storage), std::end(storage), 0);
+        auto* map = reinterpret_cast<struct fiemap*>(storage);
+        map->fm_start = from;
+        map->fm_length = FIEMAP_MAX_OFFSET - from;
+        map->fm_extent_count = Batch;
+        if (::ioctl(fd, FS_IOC_FIEMAP, map) != 0)
+            return std::nullopt;
+        if (map->fm_mapped_extents == 0)
+            return out;
+        for (unsigned i = 0; i < map->fm_mapped_extents; ++i) {
+            const struct fiemap_extent& e = map->fm_extents[i];
+            constexpr quint32 Unplaced = FIEMAP_EXTENT_UNKNOWN | FIEMAP_EXTENT_DELALLOC | FIEMAP_EXTENT_DATA_INLINE |
+                                         FIEMAP_EXTENT_DATA_TAIL | FIEMAP_EXTENT_NOT_ALIGNED | FIEMAP_EXTENT_SHARED |
+                                         FIEMAP_EXTENT_ENCODED | FIEMAP_EXTENT_DATA_ENCRYPTED;
+            out.append({e.fe_logical, e.fe_physical, e.fe_length, (e.fe_flags & Unplaced) == 0,
+                        (e.fe_flags & FIEMAP_EXTENT_SHARED) != 0});
+            if (e.fe_flags & FIEMAP_EXTENT_LAST)
+                return out;
+            from = e.fe_logical + e.fe_length;
+        }
+    }
+}
+
+bool overwritesInPlace(int fd)
+{
+    struct statfs st {};
+    if (::fstatfs(fd, &st) != 0)
+        return false;
+    const QByteArray type = typeFromMagic(static_cast<long>(st.f_type));
+    return type == "ext4" || type == "xfs";
 }
 
 } // namespace dravik

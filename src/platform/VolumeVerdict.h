@@ -81,4 +81,17 @@ DeviceKind deviceKindOf(unsigned major, unsigned minor, const QByteArray& sysRoo
 VolumeFacts volumeFactsOf(const NativePath& folder);
 VolumeVerdict volumeVerdictOf(const NativePath& folder);
 
+// Where a file's data lies on its device: byte ranges of the file and of the device.
+struct FileExtent {
+    quint64 logical = 0;
+    quint64 physical = 0;
+    quint64 length = 0;
+    bool placed = true;  // false: not yet given blocks, kept in the inode, or shared with other files
+    bool shared = false; // its blocks are shared with other files (a reflink or snapshot)
+};
+// The file's extents (FIEMAP), in order; nullopt where the file system cannot tell (errno set).
+std::optional<QList<FileExtent>> fileExtents(int fd);
+// True for the file systems that overwrite a file's blocks where they lie (ext2/3/4, XFS).
+bool overwritesInPlace(int fd);
+
 } // namespace dravik

@@ -24,49 +24,28 @@ Identity identityOf(const struct stat& st)
     return {static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino)};
 }
 
-class Fd {
-public:
-    explicit Fd(int fd) : m_fd(fd) {}
-    ~Fd()
-    {
-        if (m_fd >= 0)
-            sysCalls().close(m_fd);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return m_fd; }
-    int release() { return std::exchange(m_fd, -1); }
-    void reset(int fd)
-    {
-        if (m_fd >= 0)
-            sysCalls().close(m_fd);
-        m_fd = fd;
-    }
-
-private:
-    int m_fd;
-};
-
 // True when the folder open as DIRFD, or one above it, is a folder the plan erases whole.
 bool insideTrees(int dirfd, const QSet<Identity>& trees)
 {
     SysCalls& sys = sysCalls();
-    Fd at(::fcntl(dirfd, F_DUPFD_CLOEXEC, 0));
+    int at = ::fcntl(dirfd, F_DUPFD_CLOEXEC, 0);
     struct stat here {};
-    if (at.get() < 0 || sys.fstat(at.get(), &here) != 0)
+    if (at >= 0 && sys.fstat(at, &here) != 0) {
+        sys.close(at);
         return false;
-    for (;;) {
+    }
+    while (at >= 0) {
+        FdGuard current(sys, at);
         if (trees.contains(identityOf(here)))
             return true;
-        Fd up(sys.openat(at.get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+        FdGuard up(sys, sys.openat(at, "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
         struct stat above {};
-        if (up.get() < 0 || sys.fstat(up.get(), &above) != 0)
-            return false;
-        if (identityOf(above) == identityOf(here))
-            return false; // the root
-        at.reset(up.release());
+        if (up.get() < 0 || sys.fstat(up.get(), &above) != 0 || identityOf(above) == identityOf(here))
+            return false; // unreadable, or the root
+        at = up.release();
         here = above;
     }
+    return false;
 }
 
 } // namespace
@@ -92,7 +71,7 @@ bool ReportFile::open(const NativePath& path, const Plan* erasing)
     const NativePath up = path.withoutSlash().parent();
     // The folders are found as for any other path the user names; only the file's own name is
     // never followed.
-    Fd folder(sys.openat(AT_FDCWD, up.isEmpty() ? "." : up.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    FdGuard folder(sys, sys.openat(AT_FDCWD, up.isEmpty() ? "." : up.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (folder.get() < 0)
         return refuse(systemReason(errno));
     QSet<Identity> trees;
@@ -123,7 +102,8 @@ bool ReportFile::open(const NativePath& path, const Plan* erasing)
         return refuse(systemReason(errno));
     }
     // O_NONBLOCK: should a FIFO stand there by now, the open must not wait for a reader.
-    Fd fd(sys.openat(folder.get(), name.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
+    FdGuard fd(sys, sys.openat(folder.get(), name.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                               0600));
     if (fd.get() < 0)
         return refuse(errno == ELOOP ? QStringLiteral("a symbolic link") : systemReason(errno));
     if (sys.fstat(fd.get(), &st) != 0)
