@@ -45,9 +45,15 @@ EraseRun::~EraseRun()
     m_pool.reset();
     m_eraser.namesFinished = {};
     m_eraser.folderRemoved = {};
-    for (const std::shared_ptr<EraseJob>& job : std::as_const(m_flying))
-        if (job->outcome.namePending && job->folder)
+    for (const std::shared_ptr<EraseJob>& job : std::as_const(m_flying)) {
+        if (!job->outcome.namePending || !job->folder)
+            continue;
+        if (job->outcome.kind == EntryKind::Regular)
             m_eraser.holdName(*job->folder, job->path.fileName().bytes(), job->outcome);
+        else
+            m_eraser.removeNameLater(*job->folder, job->path.fileName().bytes(), job->outcome.heldDevice,
+                                     job->outcome.heldInode, {});
+    }
     m_eraser.finishNames();
     m_eraser.flushGate = nullptr; // no flush is left, and the gate goes before m_eraser
 }
@@ -151,27 +157,36 @@ bool EraseRun::laterName(const FolderHandle& folder, const QByteArray& name, con
             m_holdingFolders.insert(dir->path());
             return;
         }
-        if (sys.unlinkat(dir->fd(), name.constData(), 0) != 0) {
-            const int error = errno;
-            qCWarning(lcErase).noquote() << "erase: unlink" << path.quotedText() << "failed:" << systemReason(error);
-            ItemRecord r = untouched(path, systemReason(error));
-            r.state = ItemState::NameKept;
-            r.reason = systemReason(error);
-            m_holdingFolders.insert(dir->path());
+        const NativePath dataName = g.dataName;
+        removeNameLater(*dir, name, pin.device, pin.inode, [this, dir, path, pin, dataName](int error) {
+            if (error == ENOENT) {
+                EraseOutcome o;
+                o.kind = EntryKind::Missing;
+                record(recordOf(path, o));
+                return;
+            }
+            if (error == ESTALE) {
+                record(untouched(path, changedReason()));
+                return;
+            }
+            if (error != 0) {
+                ItemRecord r = untouched(path, systemReason(error));
+                r.state = ItemState::NameKept;
+                m_holdingFolders.insert(dir->path());
+                record(r);
+                return;
+            }
+            ItemRecord r;
+            r.path = path;
+            r.state = ItemState::Erased;
+            r.reason = QStringLiteral("Its data was overwritten through its other name ") + dataName.shownText() + '.';
+            // The same file as its other name: counted once.
+            r.device = pin.device;
+            r.inode = pin.inode;
+            addCapped(m_counters.FilesErased, 1);
+            changed(true);
             record(r);
-            return;
-        }
-        m_unsyncedFolders.insert(dir->path());
-        ItemRecord r;
-        r.path = path;
-        r.state = ItemState::Erased;
-        r.reason = QStringLiteral("Its data was overwritten through its other name ") + g.dataName.shownText() + '.';
-        // The same file as its other name: counted once.
-        r.device = pin.device;
-        r.inode = pin.inode;
-        addCapped(m_counters.FilesErased, 1);
-        changed(true);
-        record(r);
+        });
     });
     return true;
 }
@@ -340,6 +355,11 @@ void EraseRun::settle(const std::shared_ptr<EraseJob>& job)
         m_flying.removeOne(job);
         m_pool->settled(*job);
     };
+    if (outcome.namePending && outcome.kind != EntryKind::Regular) {
+        holdNameOnly(job->folder, job->path, outcome, job->pin);
+        done();
+        return;
+    }
     if (outcome.namePending) {
         // The data is gone; the name joins its folder's held names.
         noteSharedData(job->path, outcome);
@@ -442,6 +462,10 @@ void EraseRun::eraseHere(const FolderHandle& folder, const NativePath& path, con
         m_eraser.beforeBlock = {};
         m_eraser.afterBlock = {};
         m_unsyncedFolders.unite(m_eraser.takeChangedFolders());
+        if (outcome.namePending && outcome.kind != EntryKind::Regular) {
+            holdNameOnly(sharedFolder(folder), path, outcome, pin);
+            return;
+        }
         if (outcome.namePending) {
             noteSharedData(path, outcome);
             if (pin.names > 1)
@@ -467,12 +491,66 @@ void EraseRun::namesFinished(const NativePath& path, const EraseOutcome& outcome
     m_eraser.namesFinished = std::move(hold);
 }
 
+void EraseRun::holdNameOnly(const std::shared_ptr<const FolderHandle>& dir, const NativePath& path,
+                            const EraseOutcome& outcome, const Pin& pin)
+{
+    removeNameLater(*dir, path.fileName().bytes(), outcome.heldDevice, outcome.heldInode,
+                    [this, dir, path, outcome, pin](int error) {
+                        EraseOutcome out = outcome;
+                        out.namePending = false;
+                        if (out.kind == EntryKind::Special) {
+                            // Never opened: it has no data of its own to count.
+                            out.heldDevice = 0;
+                            out.heldInode = 0;
+                        }
+                        if (error == 0) {
+                            out.gone = true;
+                            if (out.kind == EntryKind::SharedData)
+                                out.note = QStringLiteral("Not overwritten: its data is shared with other names.");
+                        } else if (error == ENOENT) {
+                            out.kind = EntryKind::Missing;
+                        } else if (error == ESTALE) {
+                            out.kind = EntryKind::Changed;
+                            out.failedStep = EraseStep::Unlink;
+                            out.error = ESTALE;
+                        } else {
+                            out.failedStep = EraseStep::Unlink;
+                            out.error = error;
+                        }
+                        if (!finalOutcome(path, out, 0, false))
+                            return;
+                        // Tried again at once, in the folder it was held in.
+                        auto hold = std::exchange(m_eraser.namesFinished, {});
+                        eraseHere(*dir, path, pin);
+                        m_eraser.namesFinished = std::move(hold);
+                    });
+}
+
+void EraseRun::removeNameLater(const FolderHandle& folder, const QByteArray& name, quint64 device, quint64 inode,
+                               std::function<void(int error)> removed)
+{
+    // Told once the folder's names are finished, away from the flush gate they are finished under.
+    m_eraser.removeNameLater(folder, name, device, inode, [this, removed = std::move(removed)](int error) {
+        m_namesRemoved.append({removed, error});
+    });
+    if (!m_holdNames)
+        namesRemoved();
+}
+
+void EraseRun::namesRemoved()
+{
+    m_unsyncedFolders.unite(m_eraser.takeChangedFolders());
+    for (const auto& [removed, error] : std::exchange(m_namesRemoved, {}))
+        removed(error);
+}
+
 void EraseRun::finishNames()
 {
     m_eraser.finishNames();
     m_unsyncedFolders.unite(m_eraser.takeChangedFolders());
     for (const auto& [path, outcome] : std::exchange(m_finished, {}))
         namesFinished(path, outcome);
+    namesRemoved();
 }
 
 void EraseRun::finishNames(const FolderId& folder)
@@ -481,6 +559,7 @@ void EraseRun::finishNames(const FolderId& folder)
     m_unsyncedFolders.unite(m_eraser.takeChangedFolders());
     for (const auto& [path, outcome] : std::exchange(m_finished, {}))
         namesFinished(path, outcome);
+    namesRemoved();
 }
 
 void EraseRun::removeFolderLater(const FolderHandle& parent, const QByteArray& name)

@@ -96,6 +96,15 @@ public:
     void finishNames(const FolderId& folder);
     // Removes an emptied subfolder together with its parent's held names.
     void removeFolderLater(const FolderHandle& parent, const QByteArray& name);
+    // Removes a name that is not overwritten with its folder's held names (see
+    // FileEraser::removeNameLater); REMOVED runs on this thread once it is done.
+    void removeNameLater(const FolderHandle& folder, const QByteArray& name, quint64 device, quint64 inode,
+                         std::function<void(int error)> removed);
+    // A link, special entry or name of shared data that the eraser handed back: it goes with its
+    // folder's names, and its record is made then.
+    void holdNameOnly(const std::shared_ptr<const FolderHandle>& dir, const NativePath& path,
+                      const EraseOutcome& outcome, const Pin& pin);
+    void namesRemoved();
     // Erases a whole tree, files before their folder, each folder removed once empty, the top one
     // too.  The top is entered from its open parent (null: a volume's root, by its path) only as
     // the folder expected.  False when the walk was ended (a stop, or beforeFile).
@@ -168,8 +177,9 @@ private:
     QSet<NativePath> m_unsyncedFolders;
     bool m_holdNames = false;
     std::function<void()> m_beforeBlock;
-    QList<std::pair<NativePath, EraseOutcome>> m_finished; // names finished, not yet looked at
-    QSet<NativePath> m_holdingFolders;                     // folders that keep something left behind
+    QList<std::pair<NativePath, EraseOutcome>> m_finished;          // names finished, not yet looked at
+    QList<std::pair<std::function<void(int)>, int>> m_namesRemoved; // likewise, for names removed alone
+    QSet<NativePath> m_holdingFolders;                              // folders that keep something left behind
     QList<ItemRecord> m_records;
     // Names of files with more than one name, chosen: how many of each file, and whether its data
     // is already being overwritten through one of them (the path of that name).

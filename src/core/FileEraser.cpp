@@ -525,6 +525,13 @@ EraseOutcome FileEraser::eraseAdmitted(const FolderHandle& dir, const QByteArray
     if (out.kind == EntryKind::Changed)
         return out;
     if (admission.removeName) {
+        if (handOverNames || namesFinished) {
+            // It goes with the folder's other names (removeNameLater): removed now, it would be
+            // committed by the next flush with the names still waiting beside it.
+            keepIdentity(out, admission.entry);
+            out.namePending = true;
+            return out;
+        }
         removeName(dirfd, folder, name, out);
     } else if (admission.isOpen()) {
         const struct stat opened = admission.entry; // the file actually overwritten: its name may only go with it
@@ -699,7 +706,7 @@ bool FileEraser::removeFolderLater(const FolderHandle& parent, const QByteArray&
         struct stat st {};
         if (sysCalls().fstatat(parent.fd(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode)) {
             if (PendingFolder* pending = pendingFolder(parent)) {
-                pending->entries.push_back({name, true, st.st_dev, st.st_ino, 0});
+                pending->entries.push_back({name, true, st.st_dev, st.st_ino, 0, 0, false, 1, {}, {}});
                 return true;
             }
         }
@@ -716,6 +723,47 @@ bool FileEraser::removeFolderLater(const FolderHandle& parent, const QByteArray&
     if (folderRemoved)
         folderRemoved(parent.path() / name, 0);
     return true;
+}
+
+void FileEraser::removeNameLater(const FolderHandle& folder, const QByteArray& name, quint64 device, quint64 inode,
+                                 std::function<void(int error)> removed)
+{
+    if (namesFinished) {
+        if (PendingFolder* pending = pendingFolder(folder)) {
+            PendingEntry e;
+            e.name = name;
+            e.device = device;
+            e.inode = inode;
+            e.nameRemoved = std::move(removed);
+            pending->entries.push_back(std::move(e));
+            return;
+        }
+    }
+    const int error = removeNameNow(folder.fd(), folder.path(), name, device, inode);
+    if (removed)
+        removed(error);
+}
+
+int FileEraser::removeNameNow(int dirfd, const NativePath& folder, const QByteArray& name, quint64 device,
+                              quint64 inode)
+{
+    SysCalls& sys = sysCalls();
+    struct stat st {};
+    int error = 0;
+    if (sys.fstatat(dirfd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        error = errno;
+    else if (static_cast<quint64>(st.st_dev) != device || static_cast<quint64>(st.st_ino) != inode ||
+             S_ISDIR(st.st_mode))
+        error = ESTALE;
+    else if (sys.unlinkat(dirfd, name.constData(), 0) != 0)
+        error = errno;
+    if (error != 0) {
+        qCWarning(lcErase).noquote() << "erase: unlink" << (folder / name).quotedText()
+                                     << "failed:" << systemReason(error);
+        return error;
+    }
+    m_changedFolders.insert(folder);
+    return 0;
 }
 
 void FileEraser::finishNames(const FolderId& folder)
@@ -748,9 +796,12 @@ void FileEraser::finishFolder(PendingFolder folder)
     // block reaches the journal with the names already wiped.
     std::vector<Leaving> files;
     for (const PendingEntry& e : folder.entries)
-        if (!e.isFolder)
+        if (!e.isFolder && !e.nameRemoved)
             files.push_back({&e, {}, {}, 0});
     finishHeldFiles(folder, files);
+    for (const PendingEntry& e : folder.entries)
+        if (e.nameRemoved)
+            e.nameRemoved(removeNameNow(folder.fd, folder.path, e.name, e.device, e.inode));
     for (const PendingEntry& e : folder.entries) {
         if (!e.isFolder)
             continue;

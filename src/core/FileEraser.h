@@ -232,6 +232,12 @@ public:
     // Removes an empty subfolder together with the pending names of its parent (at once when
     // names are not held).  False when an immediate removal failed.
     bool removeFolderLater(const FolderHandle& parent, const QByteArray& name);
+    // Removes a name that is not overwritten (a link, a FIFO, a socket, a name whose data goes
+    // through another) together with the folder's pending names, and only while it still names
+    // the entry DEVICE and INODE; at once when names are not held.  REMOVED is told the errno
+    // (0: removed; ESTALE: the name now stands for something else).
+    void removeNameLater(const FolderHandle& folder, const QByteArray& name, quint64 device, quint64 inode,
+                         std::function<void(int error)> removed);
     // Finishes the pending names of one folder, or of all.
     void finishNames(const FolderId& folder);
     void finishNames();
@@ -284,6 +290,8 @@ private:
     // first byte that differs, or where the file ended before the `wanted` bytes.
     bool compareRead(const char* data, qint64 offset, qint64 got, qint64 wanted, qint64& mismatchAt, char& found) const;
     void removeName(int dirfd, const NativePath& folder, const QByteArray& name, EraseOutcome& out);
+    // Unlinks the name while it still stands for the entry given; the errno, 0 when removed.
+    int removeNameNow(int dirfd, const NativePath& folder, const QByteArray& name, quint64 device, quint64 inode);
     void renameAndUnlink(int dirfd, const NativePath& folder, const QByteArray& name, EraseOutcome& out);
     // Renames the entry to a free random number; false (the step and errno in out) when it fails.
     bool renameToRandom(int dirfd, const NativePath& folder, const QByteArray& name, EraseOutcome& out,
@@ -299,6 +307,8 @@ private:
         bool readBack = false;
         quint64 names = 1; // names of the file chosen with it
         std::shared_ptr<HeldFile> held;
+        // A name that goes without a rename (see removeNameLater), and whom to tell.
+        std::function<void(int error)> nameRemoved;
     };
     // The entry held for its name, from what the worker handed over.
     static PendingEntry heldEntry(const QByteArray& name, const EraseOutcome& outcome);

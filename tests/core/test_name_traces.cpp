@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fcntl.h>
 #include <iostream>
 #include <sys/stat.h>
@@ -42,16 +43,27 @@ const QList<QByteArray>& topFiles()
     return names;
 }
 
+const QByteArray KeptMarker = "KEPT-BY-ANOTHER-NAME-";
+
+// An entry that is not a plain file, made once the files and folders are there.
+struct Other {
+    enum Kind { ReadOnly, SymbolicLink, Fifo, Socket, SecondName, NameOutside };
+    QByteArray path;
+    Kind kind;
+    QByteArray target; // a link's text; the file a second name is given to
+};
+
 // A tree below tree/: its entries in the order they are made (a folder ends in '/'), each
-// file written and synced; and, optionally, a folder crowded with far more files than a run
-// holds names back at once (written, then synced together), whose own names are not searched:
-// a folder that crowded loses its names in parts.
+// file written and synced; the entries of other kinds; and, optionally, a folder crowded with
+// far more files than a run holds names back at once (written, then synced together), whose
+// own names are not searched: a folder that crowded loses its names in parts.
 struct Tree {
     const char* label;
     QList<QByteArray> entries;
     QByteArray crowdedFolder;
     int crowdSize = 0;
     QByteArray rmFirst; // a branch rm is given before the tree itself
+    QList<Other> others;
 };
 
 const Tree& flatTree()
@@ -81,6 +93,40 @@ const Tree& deepTree()
     return tree;
 }
 
+// Every kind of entry at two levels: hidden and read-only files, links, FIFOs, sockets, a file
+// with a second name in the tree and one whose other name lies outside it; names of several
+// lengths and bytes.  A link's text is not a name: it lives in the link's inode, which goes to
+// the journal with its neighbours' at every flush (it is printed, not compared), so the texts
+// here are none of the names searched for.
+const Tree& mixedTree()
+{
+    static const Tree tree{"EveryKindOfEntry",
+                           QList<QByteArray>{"Sub_Folder_Wq/", "Sub_Folder_Wq/Deeper_Folder_Ng/"} + topFiles() +
+                               QList<QByteArray>{"Sub_Folder_Wq/Inner_Name_Jv", "Sub_Folder_Wq/.Hidden_Inner_Tn",
+                                                 "Sub_Folder_Wq/Inner_\xe9\xff_Kb",
+                                                 "Sub_Folder_Wq/Deeper_Folder_Ng/Deep_Name_Hb"},
+                           {},
+                           0,
+                           {},
+                           {
+                               {"Read_Only_Ledger_Qk", Other::ReadOnly, {}},
+                               {"Link_To_File_Yx", Other::SymbolicLink, "./Text_Of_A_Link_Aa"},
+                               {"Link_To_Folder_Uv", Other::SymbolicLink, "Text_Of_A_Link_Bb/"},
+                               {"Pipe_Named_Ob", Other::Fifo, {}},
+                               {"Socket_Named_Ea", Other::Socket, {}},
+                               {"Second_Name_Of_Mid_Gh", Other::SecondName, "Mid_Length_Name_Vb"},
+                               {"Shared_With_Outside_Rc", Other::NameOutside, {}},
+                               {"Sub_Folder_Wq/Inner_Read_Only_Zb", Other::ReadOnly, {}},
+                               {"Sub_Folder_Wq/Inner_Link_Dc", Other::SymbolicLink, "../Text_Of_A_Link_Cc"},
+                               {"Sub_Folder_Wq/Inner_Pipe_Wd", Other::Fifo, {}},
+                               {"Sub_Folder_Wq/Inner_Second_Name_Mf", Other::SecondName, "Sub_Folder_Wq/Inner_Name_Jv"},
+                               {"Sub_Folder_Wq/Deeper_Folder_Ng/Deep_Link_Sq", Other::SymbolicLink, "nowhere_at_all"},
+                               {"Sub_Folder_Wq/Deeper_Folder_Ng/Deep_Pipe_Vn", Other::Fifo, {}},
+                               {"Sub_Folder_Wq/Deeper_Folder_Ng/Deep_Socket_Ju", Other::Socket, {}},
+                           }};
+    return tree;
+}
+
 void PrintTo(const Tree& tree, std::ostream* out)
 {
     *out << tree.label;
@@ -96,6 +142,48 @@ QList<QByteArray> namesOf(const QList<QByteArray>& entries)
         names.append(e.mid(e.lastIndexOf('/') + 1));
     }
     return names;
+}
+
+// The entries whose data the run must leave (their other names were not chosen).
+QList<QByteArray> keptData(const Tree& tree)
+{
+    QList<QByteArray> kept;
+    for (const Other& o : tree.others)
+        if (o.kind == Other::NameOutside)
+            kept.append(o.path.mid(o.path.lastIndexOf('/') + 1));
+    return kept;
+}
+
+// Every name of the tree that is searched for.
+QList<QByteArray> namesOf(const Tree& tree)
+{
+    QList<QByteArray> paths = tree.entries;
+    for (const Other& o : tree.others)
+        paths.append(o.path);
+    return namesOf(paths);
+}
+
+bool makeOther(const NativePath& top, const NativePath& outside, const Other& o)
+{
+    const NativePath path = top + o.path;
+    switch (o.kind) {
+    case Other::ReadOnly:
+        writeSynced(path, 5000);
+        return ::chmod(path.constData(), 0444) == 0;
+    case Other::SymbolicLink:
+        return ::symlink(o.target.constData(), path.constData()) == 0;
+    case Other::Fifo:
+        return ::mkfifo(path.constData(), 0644) == 0;
+    case Other::Socket:
+        return ::mknod(path.constData(), S_IFSOCK | 0644, 0) == 0;
+    case Other::SecondName:
+        return ::link((top + o.target).constData(), path.constData()) == 0;
+    case Other::NameOutside:
+        // Its data stays with the other name: a marker of its own, not searched for.
+        writeSynced(path, 6000, KeptMarker);
+        return ::link(path.constData(), (outside + "Other_Name_Outside").constData()) == 0;
+    }
+    return false;
 }
 
 // Makes the image and the tree on it; false when this machine cannot.
@@ -122,6 +210,9 @@ bool makeImageWithTree(const NativePath& image, const NativePath& mnt, const Tre
         else
             writeSynced(top + e, size += 7000);
     }
+    for (const Other& o : tree.others)
+        EXPECT_TRUE(makeOther(top, mnt, o)) << "cannot make " << o.path.constData() << ": " << std::strerror(errno);
+    ::sync();
     // The crowd reaches the disk with the unmount.
     for (int i = 0; i < tree.crowdSize; ++i) {
         const NativePath path = top + tree.crowdedFolder + "Crowd_" + QByteArray::number(i);
@@ -160,7 +251,7 @@ protected:
         // One image copied: the twins are the same to the byte, journal and all.
         ASSERT_EQ(run("cp " + quoted(dravikImage) + " " + quoted(rmImage)), 0);
         before = TempFolder::read(dravikImage);
-        for (const QByteArray& n : namesOf(tree().entries))
+        for (const QByteArray& n : namesOf(tree()))
             ASSERT_GE(occurrences(before, n), 1) << "the search does not find " << n.constData();
         ASSERT_GT(countMarkers(before), 0);
     }
@@ -172,6 +263,15 @@ protected:
         ASSERT_TRUE(mount.mounted());
         ASSERT_EQ(run(command), 0);
         ASSERT_TRUE(mount.unmount());
+    }
+
+    // Told as left: only what is shared with a name that was not chosen.
+    void expectLeftOnlyKeptData(const QList<LeftItem>& left)
+    {
+        QList<QByteArray> names;
+        for (const LeftItem& item : left)
+            names.append(item.path.fileName().bytes());
+        EXPECT_EQ(names, keptData(tree()));
     }
 
     void expectNoContentLeft()
@@ -230,11 +330,11 @@ TEST_P(WholeTree, ErasedAsTheOpenFolderItLeavesNoMoreNameTracesThanRmRAndNoConte
         EXPECT_FALSE(entryExists(mnt + "tree")) << "the tree is still there";
         EXPECT_EQ(prompts.messages.size(), 1);
         EXPECT_EQ(prompts.confirms.size(), 1);
-        EXPECT_TRUE(engine.eraser.left().isEmpty());
+        expectLeftOnlyKeptData(engine.eraser.left());
         ASSERT_TRUE(mount.unmount());
     }
     expectNoContentLeft();
-    expectNoMoreTracesThanRm("window", namesOf(GetParam().entries));
+    expectNoMoreTracesThanRm("window", namesOf(GetParam()));
 }
 
 // The script mode holds a folder's names in the same way.
@@ -250,21 +350,46 @@ TEST_P(WholeTree, ErasedByTheScriptModeItLeavesNoMoreNameTracesThanRmR)
         options.paths = {mnt + "tree"};
         RecordingConsole rec;
         ScriptErase erase(options, rec.console);
-        EXPECT_EQ(erase.run(), ExitAllErased) << rec.err.toStdString();
+        EXPECT_EQ(erase.run(), keptData(tree()).isEmpty() ? ExitAllErased : ExitSomethingLeft) << rec.err.toStdString();
         EXPECT_FALSE(entryExists(mnt + "tree")) << "the tree is still there";
         ASSERT_TRUE(mount.unmount());
     }
     expectNoContentLeft();
-    expectNoMoreTracesThanRm("script", namesOf(GetParam().entries));
+    expectNoMoreTracesThanRm("script", namesOf(GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Trees, WholeTree, testing::Values(flatTree(), deepTree()),
+INSTANTIATE_TEST_SUITE_P(Trees, WholeTree, testing::Values(flatTree(), deepTree(), mixedTree()),
                          [](const testing::TestParamInfo<Tree>& info) { return std::string(info.param.label); });
 
-TEST_F(NameTraces, ErasedMarkedFilesLeaveNoMoreNameTracesThanRm)
+// The entries right in the open folder (no subfolder), marked one by one.
+class MarkedEntries : public WholeTree {
+protected:
+    QList<QByteArray> topEntries() const
+    {
+        QList<QByteArray> top;
+        for (const QByteArray& n : namesOf(tree()))
+            if (!n.isEmpty() && entryExistsAtTop(n))
+                top.append(n);
+        return top;
+    }
+    bool entryExistsAtTop(const QByteArray& name) const
+    {
+        for (const QByteArray& e : tree().entries)
+            if (e == name)
+                return true;
+        for (const Other& o : tree().others)
+            if (o.path == name)
+                return true;
+        return false;
+    }
+};
+
+TEST_P(MarkedEntries, ErasedMarkedEntriesLeaveNoMoreNameTracesThanRm)
 {
+    const QList<QByteArray> marked = topEntries();
+    ASSERT_FALSE(marked.isEmpty());
     std::string command = "rm";
-    for (const QByteArray& n : topFiles())
+    for (const QByteArray& n : marked)
         command += " " + quoted(mnt + "tree/" + n);
     ASSERT_NO_FATAL_FAILURE(removeOnRmImage(command));
     {
@@ -279,15 +404,18 @@ TEST_F(NameTraces, ErasedMarkedFilesLeaveNoMoreNameTracesThanRm)
         LoopMount mount(dravikImage, mnt);
         ASSERT_TRUE(mount.mounted());
         main.open(mnt + "tree/");
-        for (const QByteArray& n : topFiles())
+        for (const QByteArray& n : marked)
             main.mark(n);
         engine.MenuFileDelete_Click();
-        EXPECT_EQ(engine.run.counters.FilesErased, topFiles().size());
-        for (const QByteArray& n : topFiles())
-            EXPECT_FALSE(entryExists(mnt + "tree/" + n));
+        expectLeftOnlyKeptData(engine.eraser.left());
+        for (const QByteArray& n : marked)
+            EXPECT_FALSE(entryExists(mnt + "tree/" + n)) << n.constData();
         ASSERT_TRUE(mount.unmount());
     }
-    expectNoMoreTracesThanRm("marked", topFiles());
+    expectNoMoreTracesThanRm("marked", marked);
 }
+
+INSTANTIATE_TEST_SUITE_P(Trees, MarkedEntries, testing::Values(flatTree(), mixedTree()),
+                         [](const testing::TestParamInfo<Tree>& info) { return std::string(info.param.label); });
 
 } // namespace
