@@ -789,6 +789,14 @@ void FileEraser::finishNames()
 
 void FileEraser::finishFolder(PendingFolder folder)
 {
+    // A folder's block keeps on the disk what it last held there once the folder is removed.  The
+    // subfolders removed here were emptied earlier (the file system wipes a removed entry in the
+    // folder's block): their blocks are written to their place first, names wiped.  This folder's
+    // own names are all still waiting, so its block is not written now.
+    if (std::any_of(folder.entries.begin(), folder.entries.end(), [](const PendingEntry& e) { return e.isFolder; }) &&
+        ::syncfs(folder.fd) != 0)
+        qCWarning(lcWalk).noquote() << "sync file system of:" << folder.path.quotedText()
+                                    << "failed:" << systemReason(errno);
     std::unique_lock<std::shared_mutex> gate;
     if (flushGate)
         gate = std::unique_lock(*flushGate);

@@ -16,10 +16,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
 #include <cstring>
+
+#include <cstdio>
 #include <fcntl.h>
 #include <iostream>
 #include <sys/stat.h>
+#include <sys/utsname.h>
 #include <unistd.h>
 
 using namespace dravik;
@@ -233,6 +237,51 @@ qint64 occurrences(const QByteArray& image, const QByteArray& name)
     return n;
 }
 
+QByteArray output(const QString& program, const QStringList& arguments)
+{
+    QProcess p;
+    p.start(program, arguments);
+    p.waitForFinished(60000);
+    return p.readAllStandardOutput();
+}
+
+// Where the journal lies in an image (ext4's inode 8): copies there are the log's; every other
+// copy of a name is in a folder's block, in its place.
+struct JournalArea {
+    qint64 blockSize = 0;
+    QSet<qint64> blocks;
+};
+
+JournalArea journalArea(const NativePath& image)
+{
+    JournalArea area;
+    const QString path = QString::fromLocal8Bit(image.bytes());
+    for (const QByteArray& line : output("dumpe2fs", {"-h", path}).split('\n'))
+        if (line.startsWith("Block size:"))
+            area.blockSize = line.mid(11).trimmed().toLongLong();
+    for (const QByteArray& block : output("debugfs", {"-R", "blocks <8>", path}).simplified().split(' '))
+        if (!block.isEmpty())
+            area.blocks.insert(block.toLongLong());
+    return area;
+}
+
+qint64 copiesInPlace(const QByteArray& image, const JournalArea& journal, const QByteArray& name)
+{
+    qint64 n = 0;
+    for (qsizetype at = image.indexOf(name); at >= 0; at = image.indexOf(name, at + 1))
+        n += journal.blocks.contains(at / journal.blockSize) ? 0 : 1;
+    return n;
+}
+
+// Since Linux 5.15 ext4 wipes a removed entry in its folder's block.
+bool wipesRemovedEntries()
+{
+    struct utsname u {};
+    int major = 0, minor = 0;
+    return ::uname(&u) == 0 && std::sscanf(u.release, "%d.%d", &major, &minor) == 2 &&
+           (major > 5 || (major == 5 && minor >= 15));
+}
+
 // Two identical fresh images holding the same tree: Dravik works on one, rm on the other.
 class NameTraces : public testing::Test {
 protected:
@@ -291,6 +340,23 @@ protected:
         }
     }
 
+    // Beyond rm: no name is left in a folder's block, in its place on the disk, whether the folder
+    // stayed or was removed; only the journal's older copies remain.
+    void expectNoNameInPlace(const char* label, const QList<QByteArray>& names)
+    {
+        const JournalArea journal = journalArea(dravikImage);
+        ASSERT_GT(journal.blockSize, 0) << "dumpe2fs did not tell the block size";
+        ASSERT_FALSE(journal.blocks.isEmpty()) << "debugfs did not tell where the journal lies";
+        const QByteArray erased = TempFolder::read(dravikImage), removed = TempFolder::read(rmImage);
+        for (const QByteArray& n : names) {
+            const qint64 dravik = copiesInPlace(erased, journal, n);
+            std::cout << label << " " << n.toPercentEncoding().constData() << ": in place after Dravik " << dravik
+                      << ", after rm " << copiesInPlace(removed, journal, n) << "\n";
+            if (wipesRemovedEntries())
+                EXPECT_EQ(dravik, 0) << n.toPercentEncoding().constData() << " is still in its folder's block";
+        }
+    }
+
     TempFolder temp;
     NativePath dravikImage, rmImage, mnt;
     QByteArray before;
@@ -335,6 +401,7 @@ TEST_P(WholeTree, ErasedAsTheOpenFolderItLeavesNoMoreNameTracesThanRmRAndNoConte
     }
     expectNoContentLeft();
     expectNoMoreTracesThanRm("window", namesOf(GetParam()));
+    expectNoNameInPlace("window", namesOf(GetParam()));
 }
 
 // The script mode holds a folder's names in the same way.
@@ -356,6 +423,7 @@ TEST_P(WholeTree, ErasedByTheScriptModeItLeavesNoMoreNameTracesThanRmR)
     }
     expectNoContentLeft();
     expectNoMoreTracesThanRm("script", namesOf(GetParam()));
+    expectNoNameInPlace("script", namesOf(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Trees, WholeTree, testing::Values(flatTree(), deepTree(), mixedTree()),
@@ -413,6 +481,7 @@ TEST_P(MarkedEntries, ErasedMarkedEntriesLeaveNoMoreNameTracesThanRm)
         ASSERT_TRUE(mount.unmount());
     }
     expectNoMoreTracesThanRm("marked", marked);
+    expectNoNameInPlace("marked", marked);
 }
 
 INSTANTIATE_TEST_SUITE_P(Trees, MarkedEntries, testing::Values(flatTree(), mixedTree()),
