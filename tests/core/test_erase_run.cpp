@@ -97,6 +97,69 @@ INSTANTIATE_TEST_SUITE_P(
                              ItemState::NotTouched, "Changed since it was chosen", "NOT CHOSEN"}),
     [](const testing::TestParamInfo<Meddling>& info) { return std::string(info.param.name); });
 
+// A link or FIFO goes with its folder's other names, once the files beside it are overwritten;
+// whatever stands under its name by then was not chosen.
+struct LateSwap {
+    const char* name;
+    bool fifo;    // the chosen entry: a FIFO, else a link
+    bool replace; // put a file under its name, else move it away
+    int filesInFlight;
+    ItemState state;
+    const char* reasonStart;
+};
+
+class NameOnlyEntrySwapped : public testing::TestWithParam<LateSwap> {};
+
+TEST_P(NameOnlyEntrySwapped, BeforeItsFolderNamesGoTheNewEntryStays)
+{
+    const LateSwap& c = GetParam();
+    TempFolder temp;
+    const NativePath entry = temp.file("entry");
+    ASSERT_EQ(c.fifo ? ::mkfifo(entry.constData(), 0644) : ::symlink("somewhere", entry.constData()), 0);
+    QList<NativePath> chosen{entry};
+    for (int i = 0; i < 6; ++i)
+        chosen << temp.write("g" + QByteArray::number(i), QByteArray(5000, 'g'));
+    temp.write("keep/placeholder", "");
+    WatchedOps ops;
+    bool swapped = false;
+    ops.onRename = [&](const NativePath&, const NativePath&) {
+        // The first rename of a held file: every file of the folder is overwritten by now.
+        if (!swapped) {
+            swapped = true;
+            if (c.replace) {
+                const NativePath other = temp.write("other", "NOT CHOSEN");
+                EXPECT_EQ(::rename(other.constData(), entry.constData()), 0);
+            } else {
+                EXPECT_EQ(::rename(entry.constData(), temp.file("keep/entry").constData()), 0);
+            }
+        }
+        return true;
+    };
+    RecordingConsole rec;
+    ScriptErase erase(erasing(chosen), rec.console);
+    erase.setFilesInFlight(c.filesInFlight);
+    EXPECT_EQ(erase.run(), ExitSomethingLeft) << rec.err.toStdString();
+    ASSERT_TRUE(swapped);
+    const ItemRecord* r = recordFor(erase.records(), entry);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->state, c.state) << stateWord(r->state);
+    EXPECT_TRUE(r->reason.startsWith(QString::fromUtf8(c.reasonStart))) << r->reason.toStdString();
+    if (c.replace)
+        EXPECT_EQ(TempFolder::read(entry), "NOT CHOSEN");
+    else
+        EXPECT_TRUE(entryExists(temp.file("keep/entry"))) << "what was moved away is left alone";
+    for (qsizetype i = 1; i < chosen.size(); ++i)
+        EXPECT_FALSE(entryExists(chosen[i]));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NameOnlyEntrySwapped,
+    testing::Values(LateSwap{"LinkReplacedOneAtATime", false, true, 1, ItemState::NotTouched, "Changed since"},
+                    LateSwap{"LinkReplacedManyInFlight", false, true, 4, ItemState::NotTouched, "Changed since"},
+                    LateSwap{"FifoReplacedManyInFlight", true, true, 4, ItemState::NotTouched, "Changed since"},
+                    LateSwap{"FifoMovedAwayIsGone", true, false, 4, ItemState::Gone, "Nothing was under the name"}),
+    [](const testing::TestParamInfo<LateSwap>& info) { return std::string(info.param.name); });
+
 TEST(EraseRun, TheSameFileNamedTwiceIsOneItem)
 {
     TempFolder temp;
