@@ -5,6 +5,7 @@
 #include "ui/Look.h"
 #include "ui/WindowTitle.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 
@@ -55,6 +56,8 @@ MsgAnswer QtPrompts::message(const MessageRequest& request)
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::Cancel);
+        // Qt's own Cancel has no access key beside "&Yes" and "&No"; the progress window's has.
+        box.button(QMessageBox::Cancel)->setText(QStringLiteral("&Cancel"));
         break;
     }
     // A box meant to have no title gets none, not the program's name.

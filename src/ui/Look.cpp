@@ -60,6 +60,12 @@ constexpr const char* DesignPaletteSet = "_dravik_design_palette";
 void applyTo(QWidget* window)
 {
     window->setAttribute(Qt::WA_WindowPropagation);
+    // The propagation that brings the palette would bring the owner's font too: the main window's
+    // bold would make every box and the help's whole document bold.  A window owned by another
+    // keeps the program's font unless it chose its own; menus and drop-downs keep their owner's.
+    const Qt::WindowType type = window->windowType();
+    if (window->parentWidget() && type != Qt::Popup && type != Qt::ToolTip && !window->testAttribute(Qt::WA_SetFont))
+        window->setFont(ownFont(QApplication::font()));
     window->setProperty(DesignPaletteSet, true);
     // Roles the window set for itself (a red or white background) stay as they are.
     const QPalette own = window->palette();

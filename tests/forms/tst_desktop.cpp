@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QTextBrowser>
@@ -512,6 +513,41 @@ private slots:
         const Made m = make(Window(window), folder);
         const QString failure = ringShows(m.window.get(), child(m, control));
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+
+    // A box or window the main window owns is written in the program's font, not in the main
+    // window's bold; a menu keeps the main window's font.
+    void ownedWindowsKeepTheProgramsFont_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::newRow("a message box") << "box";
+        QTest::newRow("the help window") << "help";
+    }
+    void ownedWindowsKeepTheProgramsFont()
+    {
+        QFETCH(QString, which);
+        const Made m = make(Window::Main, folder);
+        QVERIFY(m.main->font().bold());
+        std::unique_ptr<QWidget> owned;
+        QWidget* text = nullptr;
+        if (which == QLatin1String("box")) {
+            auto* box = new QMessageBox(m.main);
+            applyDesignPalette(box);
+            box->setText(QStringLiteral("Drive not ready"));
+            owned.reset(box);
+            text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        } else {
+            auto* help = new HelpViewer(m.main);
+            owned.reset(help);
+            text = help->findChild<QWidget*>(QStringLiteral("helpBrowser"));
+        }
+        owned->show();
+        QVERIFY(text);
+        QVERIFY2(!text->font().bold(), "drawn in the main window's bold");
+        QCOMPARE(text->font().pointSizeF(), QApplication::font().pointSizeF());
+        const QList<QMenu*> menus = m.main->findChildren<QMenu*>();
+        QVERIFY(!menus.isEmpty());
+        QCOMPARE(menus.first()->font().bold(), m.main->font().bold());
     }
 
     // ---------------------------------------------------------------- dark themes

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QListView>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
 
@@ -75,6 +76,46 @@ private slots:
         AppFolder = settings.path().displayText();
         IniPath = NativePath(settings.file("DRAVIK.INI")).displayText();
         frmMain::setEndProcess([] {});
+    }
+
+    // "Unable to Delete File" is answered from the keyboard with each button's access key.
+    void theRetryQuestionsButtonsAnswerToTheirKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Alt+Y") << int(Qt::Key_Y) << int(MsgAnswer::Yes);
+        QTest::newRow("Alt+N") << int(Qt::Key_N) << int(MsgAnswer::No);
+        QTest::newRow("Alt+C") << int(Qt::Key_C) << int(MsgAnswer::Cancel);
+    }
+    void theRetryQuestionsButtonsAnswerToTheirKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, answer);
+        QTimer press;
+        bool pressed = false;
+        bool leftOpen = false;
+        connect(&press, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            // Shortcuts reach only the active window.
+            if (!box || !box->isVisible() || QApplication::activeWindow() != box)
+                return;
+            press.stop();
+            pressed = true;
+            QTest::keyClick(box, Qt::Key(key), Qt::AltModifier);
+            // A key no button took leaves the box open: closed here so the test ends.
+            QTimer::singleShot(300, box, [box, &leftOpen] {
+                leftOpen = true;
+                box->done(-1);
+            });
+        });
+        press.start(10);
+        QtPrompts prompts;
+        const MsgAnswer got =
+            prompts.message({QStringLiteral("Unable to delete the file."), QStringLiteral("Unable to Delete File"),
+                             MsgButtons::YesNoCancel, MsgIcon::Exclamation});
+        QVERIFY(pressed);
+        QVERIFY2(!leftOpen, "the key did not press a button");
+        QCOMPARE(int(got), answer);
     }
 
     void marksTwoOfThreePressesDelAndAnswersYes()
