@@ -125,8 +125,8 @@ namespace {
 constexpr int ShadePadding = 3;
 }
 
-ShadedLabel::ShadedLabel(const QString& text, const QColor& shade, QWidget* parent)
-    : QLabel(text, parent), m_shade(shade)
+ShadedLabel::ShadedLabel(const QString& text, const QColor& shade, QWidget* parent, Shape shape)
+    : QLabel(text, parent), m_shade(shade), m_shape(shape)
 {}
 
 QRect ShadedLabel::textRect() const
@@ -139,7 +139,19 @@ QRect ShadedLabel::textRect() const
 
 void ShadedLabel::paintEvent(QPaintEvent* event)
 {
-    if (!text().isEmpty() && m_shade.alpha() > 0) {
+    if (!text().isEmpty() && m_shade.alpha() > 0 && m_shape == Shape::Outline) {
+        // The text drawn in the shade one pixel off in every direction, then over it in its colour.
+        QPainter p(this);
+        p.setFont(font());
+        p.setPen(m_shade);
+        const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+        const int flags =
+            int(QStyle::visualAlignment(layoutDirection(), alignment())) | (wordWrap() ? Qt::TextWordWrap : 0);
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (dx != 0 || dy != 0)
+                    p.drawText(area.translated(dx, dy), flags, text());
+    } else if (!text().isEmpty() && m_shade.alpha() > 0) {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);

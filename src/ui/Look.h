@@ -25,7 +25,10 @@ QFont ownFont(QFont font);
 // whole label), so that the text keeps its contrast on the picture's lightest part.
 class ShadedLabel : public QLabel {
 public:
-    ShadedLabel(const QString& text, const QColor& shade, QWidget* parent = nullptr);
+    // Box: a rounded patch behind the text's lines.  Outline: a thin rim around each letter, so
+    // the text stands straight on the picture.
+    enum class Shape { Box, Outline };
+    ShadedLabel(const QString& text, const QColor& shade, QWidget* parent = nullptr, Shape shape = Shape::Box);
     QColor shade() const { return m_shade; }
     // Where the text is drawn, in the label's coordinates.
     QRect textRect() const;
@@ -35,6 +38,7 @@ protected:
 
 private:
     QColor m_shade;
+    Shape m_shape;
 };
 
 // A ring around the widget that has the keyboard focus: a white band inside a black one, so that

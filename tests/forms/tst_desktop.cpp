@@ -515,6 +515,45 @@ private slots:
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
+    // The red dialog's question lies straight on the gradient: its shade hugs the letters (no
+    // patch behind the lines).
+    void theQuestionStandsStraightOnTheGradient()
+    {
+        const Made m = make(Window::Confirm, folder);
+        QVERIFY(QTest::qWaitForWindowExposed(m.window.get()));
+        auto* l = child<QLabel>(m, QStringLiteral("Label1"));
+        QVERIFY(l);
+        const QRect area(l->mapTo(m.window.get(), QPoint(0, 0)), l->size());
+        const QPalette own = l->palette();
+        const QImage shown = m.window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+        QPalette noText = own;
+        noText.setColor(QPalette::WindowText, Qt::transparent);
+        l->setPalette(noText);
+        const QImage shadeOnly = m.window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+        l->setPalette(own);
+        l->hide();
+        const QImage gradient = m.window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+        l->show();
+        const auto nearLetter = [&](int x, int y) {
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx) {
+                    const QPoint p(x + dx, y + dy);
+                    if (shown.rect().contains(p) && shown.pixel(p) != shadeOnly.pixel(p))
+                        return true;
+                }
+            return false;
+        };
+        int shaded = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shadeOnly.pixel(x, y) != gradient.pixel(x, y)) {
+                    ++shaded;
+                    QVERIFY2(nearLetter(x, y),
+                             qPrintable(QStringLiteral("shade away from the letters at %1,%2").arg(x).arg(y)));
+                }
+        QVERIFY2(shaded > 0, "no shade at all behind the question");
+    }
+
     // A box or window the main window owns is written in the program's font, not in the main
     // window's bold; a menu keeps the main window's font.
     void ownedWindowsKeepTheProgramsFont_data()

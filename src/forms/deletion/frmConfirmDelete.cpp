@@ -72,8 +72,9 @@ frmConfirmDelete::frmConfirmDelete(QWidget* parent) : QDialog(parent)
     sans.setPointSizeF(9.75);
     sans.setBold(true);
     // The question stands on the brightest red, where white alone falls short of easy reading:
-    // a faint dark shade behind its letters.
-    m_question = new ShadedLabel(QStringLiteral("Delete all selected files now?"), QColor(64, 0, 0, 60), this);
+    // a thin dark rim around its letters, straight on the gradient.
+    m_question = new ShadedLabel(QStringLiteral("Delete all selected files now?"), QColor(64, 0, 0, 110), this,
+                                 ShadedLabel::Shape::Outline);
     m_question->setObjectName(QStringLiteral("Label1"));
     m_question->setGeometry(twipsRect(135, 240, 4335, 1215));
     m_question->setFont(sans);
