@@ -18,6 +18,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace dravik {
 
 namespace {
@@ -178,6 +180,10 @@ QuickStart::QuickStart(QWidget* parent)
     small.setPointSizeF(8.25);
     m_doNotShowAgain->setFont(small);
     m_doNotShowAgain->setGeometry(twipsRect(1800, 5640, 8175 - 1800 - 60, 300));
+    // As wide as its caption, and never so wide that the focus ring around it leaves the window.
+    const int ringReach = 1 + 2 * FocusRingBand;
+    m_doNotShowAgain->setFixedWidth(
+        std::min(m_doNotShowAgain->sizeHint().width(), page->width() - m_doNotShowAgain->x() - ringReach));
 
     m_closeButton = new QPushButton(QStringLiteral("&Close"), page);
     m_closeButton->setObjectName(QStringLiteral("btnCloseWindow"));

@@ -7,6 +7,7 @@
 #include "platform/Services.h"
 #include "platform/Sound.h"
 #include "startup/StartupValues.h"
+#include "ui/Look.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
@@ -160,6 +161,34 @@ private slots:
         QVERIFY(separator);
         QCOMPARE(separator->y(), twipsToPixelsY(5400));
         QCOMPARE(separator->palette().color(QPalette::Window), QColor(128, 0, 0));
+    }
+
+    // The focus ring around each control lies whole inside the window.
+    void focusRingInsideTheWindow_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("the check box") << "chkDoNotShowAgain";
+        QTest::newRow("Close") << "btnCloseWindow";
+    }
+    void focusRingInsideTheWindow()
+    {
+        QFETCH(QString, control);
+        QuickStart w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.activateWindow();
+        auto* c = w.findChild<QWidget*>(control);
+        QVERIFY(c);
+        QVERIFY2(c->width() >= c->sizeHint().width(), "its caption is cut");
+        c->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(focusRing() && focusRing()->isVisible() && focusRing()->parentWidget() == c->parentWidget());
+        const QRect ring(focusRing()->mapTo(&w, QPoint(0, 0)), focusRing()->size());
+        QVERIFY2(w.rect().contains(ring), qPrintable(QStringLiteral("ring %1,%2 %3x%4 in a window %5 wide")
+                                                         .arg(ring.x())
+                                                         .arg(ring.y())
+                                                         .arg(ring.width())
+                                                         .arg(ring.height())
+                                                         .arg(w.width())));
     }
 
     void placement()
