@@ -94,13 +94,14 @@ std::optional<PlacementRect> readPlacement(const QString& value, double screenWi
         return std::nullopt;
     const PlacementRect r{std::floor(readPlacementNumber(v.mid(0, 8))), std::floor(readPlacementNumber(v.mid(8, 8))),
                           std::floor(readPlacementNumber(v.mid(16, 8))), std::floor(readPlacementNumber(v.mid(24, 8)))};
-    // The title bar must lie on the screen: its top inside it, and a grip of it (1500 twips,
-    // about 100 pixels) across; and the window no larger than the screen by more than a frame.
+    // A window at least a title bar's grip in size and no larger than the screen by more than a
+    // frame, lying at least partly on the screen.  Whether its title bar can still be grabbed is
+    // judged once the window manager has drawn its frame (fitToScreen): partly off, it stays.
     constexpr double Grip = 1500, TitleBar = 300, FrameSlack = 600;
     if (r.width < Grip || r.height < TitleBar || r.width > screenWidth + FrameSlack ||
         r.height > screenHeight + FrameSlack)
         return std::nullopt;
-    if (r.top < 0 || r.top > screenHeight - TitleBar || r.left > screenWidth - Grip || r.left + r.width < Grip)
+    if (r.left >= screenWidth || r.left + r.width <= 0 || r.top >= screenHeight || r.top + r.height <= 0)
         return std::nullopt;
     return r;
 }
@@ -132,8 +133,20 @@ void WindowPosition(TwipsWindow& window, Placement mode)
         window.setHeight(r->height);
         return;
     }
-    WritePrivateProfileString(section, k, formatPlacement(window.Left(), window.Top(), window.Width(), window.Height()),
-                              IniPath);
+    WritePrivateProfileString(section, k, CurrentPlacement(window), IniPath);
+}
+
+bool PlacementSaved(const TwipsWindow& window)
+{
+    const QString k = window.caption();
+    return !k.trimmed().isEmpty() &&
+           ReadIniValue(QStringLiteral("Window Position"), k, QLatin1String(NotPreviouslyLoaded), IniPath) !=
+               QLatin1String(NotPreviouslyLoaded);
+}
+
+QString CurrentPlacement(const TwipsWindow& window)
+{
+    return formatPlacement(window.Left(), window.Top(), window.Width(), window.Height());
 }
 
 QString appFolderFrom(const QString& executableFolder)

@@ -45,6 +45,10 @@ struct PlacementRect {
 std::optional<PlacementRect> readPlacement(const QString& value, double screenWidth, double screenHeight);
 
 void WindowPosition(TwipsWindow& window, Placement mode);
+// Whether IniPath holds a placement of the window (readable or not).
+bool PlacementSaved(const TwipsWindow& window);
+// The placement text of the window as it stands.
+QString CurrentPlacement(const TwipsWindow& window);
 
 // Where the program folder and the settings file are.
 QString appFolderFrom(const QString& executableFolder);

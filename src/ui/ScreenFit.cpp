@@ -34,7 +34,10 @@ QRect fittedOuterRect(const QRect& outer, const QRect& available, const QSize& m
 
 bool titleBarReachable(const QRect& outer, const QRect& available, int grip, int titleBar)
 {
-    if (outer.top() < available.top() || outer.top() + titleBar > available.bottom() + 1)
+    // A few rows of it on the free area are enough for the pointer to take it.
+    constexpr int Rows = 2;
+    const int rows = std::min(outer.top() + titleBar, available.bottom() + 1) - std::max(outer.top(), available.top());
+    if (rows < std::min(Rows, titleBar))
         return false;
     const int across = std::min(outer.right(), available.right()) - std::max(outer.left(), available.left()) + 1;
     return across >= std::min(grip, outer.width());
@@ -60,8 +63,9 @@ void fitToScreen(QWidget* window)
     // A window nobody placed is placed by the window manager: it only has to fit in size.
     const bool placed = window->testAttribute(Qt::WA_Moved);
     const QRect asked = placed ? outer : QRect(available.topLeft(), outer.size());
-    // About 100 pixels of the title bar at 96 dots an inch, the size the saved placement is held to.
-    const int grip = qRound(1500 / twipsPerPixelX());
+    // A placement the user chose is kept while any of its title bar can be grabbed: about 20
+    // pixels of it across at 96 dots an inch.
+    const int grip = qRound(300 / twipsPerPixelX());
     const int titleBar = std::max(frame.top(), qRound(300 / twipsPerPixelY()));
     if (placed && window->property(KeepsReachablePlace).toBool() && outer.width() <= available.width() &&
         outer.height() <= available.height() && titleBarReachable(outer, available, grip, titleBar))

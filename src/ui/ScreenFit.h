@@ -22,8 +22,8 @@ inline constexpr const char* ShrinksWithScrolling = "_dravik_shrinks_with_scroll
 // property on the window.
 inline constexpr const char* KeepsReachablePlace = "_dravik_keeps_reachable_place";
 
-// True when the outer rectangle's title bar, `titleBar` high, lies on the free area from top to
-// bottom and at least `grip` of it across (all of it, when narrower).
+// True when the pointer can take the outer rectangle's title bar (`titleBar` high): two of its
+// rows at least lie on the free area, and at least `grip` of it across (all of it, when narrower).
 bool titleBarReachable(const QRect& outer, const QRect& available, int grip, int titleBar);
 
 // Applies fittedOuterRect to a top-level window, by the frame the window manager draws around it.

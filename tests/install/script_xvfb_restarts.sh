@@ -3,7 +3,8 @@
 # first start, without a saved placement, saves the design size (8610 by 6345 twips, frame
 # included); then five restarts in a row (start, File > Exit) leave the "Dravik=" line of
 # DRAVIK.INI as it was and the window where it was.  A placement written beforehand comes back
-# exactly, by the outer rectangle, even partly off the screen while its title bar can be reached.
+# exactly, by the outer rectangle, even partly off the screen while its title bar can be reached,
+# and is never written back changed when the user did not move the window.
 # Usage: bash script_xvfb_restarts.sh <dravik executable> <source folder> <build folder>
 set -uo pipefail
 exe=$1
@@ -83,14 +84,28 @@ read -r x y w h _ fl fr ft fb <<<"$placed"
     fail "the saved placement 80, 60, 574 by 423 pixels came back as the window $placed"
 [ "$line" = "Dravik=00001200000009000000861000006345" ] || fail "the saved placement changed to $line"
 
-# Partly off the screen but with its title bar in reach: it comes back where it was and is saved
-# unchanged, 45 twips (3 pixels) or 1500 twips (100 pixels) beyond the left edge alike.
-for left in -0000045 -0001500; do
-    printf '[General]\nShow Quick Start Information=NO\n[Window Position]\nDravik=%s000009000000861000006345\n' "$left" >"$ini"
-    run "start $left twips off the left edge"
+# Partly off the screen but with some of its title bar in reach: it comes back where it was and
+# the line is left as it was (left and top fields, twips; 1280 x 800 pixels is 19200 x 12000).
+for place in "-0000045 00000900" "-0001500 00000900" "-0007500 00000900" "00018000 00000900" \
+    "00001200 -0000045" "00001200 -0000150"; do
+    read -r left top <<<"$place"
+    saved="Dravik=${left}${top}0000861000006345"
+    printf '[General]\nShow Quick Start Information=NO\n[Window Position]\n%s\n' "$saved" >"$ini"
+    run "start at $left, $top twips"
     read -r x y w h _ fl fr ft fb <<<"$placed"
-    [ "$((x - fl)) $((y - ft))" = "$((-10#${left:1} / 15)) 60" ] ||
-        fail "the placement $left twips off the left edge came back as the window $placed"
-    [ "$line" = "Dravik=${left}000009000000861000006345" ] || fail "the placement $left off the left edge was saved as $line"
+    twips() { [ "${1:0:1}" = - ] && echo $((-10#${1:1} / 15)) || echo $((10#$1 / 15)); }
+    [ "$((x - fl)) $((y - ft))" = "$(twips "$left") $(twips "$top")" ] ||
+        fail "the placement $left, $top twips came back as the window $placed"
+    [ "$line" = "$saved" ] || fail "the placement $left, $top twips the user did not change was saved as $line"
 done
+
+# Its title bar wholly above the screen: the window is moved down until it can be grabbed, and the
+# placement the user saved is still left as it was.
+saved="Dravik=00001200-00030000000861000006345"
+printf '[General]\nShow Quick Start Information=NO\n[Window Position]\n%s\n' "$saved" >"$ini"
+run "start with the title bar above the screen"
+read -r x y w h _ fl fr ft fb <<<"$placed"
+[ "$((y - ft))" -ge 0 ] && [ "$((y - ft))" -lt 10 ] && [ "$((x - fl))" -eq 80 ] ||
+    fail "a window whose title bar could not be grabbed was not moved just onto the screen: $placed"
+[ "$line" = "$saved" ] || fail "a placement the user did not change was saved as $line"
 echo "PASS"

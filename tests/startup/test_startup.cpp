@@ -224,8 +224,13 @@ INSTANTIATE_TEST_SUITE_P(Table, StoredPlacement,
                          ::testing::Values(
                              // extra characters after the 32nd are ignored
                              PlacementCase{"00001200000009000000861000006345XYZ", 1200, 900, 8610, 6345},
-                             // a little off the left edge, the title bar still on the screen
+                             // partly off the screen: kept as saved (the title bar is judged once framed)
                              PlacementCase{"-0000045000012000000700000005000", -45, 1200, 7000, 5000},
+                             PlacementCase{"00001200-00000450000861000006345", 1200, -45, 8610, 6345},
+                             PlacementCase{"00001200-00003000000861000006345", 1200, -300, 8610, 6345},
+                             PlacementCase{"-0007500000009000000861000006345", -7500, 900, 8610, 6345},
+                             PlacementCase{"00018000000009000000861000006345", 18000, 900, 8610, 6345},
+                             PlacementCase{"00001200-00009000000861000006345", 1200, -900, 8610, 6345},
                              // shorter than 32, garbage, the marker in another case, empty: no placement
                              PlacementCase{"0000120000000900", CentredLeft, CentredTop, 8610, 6345},
                              PlacementCase{"12abcdefxxxxxxxx  77    -3zzzzzz", CentredLeft, CentredTop, 8610, 6345},
@@ -236,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(Table, StoredPlacement,
                              PlacementCase{"-0000100-0000100-0000100-0000100", CentredLeft, CentredTop, 8610, 6345},
                              PlacementCase{"99999999999999999999999999999999", CentredLeft, CentredTop, 8610, 6345},
                              PlacementCase{"00030000000009000000861000006345", CentredLeft, CentredTop, 8610, 6345},
-                             PlacementCase{"00001200-00009000000861000006345", CentredLeft, CentredTop, 8610, 6345},
+                             PlacementCase{"00001200-00070000000861000006345", CentredLeft, CentredTop, 8610, 6345},
                              PlacementCase{"00001200000009000009999900006345", CentredLeft, CentredTop, 8610, 6345}));
 
 TEST_F(SettingsFile, ASettingsFileThatIsAFifoIsNeitherReadNorWritten)

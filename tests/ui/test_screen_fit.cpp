@@ -88,8 +88,11 @@ INSTANTIATE_TEST_SUITE_P(Table, Reach,
                                            ReachCase{"AGripLeftOnTheRight", {540, 60, 300, 200}, true},
                                            ReachCase{"LessThanAGripLeftOnTheRight", {541, 60, 300, 200}, false},
                                            ReachCase{"ANarrowWindowWhollyOnTheScreen", {600, 60, 40, 40}, true},
-                                           ReachCase{"ATitleBarAboveTheScreen", {100, -1, 300, 200}, false},
-                                           ReachCase{"ATitleBarBelowTheScreen", {100, 381, 300, 200}, false},
-                                           ReachCase{"ATitleBarJustOnTheBottom", {100, 380, 300, 200}, true}));
+                                           ReachCase{"TwoRowsOfTheTitleBarOnTheTop", {100, -18, 300, 200}, true},
+                                           ReachCase{"OneRowOfTheTitleBarOnTheTop", {100, -19, 300, 200}, false},
+                                           ReachCase{"ATitleBarAboveTheScreen", {100, -20, 300, 200}, false},
+                                           ReachCase{"ATitleBarBelowTheScreen", {100, 400, 300, 200}, false},
+                                           ReachCase{"OneRowOfTheTitleBarOnTheBottom", {100, 399, 300, 200}, false},
+                                           ReachCase{"TwoRowsOfTheTitleBarOnTheBottom", {100, 398, 300, 200}, true}));
 
 } // namespace

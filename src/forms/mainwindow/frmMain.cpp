@@ -416,6 +416,10 @@ void frmMain::createMenus()
 
 // ---------------------------------------------------------------- loading and unloading
 
+namespace {
+constexpr int PlacementSettleMs = 1000;
+}
+
 void frmMain::Load()
 {
     m_loading = true; // the handlers below build the list once, at the end
@@ -438,7 +442,15 @@ void frmMain::Load()
     if (m_folderList->path().isEmpty()) // nothing could be opened: stay on "/"
         m_folderList->setPath("/");
     showFileCount();
+    const bool placementSaved = PlacementSaved(window);
     show();
+    if (placementSaved) {
+        // Looked at once the window manager has framed and placed the window.
+        QTimer::singleShot(PlacementSettleMs, this, [this] {
+            if (!m_unloading)
+                m_placementAsPlaced = CurrentPlacement(QtTwipsWindow(this));
+        });
+    }
     m_loading = false;
     Dir1_Change();
     setDefaultPointer();
@@ -478,7 +490,8 @@ void frmMain::Form_Unload()
             setGeometry(normal);
     }
     QtTwipsWindow window(this);
-    WindowPosition(window, Placement::Save);
+    if (m_placementAsPlaced.isEmpty() || CurrentPlacement(window) != m_placementAsPlaced)
+        WindowPosition(window, Placement::Save);
     if (endProcessHook())
         endProcessHook()();
 }

@@ -143,6 +143,9 @@ private:
     MainLayout m_layout;
     bool m_loading = false;
     bool m_unloading = false;
+    // The placement as the window stood once settled after a start that found one saved: the
+    // same at the end, the saved one is left as it was (the user did not change it).
+    QString m_placementAsPlaced;
     bool m_closeAfterRun = false; // the window was closed during a run: it closes once the run has ended
     QTimer* m_cancelAgain = nullptr;
     std::unique_ptr<StatusFormView> m_progress;
