@@ -14,8 +14,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+
+#include <grp.h>
+#include <spawn.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+extern char** environ;
 
 using namespace dravik;
 using namespace dravik::test;
@@ -67,8 +77,16 @@ TEST_F(WindowWipes, TheFreeSpaceIsWipedUnderTheProgressWindow)
     EXPECT_EQ(prompts.messages.at(0).title, QStringLiteral("Wipe Free Space"));
     EXPECT_TRUE(prompts.messages.at(0).text.contains(QStringLiteral("other programs' writes to this volume can fail")))
         << prompts.messages.at(0).text.toStdString();
-    EXPECT_TRUE(prompts.messages.at(1).text.startsWith(QStringLiteral("Wiped the free space of volume ")))
-        << prompts.messages.at(1).text.toStdString();
+    // As root nothing but ext4's metadata margin is held back, and the headline says so in the
+    // window's units.
+    const QString summary = prompts.messages.at(1).text;
+    EXPECT_TRUE(summary.startsWith(QStringLiteral("Wiped "))) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(QStringLiteral(" ext4 keeps for its metadata were not: files removed recently may "
+                                                "be there; dravik wipe-free --reach-ext4-margin ")))
+        << summary.toStdString();
+    EXPECT_TRUE(summary.contains(QStringLiteral(" MB")) && !summary.contains(QStringLiteral("MiB")))
+        << summary.toStdString();
+    EXPECT_EQ(prompts.messages.at(1).icon, MsgIcon::Exclamation);
     EXPECT_TRUE(view.log.contains(QStringLiteral("caption Wiping Free Space ...")))
         << view.log.join('\n').toStdString();
     EXPECT_FALSE(view.loaded);
@@ -131,6 +149,345 @@ TEST_F(WindowWipes, TheTrashIsErasedAndItsFoldersStay)
     engine->EraseTrash();
     ASSERT_FALSE(prompts.messages.isEmpty());
     EXPECT_EQ(prompts.messages.last().text, QStringLiteral("The trash is empty."));
+}
+
+// --- A normal user's wipe: what it could not reach, the offer to reach it, and Cancel ---------------
+
+// What the window showed to a wipe run in a child process as nobody, sent back through a pipe.
+struct UserRun {
+    int status = -1; // the child's exit status: 0 when it ran, 90 when it could not become nobody
+    QStringList messages;
+    QList<int> icons;
+    QStringList viewLog;
+    QList<QByteArrayList> administratorCalls; // the commands handed to a test's own runner
+};
+
+// The hooks the child sets on its engine, view and prompts before the wipe.
+struct UserSetup {
+    QList<MsgAnswer> answers;
+    std::function<void(DeletionEngine&, FakeProgressView&, UserRun&)> prepare;
+};
+
+class UserWindowWipes : public testing::Test {
+protected:
+    static void SetUpTestSuite() { ensureCoreApplication(); }
+
+    // A fresh ext4 image of `sizeMiB` (5 % of it kept for root, as mkfs.ext4 keeps by default)
+    // mounted at vol/, which anyone may write to.
+    void mountImage(int sizeMiB, const std::string& mkfsOptions = {})
+    {
+        ASSERT_TRUE(temp.ok());
+        ASSERT_EQ(::chmod(temp.path().constData(), 0755), 0);
+        volume = temp.mkdir("vol");
+        std::string why;
+        mount = mountFreshExt4(temp.file("disk.img"), volume, sizeMiB, why, mkfsOptions);
+        if (!mount)
+            GTEST_SKIP() << why;
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "the user's wipe is run as nobody, which only root can become";
+        ASSERT_EQ(::chmod(volume.constData(), 0777), 0);
+    }
+
+    // Runs File > Wipe Free Space... on vol/ in a child process that has become nobody.
+    UserRun wipeAsNobody(const UserSetup& setup)
+    {
+        int channel[2];
+        EXPECT_EQ(::pipe(channel), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(channel[0]);
+            if (::setgroups(0, nullptr) != 0 || ::setresgid(65534, 65534, 65534) != 0 ||
+                ::setresuid(65534, 65534, 65534) != 0)
+                ::_exit(90);
+            UserRun run;
+            {
+                ServicesOverride scope;
+                services().sound = {};
+                ScriptedPrompts prompts;
+                for (const MsgAnswer a : setup.answers)
+                    prompts.answerMessages({a});
+                FakeProgressView view;
+                FakeMainWindow main(volume.withSlash());
+                DeletionEngine engine(main, view);
+                if (setup.prepare)
+                    setup.prepare(engine, view, run);
+                engine.WipeFreeSpace();
+                for (const MessageRequest& m : std::as_const(prompts.messages)) {
+                    run.messages.append(m.text);
+                    run.icons.append(static_cast<int>(m.icon));
+                }
+                run.viewLog = view.log;
+            }
+            QByteArray bytes;
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            out << run.messages << run.icons << run.viewLog << run.administratorCalls;
+            for (qsizetype at = 0; at < bytes.size();) {
+                const ssize_t n = ::write(channel[1], bytes.constData() + at, static_cast<size_t>(bytes.size() - at));
+                if (n <= 0)
+                    ::_exit(91);
+                at += n;
+            }
+            ::_exit(0);
+        }
+        ::close(channel[1]);
+        QByteArray bytes;
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+            bytes.append(buffer, n);
+        ::close(channel[0]);
+        UserRun run;
+        int status = 0;
+        if (child > 0 && ::waitpid(child, &status, 0) == child)
+            run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        QDataStream in(bytes);
+        in >> run.messages >> run.icons >> run.viewLog >> run.administratorCalls;
+        return run;
+    }
+
+    // A stand-in for pkexec in a folder of its own: a shell script that ends as `body` says.
+    NativePath fakePkexec(const QByteArray& body)
+    {
+        const NativePath folder = temp.mkdir("bin");
+        const NativePath script = temp.write("bin/pkexec", "#!/bin/sh\n" + body + "\n");
+        EXPECT_EQ(::chmod(folder.constData(), 0755), 0);
+        EXPECT_EQ(::chmod(script.constData(), 0755), 0);
+        return folder;
+    }
+
+    ServicesOverride servicesScope;
+    TempFolder temp;
+    NativePath volume;
+    std::unique_ptr<LoopMount> mount;
+};
+
+// The summary and the offer that every user's wipe of a volume with blocks kept for root shows.
+void expectTheOffer(const UserRun& run, const NativePath& volume)
+{
+    ASSERT_GE(run.messages.size(), 3) << run.messages.join("\n---\n").toStdString();
+    const QString& summary = run.messages.at(1);
+    EXPECT_TRUE(summary.startsWith(QStringLiteral("Wiped "))) << summary.toStdString();
+    EXPECT_FALSE(summary.startsWith(QStringLiteral("Wiped the free space"))) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(QStringLiteral(" free on volume ") + volume.withSlash().quotedText()))
+        << summary.toStdString();
+    EXPECT_TRUE(summary.section(QLatin1Char('\r'), 0, 0)
+                    .contains(QStringLiteral(" reachable only as root were not: files removed recently may be there; "
+                                             "a wipe as administrator reaches them.")))
+        << summary.toStdString();
+    EXPECT_FALSE(summary.contains(QStringLiteral("MiB"))) << "the window's own units: " << summary.toStdString();
+    EXPECT_EQ(run.icons.at(1), static_cast<int>(MsgIcon::Exclamation));
+    EXPECT_TRUE(run.messages.at(2).contains(QStringLiteral(" are kept for the administrator and were not reached")))
+        << run.messages.at(2).toStdString();
+    EXPECT_TRUE(run.messages.at(2).contains(QStringLiteral("Wipe the free space again as administrator")))
+        << run.messages.at(2).toStdString();
+}
+
+struct OfferCase {
+    const char* name;
+    MsgAnswer answer;     // to the offer
+    const char* pkexec;   // the stand-in's body; "missing": none on PATH
+    const char* says;     // in the last message; empty: no message after the offer
+};
+
+std::ostream& operator<<(std::ostream& os, const OfferCase& c)
+{
+    return os << c.name;
+}
+
+class AdministratorOffer : public UserWindowWipes, public testing::WithParamInterface<OfferCase> {};
+
+TEST_P(AdministratorOffer, TheUsersOwnWipeStandsAndTheWindowSaysWhatBecameOfTheRest)
+{
+    mountImage(64);
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    const OfferCase& c = GetParam();
+    const QByteArray pkexec = c.pkexec;
+    const NativePath bin = pkexec == "missing" ? temp.mkdir("empty") : fakePkexec(pkexec);
+    ASSERT_EQ(::chmod(bin.constData(), 0755), 0);
+    const qint64 before = freeBlocks(volume);
+    const UserRun run = wipeAsNobody({{MsgAnswer::Yes, MsgAnswer::Ok, c.answer, MsgAnswer::Ok},
+                                      [&](DeletionEngine& engine, FakeProgressView&, UserRun&) {
+                                          // Only the stand-in (or nothing) can be found as pkexec.
+                                          ::setenv("PATH", bin.constData(), 1);
+                                          engine.administratorProgram = "/opt/dravik test/dravik";
+                                      }});
+    ASSERT_EQ(run.status, 0) << "90: could not become nobody";
+    expectTheOffer(run, volume);
+    if (QByteArray(c.says).isEmpty()) {
+        EXPECT_EQ(run.messages.size(), 3) << run.messages.join("\n---\n").toStdString();
+    } else {
+        ASSERT_EQ(run.messages.size(), 4) << run.messages.join("\n---\n").toStdString();
+        EXPECT_TRUE(run.messages.at(3).contains(QString::fromUtf8(c.says))) << run.messages.at(3).toStdString();
+    }
+    EXPECT_LE(std::llabs(freeBlocks(volume) - before), before / 100) << "the space was not given back";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AdministratorOffer,
+    testing::Values(
+        OfferCase{"declined", MsgAnswer::No, "exit 0", ""},
+        OfferCase{"pkexec_missing", MsgAnswer::Yes, "missing",
+                  "The free space kept for the administrator was not wiped: pkexec, which asks for an administrator's "
+                  "password, is not installed.  Your own wipe of volume "},
+        OfferCase{"refused", MsgAnswer::Yes, "echo 'Error executing command as another user: Not authorized' >&2; exit 126",
+                  "was not wiped: the administrator's authorisation was refused or dismissed.  Your own wipe of "
+                  "volume "},
+        OfferCase{"no_agent", MsgAnswer::Yes, "echo 'Error executing command as another user: No authentication agent "
+                                              "found.' >&2; exit 127",
+                  "was not wiped: polkit could not ask for an administrator's authorisation (Error executing command "
+                  "as another user: No authentication agent found.)."},
+        // The arguments arrive one by one, never split by a shell: the space stays in the program's path.
+        OfferCase{"ran", MsgAnswer::Yes, "printf '%s\\n' \"$@\"; exit 0",
+                  "As administrator:\r/opt/dravik test/dravik\rwipe-free\r--yes\r"}),
+    [](const testing::TestParamInfo<OfferCase>& info) { return std::string(info.param.name); });
+
+// Runs a command as it is (no shell) and returns its exit status, its standard output kept.
+int runCommand(const QByteArrayList& argv, QByteArray& out)
+{
+    QByteArrayList args = argv;
+    std::vector<char*> raw;
+    for (QByteArray& a : args)
+        raw.push_back(a.data());
+    raw.push_back(nullptr);
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0)
+        return -1;
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+    ::posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    pid_t child = -1;
+    const int spawned = ::posix_spawn(&child, raw[0], &actions, nullptr, raw.data(), environ);
+    ::posix_spawn_file_actions_destroy(&actions);
+    ::close(pipeFds[1]);
+    char buffer[4096];
+    for (ssize_t n; spawned == 0 && (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        out.append(buffer, n);
+    ::close(pipeFds[0]);
+    int status = 0;
+    if (spawned != 0 || ::waitpid(child, &status, 0) != child)
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// A kept file takes all but 8 MiB of what a user may write; then a file of markers is written to
+// the last block (root may take the blocks kept for it), synced and removed.  Its data lies in
+// every free block: the 8 MiB a user's wipe reaches, and the blocks kept for root.
+void fillWithMarkersAndRemove(const NativePath& at)
+{
+    struct statvfs vfs {};
+    ASSERT_EQ(::statvfs(at.constData(), &vfs), 0);
+    const qint64 kept = static_cast<qint64>(vfs.f_bavail) * static_cast<qint64>(vfs.f_frsize) - (qint64(8) << 20);
+    ASSERT_GT(kept, 0);
+    const NativePath keptFile = at / NativePath("kept");
+    const int keptFd = ::open(keptFile.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
+    ASSERT_GE(keptFd, 0);
+    ASSERT_EQ(::posix_fallocate(keptFd, 0, kept), 0);
+    ::fsync(keptFd);
+    ::close(keptFd);
+
+    const NativePath file = at / NativePath("old");
+    const int fd = ::open(file.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0);
+    QByteArray chunk;
+    while (chunk.size() < (1 << 16))
+        chunk += Marker;
+    // Smaller writes once the volume says it is full take what delayed allocation held back.
+    for (qsizetype size = chunk.size(); size >= 1024; size /= 4) {
+        while (::write(fd, chunk.constData(), static_cast<size_t>(size)) > 0) {
+        }
+        ::fsync(fd);
+    }
+    ::close(fd);
+    ::sync();
+    ASSERT_EQ(::unlink(file.constData()), 0);
+    ::sync();
+}
+
+// The privileged path itself: the command the window hands to pkexec, run here as root (which
+// is what pkexec does once authorised), reaches the blocks kept for root that the user's wipe
+// could not.  Where a private polkit cannot be had, pkexec itself is left out.
+TEST_F(UserWindowWipes, TheAdministratorsCommandReachesWhatTheUsersWipeCouldNot)
+{
+    mountImage(64);
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    ASSERT_NO_FATAL_FAILURE(fillWithMarkersAndRemove(volume));
+    const NativePath image = temp.file("disk.img");
+    const UserRun run = wipeAsNobody({{MsgAnswer::Yes, MsgAnswer::Ok, MsgAnswer::Yes, MsgAnswer::Ok},
+                                      [](DeletionEngine& engine, FakeProgressView&, UserRun& run) {
+                                          engine.administratorProgram = DRAVIK_EXECUTABLE;
+                                          engine.runAsAdministrator = [&run](const QList<QByteArray>& argv) {
+                                              run.administratorCalls.append(argv);
+                                              AdministratorRun refused;
+                                              refused.started = true;
+                                              refused.exitCode = PkexecNotAuthorized;
+                                              return refused;
+                                          };
+                                      }});
+    ASSERT_EQ(run.status, 0) << "90: could not become nobody";
+    expectTheOffer(run, volume);
+    ASSERT_EQ(run.administratorCalls.size(), 1);
+    const QByteArrayList command = run.administratorCalls.at(0);
+    EXPECT_EQ(command, (QByteArrayList{DRAVIK_EXECUTABLE, "wipe-free", "--yes", volume.withoutSlash().bytes()}));
+
+    struct statvfs vfs {};
+    ASSERT_EQ(::statvfs(volume.constData(), &vfs), 0);
+    const qint64 reserved = static_cast<qint64>(vfs.f_bfree - vfs.f_bavail) * static_cast<qint64>(vfs.f_frsize);
+    // The image is read unmounted: the loop device may write past the page cache its file is read through.
+    ASSERT_TRUE(mount->unmount());
+    const qint64 leftByTheUser = countMarkers(TempFolder::read(image));
+    mount = std::make_unique<LoopMount>(image, volume);
+    ASSERT_TRUE(mount->mounted());
+    // What was kept for root still holds the removed file's data.
+    EXPECT_GT(leftByTheUser * Marker.size(), reserved / 8) << leftByTheUser << " markers, " << reserved << " kept";
+
+    QByteArray out;
+    const int status = runCommand(command, out);
+    // 1: ext4's metadata margin is kept, as the headline says.
+    EXPECT_TRUE(status == 0 || status == 1) << status << "\n" << out.toStdString();
+    EXPECT_TRUE(out.startsWith("Wiped ")) << out.toStdString();
+    EXPECT_FALSE(out.contains("reachable only as root")) << out.toStdString();
+    ASSERT_TRUE(mount->unmount());
+    const qint64 leftByRoot = countMarkers(TempFolder::read(image));
+    // Only ext4's metadata margin (a part of what was kept back) may still hold some.
+    EXPECT_LT(leftByRoot * 2, leftByTheUser) << leftByRoot << " markers after root's wipe, " << leftByTheUser
+                                             << " after the user's";
+    EXPECT_LT(leftByRoot * Marker.size(), reserved / 2) << leftByRoot << " markers, " << reserved << " kept";
+}
+
+// The journal's turn shows itself in the progress window, and Cancel there stops it: the free
+// space stays wiped, the message says the journal was not, and the churn's folder is gone.
+TEST_F(UserWindowWipes, CancelDuringTheJournalStopsItAndSaysWhatWasDone)
+{
+    // A journal much larger than the free space: its turn goes on long after the fill.
+    mountImage(48, "-J size=20");
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    const qint64 before = freeBlocks(volume);
+    const UserRun run = wipeAsNobody({{MsgAnswer::Yes, MsgAnswer::Ok},
+                                      [](DeletionEngine&, FakeProgressView& view, UserRun&) {
+                                          view.onUse = [&view, pressed = false]() mutable {
+                                              if (!pressed && view.texts.value(ProgressLine::ErasingData)
+                                                                  .startsWith(QStringLiteral("Rewriting the journal"))) {
+                                                  pressed = true;
+                                                  view.pressCancel();
+                                              }
+                                          };
+                                      }});
+    ASSERT_EQ(run.status, 0) << "90: could not become nobody";
+    ASSERT_EQ(run.messages.size(), 2) << run.messages.join("\n---\n").toStdString();
+    EXPECT_EQ(run.messages.at(1), QStringLiteral("Wipe cancelled: the free space was wiped, but the journal was not "
+                                                 "yet rewritten, so old copies of names may remain in it."));
+    const QString log = run.viewLog.join('\n');
+    EXPECT_TRUE(log.contains(QStringLiteral("Filling the free space of: "))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Handing the filled space back on: "))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Rewriting the journal of: "))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Journal Bytes Rewritten: "))) << log.toStdString();
+    // Nothing of the journal's turn is left, and the space is back.
+    EXPECT_EQ(QDir(volume.displayText()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("lost+found")});
+    EXPECT_LE(std::llabs(freeBlocks(volume) - before), before / 100);
 }
 
 } // namespace

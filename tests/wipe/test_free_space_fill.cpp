@@ -278,13 +278,14 @@ TEST_F(FillImage, AsAUserTheChurnBesideTheFillRewritesTheJournal)
             ::_exit(95);
         wipe.run({}, {});
         const ChurnReport& churn = wipe.churnReport();
-        ::_exit(!wipe.complete() ? 92 : churn.zeroed ? 93 : !churn.wrapped() ? 94 : 0);
+        ::_exit(!wipe.reachedAllItCould() || wipe.complete() ? 92 : churn.zeroed ? 93 : !churn.wrapped() ? 94 : 0);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0)
-        << "90: no second user, 91: refused, 92: not complete, 93: zeroed by the file system, 94: journal not "
+        << "90: no second user, 91: refused, 92: not all reached, or complete with blocks kept back, 93: zeroed by the "
+           "file system, 94: journal not "
            "rewritten, 95: the blocks kept back not told";
     ASSERT_EQ(::rmdir(mine.constData()), 0);
     const qint64 freeAfter = freeBytes(mountPoint);
