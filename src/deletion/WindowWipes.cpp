@@ -157,7 +157,7 @@ void DeletionEngine::wipeAsAdministrator(const FreeSpaceWipe& wipe, const QStrin
     m_progress.unload();
 
     const QString own = QStringLiteral("  Your own wipe of volume ") + volume +
-                        QStringLiteral(" stands; sudo dravik wipe-free ") + shellWord(wipe.folder()) +
+                        QStringLiteral(" stands; sudo dravik wipe-free ") + shellWord(wipe.folder().withoutSlash()) +
                         QStringLiteral(" in a terminal reaches the rest.");
     QString refused;
     if (!ran.started)

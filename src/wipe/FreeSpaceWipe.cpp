@@ -373,12 +373,12 @@ QStringList FreeSpaceWipe::summaryLines(double seconds, const SummaryStyle& styl
                 summary += QStringLiteral(" reachable only as root were not: files removed recently may be there; ") +
                            (style.offersAdministrator
                                 ? QStringLiteral("a wipe as administrator reaches them")
-                                : QStringLiteral("sudo dravik wipe-free ") + shellWord(m_folderPath) +
+                                : QStringLiteral("sudo dravik wipe-free ") + shellWord(m_folderPath.withoutSlash()) +
                                       QStringLiteral(" reaches them"));
             else
                 summary += QStringLiteral(" ext4 keeps for its metadata were not: files removed recently may be "
                                           "there; dravik wipe-free --reach-ext4-margin ") +
-                           shellWord(m_folderPath) + QStringLiteral(" reaches them");
+                           shellWord(m_folderPath.withoutSlash()) + QStringLiteral(" reaches them");
         }
         if (!m_fill.reachedFull)
             summary += QStringLiteral("; the volume never said it was full: some free space may not have been "

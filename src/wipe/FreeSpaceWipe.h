@@ -35,7 +35,8 @@ struct SummaryStyle {
     bool offersAdministrator = false;
 };
 
-// A path as a POSIX shell reads it back as one word, whatever bytes it holds.
+// A path as a shell reads it back as one word, whatever bytes it holds (bytes that cannot be
+// printed as bash, zsh and ksh read them: $'\\033'), on one line.
 QString shellWord(const NativePath& path);
 
 // What the user chose beyond the defaults.
