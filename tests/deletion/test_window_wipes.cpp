@@ -18,8 +18,13 @@
 #include <QDir>
 #include <QFile>
 
+#include <csignal>
+#include <cstring>
 #include <grp.h>
+#include <iostream>
+#include <sched.h>
 #include <spawn.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/wait.h>
@@ -357,7 +362,7 @@ int runCommand(const QByteArrayList& argv, QByteArray& out)
     ::posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
     ::posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
     pid_t child = -1;
-    const int spawned = ::posix_spawn(&child, raw[0], &actions, nullptr, raw.data(), environ);
+    const int spawned = ::posix_spawnp(&child, raw[0], &actions, nullptr, raw.data(), environ);
     ::posix_spawn_file_actions_destroy(&actions);
     ::close(pipeFds[1]);
     char buffer[4096];
@@ -368,6 +373,114 @@ int runCommand(const QByteArrayList& argv, QByteArray& out)
     if (spawned != 0 || ::waitpid(child, &status, 0) != child)
         return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+pid_t startProgram(QByteArrayList argv)
+{
+    std::vector<char*> raw;
+    for (QByteArray& a : argv)
+        raw.push_back(a.data());
+    raw.push_back(nullptr);
+    pid_t child = -1;
+    return ::posix_spawnp(&child, raw[0], nullptr, nullptr, raw.data(), environ) == 0 ? child : -1;
+}
+
+void stopProgram(pid_t pid)
+{
+    if (pid <= 0)
+        return;
+    ::kill(pid, SIGTERM);
+    ::waitpid(pid, nullptr, 0);
+}
+
+// The child's side of a private polkit: in a mount namespace of its own, a system bus of the
+// test's own is laid over /run/dbus (pkexec finds the bus there only), polkitd joins it, and
+// pkexec runs the command as it would for the window.  77: no private polkit can be had here.
+int throughPrivatePolkit(const QByteArrayList& command, const NativePath& work, int channel)
+{
+    const auto say = [&](const QByteArray& text) {
+        return ::write(channel, text.constData(), static_cast<size_t>(text.size())) == text.size();
+    };
+    const auto cannot = [&](const QByteArray& why) {
+        say(why);
+        return 77;
+    };
+    struct stat st {};
+    if (::access("/usr/lib/polkit-1/polkitd", X_OK) != 0 || ::stat("/run/dbus", &st) != 0 || !S_ISDIR(st.st_mode))
+        return cannot("polkitd or /run/dbus is missing");
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return cannot(QByteArray("no mount namespace of its own: ") + std::strerror(errno));
+    const NativePath run = work / NativePath("run");
+    const NativePath config = work / NativePath("bus.conf");
+    QFile file(config.displayText());
+    if (::mkdir(run.constData(), 0755) != 0 || !file.open(QIODevice::WriteOnly) ||
+        file.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+                   " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                   "<busconfig><type>system</type><listen>unix:path=/run/dbus/system_bus_socket</listen>"
+                   "<auth>EXTERNAL</auth><policy context=\"default\"><allow user=\"*\"/><allow own=\"*\"/>"
+                   "<allow send_destination=\"*\"/><allow receive_sender=\"*\"/></policy></busconfig>\n") < 0)
+        return cannot("cannot write the bus's configuration");
+    file.close();
+    if (::mount(run.constData(), "/run/dbus", nullptr, MS_BIND, nullptr) != 0)
+        return cannot(QByteArray("cannot lay a folder over /run/dbus: ") + std::strerror(errno));
+    const pid_t bus = startProgram({"dbus-daemon", "--nofork", "--config-file=" + config.bytes()});
+    for (int i = 0; i < 500 && ::access("/run/dbus/system_bus_socket", F_OK) != 0; ++i)
+        ::usleep(10000);
+    const pid_t polkit = startProgram({"/usr/lib/polkit-1/polkitd", "--no-debug"});
+    bool up = false;
+    for (int i = 0; i < 100 && !up && bus > 0 && polkit > 0; ++i) {
+        QByteArray reply;
+        runCommand({"dbus-send", "--system", "--print-reply", "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                    "org.freedesktop.DBus.NameHasOwner", "string:org.freedesktop.PolicyKit1"},
+                   reply);
+        up = reply.contains("boolean true");
+        if (!up)
+            ::usleep(50000);
+    }
+    if (!up) {
+        stopProgram(polkit);
+        stopProgram(bus);
+        return cannot("the private bus or polkitd did not come up");
+    }
+    const AdministratorRun ran = runWithPkexec(command);
+    stopProgram(polkit);
+    stopProgram(bus);
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << ran.started << ran.exitCode << ran.out << ran.err;
+    return say(bytes) ? 0 : 91;
+}
+
+// Runs the window's command as root: through pkexec and a private polkit where one can be had,
+// else directly, as pkexec does once authorised; `how` says which.
+AdministratorRun runAsRoot(const QByteArrayList& command, const NativePath& work, std::string& how)
+{
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        ::_exit(throughPrivatePolkit(command, work, channel[1]));
+    }
+    ::close(channel[1]);
+    QByteArray bytes;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        bytes.append(buffer, n);
+    ::close(channel[0]);
+    int status = 0;
+    AdministratorRun ran;
+    if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+        QDataStream in(bytes);
+        in >> ran.started >> ran.exitCode >> ran.out >> ran.err;
+        how = "through pkexec and a private polkit";
+        return ran;
+    }
+    how = "directly, as pkexec runs it once authorised (no private polkit here: " + bytes.toStdString() + ")";
+    ran.started = true;
+    ran.exitCode = runCommand(command, ran.out);
+    return ran;
 }
 
 // A kept file takes all but 8 MiB of what a user may write; then a file of markers is written to
@@ -442,10 +555,12 @@ TEST_F(UserWindowWipes, TheAdministratorsCommandReachesWhatTheUsersWipeCouldNot)
     // What was kept for root still holds the removed file's data.
     EXPECT_GT(leftByTheUser * Marker.size(), reserved / 8) << leftByTheUser << " markers, " << reserved << " kept";
 
-    QByteArray out;
-    const int status = runCommand(command, out);
+    std::string how;
+    const AdministratorRun ran = runAsRoot(command, temp.path(), how);
+    std::cout << "the administrator's command was run " << how << std::endl;
+    const QByteArray& out = ran.out;
     // 1: ext4's metadata margin is kept, as the headline says.
-    EXPECT_TRUE(status == 0 || status == 1) << status << "\n" << out.toStdString();
+    EXPECT_TRUE(ran.exitCode == 0 || ran.exitCode == 1) << ran.exitCode << "\n" << out.toStdString() << ran.err.toStdString();
     EXPECT_TRUE(out.startsWith("Wiped ")) << out.toStdString();
     EXPECT_FALSE(out.contains("reachable only as root")) << out.toStdString();
     ASSERT_TRUE(mount->unmount());
