@@ -29,8 +29,8 @@ void collect(pid_t child, int outFd, int errFd, AdministratorRun& run)
         if (::poll(fds, 2, -1) < 0) {
             if (errno == EINTR)
                 continue;
-            LogLine(QtWarningMsg, lcWipe()) << "wipe as administrator: poll pkexec's output failed:"
-                                            << systemReason(errno);
+            LogLine(QtWarningMsg, lcWipe())
+                << "wipe as administrator: poll pkexec's output failed:" << systemReason(errno);
             break;
         }
         for (int i = 0; i < 2; ++i) {
@@ -95,8 +95,8 @@ AdministratorRun runWithPkexec(const QList<QByteArray>& argv)
         ::close(out[0]);
         ::close(err[0]);
         run.error = spawned;
-        LogLine(QtWarningMsg, lcWipe()) << "wipe as administrator: start pkexec for" << NativePath(argv.value(0)).quotedText()
-                                        << "failed:" << systemReason(spawned);
+        LogLine(QtWarningMsg, lcWipe()) << "wipe as administrator: start pkexec for"
+                                        << NativePath(argv.value(0)).quotedText() << "failed:" << systemReason(spawned);
         return run;
     }
     run.started = true;

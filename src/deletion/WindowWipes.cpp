@@ -3,10 +3,10 @@
 // window and its Cancel, as the delete commands do.
 #include "deletion/DeletionEngine.h"
 
-#include "deletion/Administrator.h"
 #include "core/FolderWalker.h"
 #include "core/Numbers.h"
 #include "core/Plan.h"
+#include "deletion/Administrator.h"
 #include "deletion/Progress.h"
 #include "deletion/WhatGoes.h"
 #include "platform/Console.h"
@@ -48,55 +48,56 @@ void DeletionEngine::WipeFreeSpace()
     double paceShown = -1;
     double stageStarted = started;
     WipeStage stage = WipeStage::Fill;
-    wipe.run([this] { return run.cancelRequested(); },
-             [&](const WipeProgress& p) {
-                 const double now = steadySeconds();
-                 // Each phase is shown as it begins; within one the lines change five times a second.
-                 const bool begins = p.stage != stage;
-                 if (begins) {
-                     stage = p.stage;
-                     stageStarted = now;
-                     paceShown = -1;
-                     m_progress.setText(ProgressLine::Rate, QString());
-                 } else if (shown >= 0 && now - shown < 0.2) {
-                     return;
-                 }
-                 shown = now;
-                 const double fraction =
-                     p.total > 0 ? std::min(1.0, static_cast<double>(p.done) / static_cast<double>(p.total)) : 0;
-                 switch (p.stage) {
-                 case WipeStage::Fill:
-                     m_progress.setText(ProgressLine::ErasingData, QStringLiteral("Filling the free space of: ") + volume);
-                     m_progress.setText(ProgressLine::lblBytesProcessed,
-                                        QStringLiteral("Bytes Written: ") + GroupedNumber(p.done));
-                     break;
-                 case WipeStage::HandBack:
-                     m_progress.setText(ProgressLine::ErasingData,
-                                        QStringLiteral("Handing the filled space back on: ") + volume);
-                     break;
-                 case WipeStage::Journal:
-                     m_progress.setText(ProgressLine::ErasingData, QStringLiteral("Rewriting the journal of: ") + volume);
-                     m_progress.setText(ProgressLine::lblBytesProcessed,
-                                        QStringLiteral("Journal Bytes Rewritten: ") + GroupedNumber(p.done));
-                     break;
-                 case WipeStage::Discard:
-                     m_progress.setText(ProgressLine::ErasingData,
-                                        QStringLiteral("Discarding the free space of: ") + volume);
-                     m_progress.setText(ProgressLine::lblBytesProcessed,
-                                        QStringLiteral("Volume Bytes Gone Through: ") + GroupedNumber(p.done));
-                     break;
-                 }
-                 // The last flush has no pace of its own: it is over in a moment.
-                 if (p.stage != WipeStage::HandBack && p.total > 0 && now - stageStarted >= PaceAfterSeconds &&
-                     now - paceShown >= 1) {
-                     paceShown = now;
-                     m_progress.setText(ProgressLine::Rate, rateText(p.done, p.total, now - stageStarted));
-                 }
-                 m_progress.setFilledWidth(static_cast<int>(std::lround(m_progress.trackWidth() * fraction)));
-                 m_progress.setText(ProgressLine::TotalComplete,
-                                    QString::number(std::lround(fraction * 100)) + QStringLiteral("% Complete "));
-                 m_progress.repaint(ProgressLine::TotalComplete);
-             });
+    wipe.run(
+        [this] { return run.cancelRequested(); },
+        [&](const WipeProgress& p) {
+            const double now = steadySeconds();
+            // Each phase is shown as it begins; within one the lines change five times a second.
+            const bool begins = p.stage != stage;
+            if (begins) {
+                stage = p.stage;
+                stageStarted = now;
+                paceShown = -1;
+                m_progress.setText(ProgressLine::Rate, QString());
+            } else if (shown >= 0 && now - shown < 0.2) {
+                return;
+            }
+            shown = now;
+            const double fraction =
+                p.total > 0 ? std::min(1.0, static_cast<double>(p.done) / static_cast<double>(p.total)) : 0;
+            switch (p.stage) {
+            case WipeStage::Fill:
+                m_progress.setText(ProgressLine::ErasingData, QStringLiteral("Filling the free space of: ") + volume);
+                m_progress.setText(ProgressLine::lblBytesProcessed,
+                                   QStringLiteral("Bytes Written: ") + GroupedNumber(p.done));
+                break;
+            case WipeStage::HandBack:
+                m_progress.setText(ProgressLine::ErasingData,
+                                   QStringLiteral("Handing the filled space back on: ") + volume);
+                break;
+            case WipeStage::Journal:
+                m_progress.setText(ProgressLine::ErasingData, QStringLiteral("Rewriting the journal of: ") + volume);
+                m_progress.setText(ProgressLine::lblBytesProcessed,
+                                   QStringLiteral("Journal Bytes Rewritten: ") + GroupedNumber(p.done));
+                break;
+            case WipeStage::Discard:
+                m_progress.setText(ProgressLine::ErasingData,
+                                   QStringLiteral("Discarding the free space of: ") + volume);
+                m_progress.setText(ProgressLine::lblBytesProcessed,
+                                   QStringLiteral("Volume Bytes Gone Through: ") + GroupedNumber(p.done));
+                break;
+            }
+            // The last flush has no pace of its own: it is over in a moment.
+            if (p.stage != WipeStage::HandBack && p.total > 0 && now - stageStarted >= PaceAfterSeconds &&
+                now - paceShown >= 1) {
+                paceShown = now;
+                m_progress.setText(ProgressLine::Rate, rateText(p.done, p.total, now - stageStarted));
+            }
+            m_progress.setFilledWidth(static_cast<int>(std::lround(m_progress.trackWidth() * fraction)));
+            m_progress.setText(ProgressLine::TotalComplete,
+                               QString::number(std::lround(fraction * 100)) + QStringLiteral("% Complete "));
+            m_progress.repaint(ProgressLine::TotalComplete);
+        });
 
     if (wipe.cancelled()) {
         m_progress.unload();
@@ -104,7 +105,8 @@ void DeletionEngine::WipeFreeSpace()
         QString text;
         if (fill.cancelled)
             text = QStringLiteral("Wipe cancelled: the fill was let go at once.  ") + byteSize(fill.bytesWritten) +
-                   QStringLiteral(" of ") + byteSize(fill.bytesExpected) + QStringLiteral(" free had been overwritten.");
+                   QStringLiteral(" of ") + byteSize(fill.bytesExpected) +
+                   QStringLiteral(" free had been overwritten.");
         else if (wipe.stoppedBefore() == WipeStage::Discard)
             text = QStringLiteral("Wipe cancelled: the free space was wiped and the journal rewritten, but the device "
                                   "was not asked to discard all of the free space.");
@@ -151,7 +153,8 @@ void DeletionEngine::wipeAsAdministrator(const FreeSpaceWipe& wipe, const QStrin
     m_progress.setVisible(ProgressLine::lblFilesErased, false);
     m_progress.hideCancel();
     m_progress.setText(ProgressLine::TotalEntries, QStringLiteral("Volume: ") + volume);
-    m_progress.setText(ProgressLine::ErasingData, QStringLiteral("Wiping as administrator the free space of: ") + volume);
+    m_progress.setText(ProgressLine::ErasingData,
+                       QStringLiteral("Wiping as administrator the free space of: ") + volume);
     m_progress.repaint(ProgressLine::ErasingData);
     const AdministratorRun ran = runAsAdministrator ? runAsAdministrator(command) : runWithPkexec(command);
     m_progress.unload();
@@ -179,7 +182,8 @@ void DeletionEngine::wipeAsAdministrator(const FreeSpaceWipe& wipe, const QStrin
     }
     // The wipe as root says what it did in its own summary (or why it refused, on standard error).
     const QByteArray said = ran.out.trimmed().isEmpty() ? ran.err.trimmed() : ran.out.trimmed();
-    MsgBox(QStringLiteral("As administrator:\r") + QString::fromUtf8(said).replace(QLatin1Char('\n'), QLatin1Char('\r')),
+    MsgBox(QStringLiteral("As administrator:\r") +
+               QString::fromUtf8(said).replace(QLatin1Char('\n'), QLatin1Char('\r')),
            MsgButtons::Ok, ran.exitCode == 0 ? MsgIcon::Information : MsgIcon::Exclamation, title);
 }
 

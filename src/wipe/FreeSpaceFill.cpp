@@ -433,8 +433,8 @@ TrimResult discardFreeSpace(int folderFd, const std::function<bool()>& stop,
         range.len = std::min(Part, size - start);
         if (::ioctl(folderFd, FITRIM, &range) != 0) {
             result.error = errno;
-            LogLine(QtWarningMsg, lcWipe()) << "wipe free space: discard the free blocks failed:"
-                                            << systemReason(result.error);
+            LogLine(QtWarningMsg, lcWipe())
+                << "wipe free space: discard the free blocks failed:" << systemReason(result.error);
             return result;
         }
         result.bytes += static_cast<qint64>(range.len);

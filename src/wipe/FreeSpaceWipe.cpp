@@ -36,7 +36,8 @@ QString shellWord(const NativePath& path)
     // a shell reads it back; a plain one still needs quotes where it holds a space or a $.
     if (quoted != path.displayText())
         return quoted;
-    static const QString safe = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_@%+=:,./-");
+    static const QString safe =
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_@%+=:,./-");
     for (const QChar c : quoted)
         if (!safe.contains(c))
             return QLatin1Char('\'') + quoted + QLatin1Char('\'');
@@ -355,8 +356,8 @@ QStringList FreeSpaceWipe::summaryLines(double seconds, const SummaryStyle& styl
 {
     const std::function<QString(qint64)> size = style.size ? style.size : byteSize;
     const QString took = clockTime(static_cast<qint64>(std::ceil(seconds)));
-    const QString fullFor = QStringLiteral(", the volume full for ") + QString::number(m_fill.fullSeconds, 'f', 1) +
-                            QStringLiteral(" s");
+    const QString fullFor =
+        QStringLiteral(", the volume full for ") + QString::number(m_fill.fullSeconds, 'f', 1) + QStringLiteral(" s");
     const qint64 notReached = bytesNotReached();
     QString summary;
     if (notReached == 0 && m_fill.reachedFull) {

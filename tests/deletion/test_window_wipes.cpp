@@ -94,6 +94,11 @@ TEST_F(WindowWipes, TheFreeSpaceIsWipedUnderTheProgressWindow)
     EXPECT_EQ(prompts.messages.at(1).icon, MsgIcon::Exclamation);
     EXPECT_TRUE(view.log.contains(QStringLiteral("caption Wiping Free Space ...")))
         << view.log.join('\n').toStdString();
+    // Every phase shows itself as it begins, the journal's (zeroed by ext4 as root) too.
+    const QString log = view.log.join('\n');
+    for (const char* phase :
+         {"Filling the free space of: ", "Handing the filled space back on: ", "Rewriting the journal of: "})
+        EXPECT_TRUE(log.contains(QString::fromUtf8(phase))) << phase << "\n" << log.toStdString();
     EXPECT_FALSE(view.loaded);
     EXPECT_LE(std::llabs(freeBlocks(volume) - before), before / 100);
 }
@@ -288,9 +293,9 @@ void expectTheOffer(const UserRun& run, const NativePath& volume)
 
 struct OfferCase {
     const char* name;
-    MsgAnswer answer;     // to the offer
-    const char* pkexec;   // the stand-in's body; "missing": none on PATH
-    const char* says;     // in the last message; empty: no message after the offer
+    MsgAnswer answer;   // to the offer
+    const char* pkexec; // the stand-in's body; "missing": none on PATH
+    const char* says;   // in the last message; empty: no message after the offer
 };
 
 std::ostream& operator<<(std::ostream& os, const OfferCase& c)
@@ -334,11 +339,13 @@ INSTANTIATE_TEST_SUITE_P(
         OfferCase{"pkexec_missing", MsgAnswer::Yes, "missing",
                   "The free space kept for the administrator was not wiped: pkexec, which asks for an administrator's "
                   "password, is not installed.  Your own wipe of volume "},
-        OfferCase{"refused", MsgAnswer::Yes, "echo 'Error executing command as another user: Not authorized' >&2; exit 126",
+        OfferCase{"refused", MsgAnswer::Yes,
+                  "echo 'Error executing command as another user: Not authorized' >&2; exit 126",
                   "was not wiped: the administrator's authorisation was refused or dismissed.  Your own wipe of "
                   "volume "},
-        OfferCase{"no_agent", MsgAnswer::Yes, "echo 'Error executing command as another user: No authentication agent "
-                                              "found.' >&2; exit 127",
+        OfferCase{"no_agent", MsgAnswer::Yes,
+                  "echo 'Error executing command as another user: No authentication agent "
+                  "found.' >&2; exit 127",
                   "was not wiped: polkit could not ask for an administrator's authorisation (Error executing command "
                   "as another user: No authentication agent found.)."},
         // The arguments arrive one by one, never split by a shell: the space stays in the program's path.
@@ -560,14 +567,15 @@ TEST_F(UserWindowWipes, TheAdministratorsCommandReachesWhatTheUsersWipeCouldNot)
     std::cout << "the administrator's command was run " << how << std::endl;
     const QByteArray& out = ran.out;
     // 1: ext4's metadata margin is kept, as the headline says.
-    EXPECT_TRUE(ran.exitCode == 0 || ran.exitCode == 1) << ran.exitCode << "\n" << out.toStdString() << ran.err.toStdString();
+    EXPECT_TRUE(ran.exitCode == 0 || ran.exitCode == 1) << ran.exitCode << "\n"
+                                                        << out.toStdString() << ran.err.toStdString();
     EXPECT_TRUE(out.startsWith("Wiped ")) << out.toStdString();
     EXPECT_FALSE(out.contains("reachable only as root")) << out.toStdString();
     ASSERT_TRUE(mount->unmount());
     const qint64 leftByRoot = countMarkers(TempFolder::read(image));
     // Only ext4's metadata margin (a part of what was kept back) may still hold some.
-    EXPECT_LT(leftByRoot * 2, leftByTheUser) << leftByRoot << " markers after root's wipe, " << leftByTheUser
-                                             << " after the user's";
+    EXPECT_LT(leftByRoot * 2, leftByTheUser)
+        << leftByRoot << " markers after root's wipe, " << leftByTheUser << " after the user's";
     EXPECT_LT(leftByRoot * Marker.size(), reserved / 2) << leftByRoot << " markers, " << reserved << " kept";
 }
 
@@ -580,16 +588,16 @@ TEST_F(UserWindowWipes, CancelDuringTheJournalStopsItAndSaysWhatWasDone)
     if (IsSkipped() || HasFatalFailure())
         return;
     const qint64 before = freeBlocks(volume);
-    const UserRun run = wipeAsNobody({{MsgAnswer::Yes, MsgAnswer::Ok},
-                                      [](DeletionEngine&, FakeProgressView& view, UserRun&) {
-                                          view.onUse = [&view, pressed = false]() mutable {
-                                              if (!pressed && view.texts.value(ProgressLine::ErasingData)
-                                                                  .startsWith(QStringLiteral("Rewriting the journal"))) {
-                                                  pressed = true;
-                                                  view.pressCancel();
-                                              }
-                                          };
-                                      }});
+    const UserRun run = wipeAsNobody(
+        {{MsgAnswer::Yes, MsgAnswer::Ok}, [](DeletionEngine&, FakeProgressView& view, UserRun&) {
+             view.onUse = [&view, pressed = false]() mutable {
+                 if (!pressed &&
+                     view.texts.value(ProgressLine::ErasingData).startsWith(QStringLiteral("Rewriting the journal"))) {
+                     pressed = true;
+                     view.pressCancel();
+                 }
+             };
+         }});
     ASSERT_EQ(run.status, 0) << "90: could not become nobody";
     ASSERT_EQ(run.messages.size(), 2) << run.messages.join("\n---\n").toStdString();
     EXPECT_EQ(run.messages.at(1), QStringLiteral("Wipe cancelled: the free space was wiped, but the journal was not "

@@ -247,8 +247,8 @@ TEST_F(WipeImage, AWipeFillsReportsAndGivesTheSpaceBack)
     EXPECT_EQ(wipe.run(), ExitSomethingLeft) << rec.err.toStdString();
     const QString headline = rec.out.section(QLatin1Char('\n'), 0, 0);
     EXPECT_TRUE(headline.startsWith(QStringLiteral("Wiped "))) << headline.toStdString();
-    EXPECT_TRUE(headline.contains(QStringLiteral(" free on volume ") + at.withSlash().quotedText() +
-                                  QStringLiteral(" in ")))
+    EXPECT_TRUE(
+        headline.contains(QStringLiteral(" free on volume ") + at.withSlash().quotedText() + QStringLiteral(" in ")))
         << headline.toStdString();
     EXPECT_TRUE(headline.contains(QStringLiteral(", the volume full for "))) << headline.toStdString();
     EXPECT_TRUE(headline.endsWith(QStringLiteral(" ext4 keeps for its metadata were not: files removed recently may be "
@@ -258,7 +258,8 @@ TEST_F(WipeImage, AWipeFillsReportsAndGivesTheSpaceBack)
     const QJsonObject o = readReport(report);
     EXPECT_FALSE(o.value(QStringLiteral("complete")).toBool(true));
     EXPECT_GT(o.value(QStringLiteral("bytesNotReached")).toDouble(), 0);
-    EXPECT_EQ(o.value(QStringLiteral("bytesNotReached")).toDouble(), o.value(QStringLiteral("ext4MarginBytes")).toDouble());
+    EXPECT_EQ(o.value(QStringLiteral("bytesNotReached")).toDouble(),
+              o.value(QStringLiteral("ext4MarginBytes")).toDouble());
     EXPECT_TRUE(headline.contains(byteSize(o.value(QStringLiteral("ext4MarginBytes")).toInteger()) +
                                   QStringLiteral(" ext4 keeps")))
         << headline.toStdString();
@@ -354,15 +355,14 @@ TEST(UsersWipe, SaysWhatOnlyRootReachesAndHow)
     const qint64 kept = static_cast<qint64>(vfs.f_bfree - vfs.f_bavail) * static_cast<qint64>(vfs.f_frsize);
     const QString headline = QString::fromUtf8(out).section(QLatin1Char('\n'), 0, 0);
     EXPECT_TRUE(headline.startsWith(QStringLiteral("Wiped "))) << headline.toStdString();
-    EXPECT_TRUE(headline.contains(QStringLiteral(" of ") + byteSize(static_cast<qint64>(vfs.f_bfree) *
-                                                                     static_cast<qint64>(vfs.f_frsize)) +
+    EXPECT_TRUE(headline.contains(QStringLiteral(" of ") +
+                                  byteSize(static_cast<qint64>(vfs.f_bfree) * static_cast<qint64>(vfs.f_frsize)) +
                                   QStringLiteral(" free on volume ")))
         << headline.toStdString();
     EXPECT_TRUE(headline.endsWith(QStringLiteral("; ") + byteSize(kept) +
                                   QStringLiteral(" reachable only as root were not: files removed recently may be "
                                                  "there; sudo dravik wipe-free '") +
-                                  at.withoutSlash().displayText() +
-                                  QStringLiteral("' reaches them.")))
+                                  at.withoutSlash().displayText() + QStringLiteral("' reaches them.")))
         << headline.toStdString();
     const QJsonObject o = readReport(report);
     EXPECT_EQ(o.value(QStringLiteral("state")).toString(), QStringLiteral("wiped"));
