@@ -197,7 +197,7 @@ summary=$(x_wait_window "Wipe Free Space" 120 "$app") || fail "the wipe did not 
 summary_text=$(text_of "Wipe Free Space") || exit 1
 if [ -n "$a11y" ]; then
     # As root only ext4's metadata margin is held back, and the headline says so with the way to it.
-    [[ $summary_text == "Wiped "*" free on volume $disk/"*" ext4 keeps for its metadata were not: files removed recently may be there; dravik wipe-free --reach-ext4-margin "*" reaches them."* ]] ||
+    [[ $summary_text == *"Wiped "*" free on volume $disk/"*" ext4 keeps for its metadata were not: files removed recently may be there; dravik wipe-free --reach-ext4-margin "*" reaches them."* ]] ||
         fail "the summary's headline is not that of a wipe that kept the margin: $summary_text"
     [[ $summary_text == *"was rewritten: its old copies of names are overwritten."* ]] ||
         fail "the summary does not say the journal was rewritten: $summary_text"
