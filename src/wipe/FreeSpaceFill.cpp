@@ -76,7 +76,7 @@ public:
 
         if (largeWrites() && smallerWrites() && oneBlockFiles()) {
             if (m_options.handingBack)
-                m_options.handingBack();
+                m_options.handingBack({m_report.bytesWritten, m_report.bytesExpected, m_report.smallFiles});
             flush();
         }
         letGo();

@@ -56,9 +56,9 @@ struct FillOptions {
     // and once at the first "no space", before the smaller writes take the last blocks.
     std::function<void()> nearlyFull;
     std::function<void()> full;
-    // Called once from the filling thread when the fill is done and its last flush and the
-    // letting go of its files begin (not after a stop or a failure).
-    std::function<void()> handingBack;
+    // Called once from the filling thread, with what was written, when the fill is done and its
+    // last flush and the letting go of its files begin (not after a stop or a failure).
+    std::function<void(const FillProgress&)> handingBack;
     // Seconds on a steady clock; empty: the system's.
     std::function<double()> clock;
     // Most one-block files held open at once; 0: as many as the open-file limit leaves room for.

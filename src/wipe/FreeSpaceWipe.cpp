@@ -275,9 +275,9 @@ void FreeSpaceWipe::run(const std::function<bool()>& stop, const std::function<v
     };
     fill.nearlyFull = [&] { nearlyFull = true; };
     fill.full = endBeside;
-    fill.handingBack = [&] {
+    fill.handingBack = [&](const FillProgress& p) {
         if (progress)
-            progress({WipeStage::HandBack, m_fill.bytesExpected, m_fill.bytesExpected});
+            progress({WipeStage::HandBack, p.bytesWritten, p.bytesExpected});
     };
     if (margin && margin->armed())
         fill.margin = &*margin;

@@ -605,6 +605,11 @@ TEST_F(UserWindowWipes, CancelDuringTheJournalStopsItAndSaysWhatWasDone)
     const QString log = run.viewLog.join('\n');
     EXPECT_TRUE(log.contains(QStringLiteral("Filling the free space of: "))) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("Handing the filled space back on: "))) << log.toStdString();
+    // The fill's end is shown as its end, not as a phase begun from nothing.
+    const qsizetype handBack = log.indexOf(QStringLiteral("Handing the filled space back on: "));
+    const qsizetype percent = log.indexOf(QStringLiteral("TotalComplete="), handBack);
+    ASSERT_GE(percent, 0) << log.toStdString();
+    EXPECT_FALSE(log.mid(percent).startsWith(QStringLiteral("TotalComplete=0%"))) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("Rewriting the journal of: "))) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("Journal Bytes Rewritten: "))) << log.toStdString();
     // Nothing of the journal's turn is left, and the space is back.
