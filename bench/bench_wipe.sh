@@ -69,7 +69,12 @@ run_dravik()
 {
     local start
     start=$(now)
-    /usr/bin/time -f %M -o "$work/rss" "$dravik" wipe-free --yes --report "$work/report.json" "$mnt" >/dev/null
+    # Status 1 with a report that says "wiped": ext4's metadata margin was kept, as by default.
+    local status=0
+    /usr/bin/time -f %M -o "$work/rss" "$dravik" wipe-free --yes --report "$work/report.json" "$mnt" >/dev/null ||
+        status=$?
+    [ "$status" -eq 0 ] || { [ "$status" -eq 1 ] && grep -q '"state":"wiped"' "$work/report.json"; } ||
+        { echo "dravik wipe-free ended with status $status" >&2; exit 1; }
     echo "dravik $(since "$start") $(sed -n 's/.*"fullSeconds":\([0-9.eE+-]*\).*/\1/p' "$work/report.json") $(tail -n1 "$work/rss")"
 }
 run_dd()

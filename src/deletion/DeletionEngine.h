@@ -4,6 +4,7 @@
 // against any main window and progress window (the real ones, or a test's).
 #include "core/DeletionRun.h"
 #include "core/Plan.h"
+#include "deletion/Administrator.h"
 #include "deletion/Eraser.h"
 #include "deletion/MainWindowPort.h"
 #include "deletion/ProgressView.h"
@@ -14,6 +15,8 @@
 #include <functional>
 
 namespace dravik {
+
+class FreeSpaceWipe;
 
 class DeletionEngine {
 public:
@@ -39,6 +42,11 @@ public:
     void EraseTrash();
     // The trash folders EraseTrash empties; empty: the user's own.
     std::function<QList<NativePath>()> trashFolders;
+    // Runs a command as administrator when a user's wipe offers to reach what it could not;
+    // empty: through pkexec (runWithPkexec).
+    std::function<AdministratorRun(const QList<QByteArray>& argv)> runAsAdministrator;
+    // The program that wipe runs; empty: this very executable.
+    QByteArray administratorProgram;
 
     // The confirmation sequence: the question and the warning (and the line saying what goes),
     // beep, modal dialog, repaint of the main window; true for Yes.
@@ -54,6 +62,7 @@ public:
 private:
     friend class RunningGuard;
     void emptyFolderRemoval(NativePath folder);
+    void wipeAsAdministrator(const FreeSpaceWipe& wipe, const QString& title);
     void nothingMarked(const NativePath& folder);
     void abortedMessage(bool nothingDeleted);
     // Cancel pressed while events ran between two files: the message, then the end.

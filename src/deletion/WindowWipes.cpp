@@ -6,13 +6,16 @@
 #include "core/FolderWalker.h"
 #include "core/Numbers.h"
 #include "core/Plan.h"
+#include "deletion/Administrator.h"
 #include "deletion/Progress.h"
 #include "deletion/WhatGoes.h"
 #include "platform/Console.h"
+#include "platform/Log.h"
 #include "platform/Prompts.h"
 #include "wipe/FreeSpaceWipe.h"
 #include "wipe/Trash.h"
 
+#include <cerrno>
 #include <cmath>
 #include <unistd.h>
 
@@ -40,47 +43,77 @@ void DeletionEngine::WipeFreeSpace()
     m_progress.setText(ProgressLine::lblTotalBytes,
                        QStringLiteral("Free Space to Fill: ") + GroupedNumber(wipe.freeBytes()));
     const double started = steadySeconds();
+    const QString volume = wipe.volume().shownText();
     double shown = -1;
     double paceShown = -1;
-    wipe.run([this] { return run.cancelRequested(); },
-             [&](const WipeProgress& p) {
-                 const double now = steadySeconds();
-                 if (shown >= 0 && now - shown < 0.2)
-                     return;
-                 shown = now;
-                 const double fraction =
-                     p.total > 0 ? std::min(1.0, static_cast<double>(p.done) / static_cast<double>(p.total)) : 0;
-                 if (p.stage == WipeStage::Fill) {
-                     m_progress.setText(ProgressLine::ErasingData,
-                                        QStringLiteral("Filling the free space of: ") + wipe.volume().shownText());
-                     m_progress.setText(ProgressLine::lblBytesProcessed,
-                                        QStringLiteral("Bytes Written: ") + GroupedNumber(p.done));
-                     if (now - started >= PaceAfterSeconds && now - paceShown >= 1) {
-                         paceShown = now;
-                         m_progress.setText(ProgressLine::Rate, rateText(p.done, p.total, now - started));
-                     }
-                 } else {
-                     m_progress.setText(ProgressLine::ErasingData,
-                                        p.stage == WipeStage::Journal
-                                            ? QStringLiteral("Rewriting the journal of: ") + wipe.volume().shownText()
-                                            : QStringLiteral("Discarding the free space of: ") +
-                                                  wipe.volume().shownText());
-                 }
-                 m_progress.setFilledWidth(static_cast<int>(std::lround(m_progress.trackWidth() * fraction)));
-                 m_progress.setText(ProgressLine::TotalComplete,
-                                    QString::number(std::lround(fraction * 100)) + QStringLiteral("% Complete "));
-                 m_progress.repaint(ProgressLine::TotalComplete);
-             });
+    double stageStarted = started;
+    WipeStage stage = WipeStage::Fill;
+    wipe.run(
+        [this] { return run.cancelRequested(); },
+        [&](const WipeProgress& p) {
+            const double now = steadySeconds();
+            // Each phase is shown as it begins; within one the lines change five times a second.
+            const bool begins = p.stage != stage;
+            if (begins) {
+                stage = p.stage;
+                stageStarted = now;
+                paceShown = -1;
+                m_progress.setText(ProgressLine::Rate, QString());
+            } else if (shown >= 0 && now - shown < 0.2) {
+                return;
+            }
+            shown = now;
+            const double fraction =
+                p.total > 0 ? std::min(1.0, static_cast<double>(p.done) / static_cast<double>(p.total)) : 0;
+            switch (p.stage) {
+            case WipeStage::Fill:
+                m_progress.setText(ProgressLine::ErasingData, QStringLiteral("Filling the free space of: ") + volume);
+                m_progress.setText(ProgressLine::lblBytesProcessed,
+                                   QStringLiteral("Bytes Written: ") + GroupedNumber(p.done));
+                break;
+            case WipeStage::HandBack:
+                m_progress.setText(ProgressLine::ErasingData,
+                                   QStringLiteral("Handing the filled space back on: ") + volume);
+                break;
+            case WipeStage::Journal:
+                m_progress.setText(ProgressLine::ErasingData, QStringLiteral("Rewriting the journal of: ") + volume);
+                m_progress.setText(ProgressLine::lblBytesProcessed,
+                                   QStringLiteral("Journal Bytes Rewritten: ") + GroupedNumber(p.done));
+                break;
+            case WipeStage::Discard:
+                m_progress.setText(ProgressLine::ErasingData,
+                                   QStringLiteral("Discarding the free space of: ") + volume);
+                m_progress.setText(ProgressLine::lblBytesProcessed,
+                                   QStringLiteral("Volume Bytes Gone Through: ") + GroupedNumber(p.done));
+                break;
+            }
+            // The last flush has no pace of its own: it is over in a moment.
+            if (p.stage != WipeStage::HandBack && p.total > 0 && now - stageStarted >= PaceAfterSeconds &&
+                now - paceShown >= 1) {
+                paceShown = now;
+                m_progress.setText(ProgressLine::Rate, rateText(p.done, p.total, now - stageStarted));
+            }
+            m_progress.setFilledWidth(static_cast<int>(std::lround(m_progress.trackWidth() * fraction)));
+            m_progress.setText(ProgressLine::TotalComplete,
+                               QString::number(std::lround(fraction * 100)) + QStringLiteral("% Complete "));
+            m_progress.repaint(ProgressLine::TotalComplete);
+        });
 
     if (wipe.cancelled()) {
         m_progress.unload();
         const FillReport& fill = wipe.fillReport();
-        MsgBox(fill.cancelled ? QStringLiteral("Wipe cancelled: the fill was let go at once.  ") +
-                                    byteSize(fill.bytesWritten) + QStringLiteral(" of ") +
-                                    byteSize(fill.bytesExpected) + QStringLiteral(" free had been overwritten.")
-                              : QStringLiteral("Wipe cancelled: the free space was wiped, but the journal was not yet "
-                                               "rewritten, so old copies of names may remain in it."),
-               MsgButtons::Ok, MsgIcon::Exclamation, title);
+        QString text;
+        if (fill.cancelled)
+            text = QStringLiteral("Wipe cancelled: the fill was let go at once.  ") + byteSize(fill.bytesWritten) +
+                   QStringLiteral(" of ") + byteSize(fill.bytesExpected) +
+                   QStringLiteral(" free had been overwritten.");
+        else if (wipe.stoppedBefore() == WipeStage::Discard)
+            text = QStringLiteral("Wipe cancelled: the free space was wiped and the journal rewritten, but the device "
+                                  "was not asked to discard all of the free space.");
+        else
+            text = QStringLiteral("Wipe cancelled: the free space was wiped, but the journal was not yet rewritten, "
+                                  "so old copies of names may remain in it.");
+        MsgBox(text, MsgButtons::Ok, MsgIcon::Exclamation, title);
         return;
     }
     if (!wipe.failure().isEmpty()) {
@@ -91,8 +124,67 @@ void DeletionEngine::WipeFreeSpace()
         return;
     }
     FinishProgress(m_progress, {});
-    MsgBox(wipe.summaryLines(steadySeconds() - started).join(QLatin1Char('\r')), MsgButtons::Ok,
+    SummaryStyle style;
+    style.size = SizeText;
+    style.offersAdministrator = wipe.reservedForRootBytes() > 0;
+    MsgBox(wipe.summaryLines(steadySeconds() - started, style).join(QLatin1Char('\r')), MsgButtons::Ok,
            wipe.complete() ? MsgIcon::Information : MsgIcon::Exclamation, title);
+    if (style.offersAdministrator)
+        wipeAsAdministrator(wipe, title);
+}
+
+// The blocks kept for root are reached by the same wipe run as root: polkit asks for an
+// administrator's password and runs the installed program, the user's own wipe standing whatever
+// becomes of it.
+void DeletionEngine::wipeAsAdministrator(const FreeSpaceWipe& wipe, const QString& title)
+{
+    const QString volume = wipe.volume().shownText();
+    if (MsgBox(SizeText(wipe.reservedForRootBytes()) + QStringLiteral(" of the free space of volume ") + volume +
+                   QStringLiteral(" are kept for the administrator and were not reached: files removed recently may "
+                                  "be there.\r\rWipe the free space again as administrator to reach them?  You will "
+                                  "be asked for an administrator's password; once begun, that wipe cannot be "
+                                  "cancelled from here."),
+               MsgButtons::YesNo, MsgIcon::Question, title) != MsgAnswer::Yes)
+        return;
+    const QByteArray program = administratorProgram.isEmpty() ? runningExecutable() : administratorProgram;
+    const QList<QByteArray> command = administratorWipeCommand(program, wipe.folder());
+    // It runs as root, out of this process's reach: the window shows it without a Cancel.
+    m_progress.setCaption(QStringLiteral("Wiping Free Space ..."));
+    m_progress.setVisible(ProgressLine::lblFilesErased, false);
+    m_progress.hideCancel();
+    m_progress.setText(ProgressLine::TotalEntries, QStringLiteral("Volume: ") + volume);
+    m_progress.setText(ProgressLine::ErasingData,
+                       QStringLiteral("Wiping as administrator the free space of: ") + volume);
+    m_progress.repaint(ProgressLine::ErasingData);
+    const AdministratorRun ran = runAsAdministrator ? runAsAdministrator(command) : runWithPkexec(command);
+    m_progress.unload();
+
+    const QString own = QStringLiteral("  Your own wipe of volume ") + volume +
+                        QStringLiteral(" stands; sudo dravik wipe-free ") + shellWord(wipe.folder().withoutSlash()) +
+                        QStringLiteral(" in a terminal reaches the rest.");
+    QString refused;
+    if (!ran.started)
+        refused = ran.error == ENOENT
+                      ? QStringLiteral("pkexec, which asks for an administrator's password, is not installed.")
+                      : QStringLiteral("pkexec could not be started: ") + systemReason(ran.error) + QLatin1Char('.');
+    else if (ran.exitCode == PkexecNotAuthorized)
+        refused = QStringLiteral("the administrator's authorisation was refused or dismissed.");
+    else if (ran.exitCode == PkexecFailed)
+        refused = QStringLiteral("polkit could not ask for an administrator's authorisation") +
+                  (ran.err.trimmed().isEmpty()
+                       ? QStringLiteral(".")
+                       : QStringLiteral(" (") + QString::fromUtf8(ran.err.trimmed()).section(QLatin1Char('\n'), 0, 0) +
+                             QStringLiteral(")."));
+    if (!refused.isEmpty()) {
+        MsgBox(QStringLiteral("The free space kept for the administrator was not wiped: ") + refused + own,
+               MsgButtons::Ok, MsgIcon::Exclamation, title);
+        return;
+    }
+    // The wipe as root says what it did in its own summary (or why it refused, on standard error).
+    const QByteArray said = ran.out.trimmed().isEmpty() ? ran.err.trimmed() : ran.out.trimmed();
+    MsgBox(QStringLiteral("As administrator:\r") +
+               QString::fromUtf8(said).replace(QLatin1Char('\n'), QLatin1Char('\r')),
+           MsgButtons::Ok, ran.exitCode == 0 ? MsgIcon::Information : MsgIcon::Exclamation, title);
 }
 
 void DeletionEngine::EraseTrash()

@@ -32,9 +32,11 @@ void ScriptWipeFree::showProgress(const WipeProgress& p)
     if (!m_lines.canShowStatus())
         return;
     const double t = now();
-    if (m_lastShown >= 0 && t - m_lastShown < ProgressInterval)
+    // A new phase is shown at once, whenever the last line was drawn.
+    if (m_lastShown >= 0 && t - m_lastShown < ProgressInterval && p.stage == m_shownStage)
         return;
     m_lastShown = t;
+    m_shownStage = p.stage;
     switch (p.stage) {
     case WipeStage::Fill:
         m_lines.status(progressLine(p.done, p.total, 0, -1, t - m_started));
@@ -44,8 +46,13 @@ void ScriptWipeFree::showProgress(const WipeProgress& p)
                        QString::number(std::min<qint64>(100, p.done * 100 / std::max<qint64>(1, p.total))) +
                        QStringLiteral("% of it rewritten"));
         break;
+    case WipeStage::HandBack:
+        m_lines.status(QStringLiteral("handing the filled space back: the last flush"));
+        break;
     case WipeStage::Discard:
-        m_lines.status(QStringLiteral("asking the device to discard the free space"));
+        m_lines.status(QStringLiteral("asking the device to discard the free space: ") +
+                       QString::number(std::min<qint64>(100, p.done * 100 / std::max<qint64>(1, p.total))) +
+                       QStringLiteral("% of the volume gone through"));
         break;
     }
 }
@@ -113,11 +120,18 @@ int ScriptWipeFree::run()
         writeReport(QStringLiteral("interrupted"), QStringLiteral("interrupted"));
         return ExitInterrupted;
     }
-    if (m_wipe->churnReport().cancelled) {
+    if (m_wipe->churnReport().cancelled || m_wipe->stoppedBefore() == WipeStage::Journal) {
         say(QStringLiteral("dravik: interrupted: the free space was wiped; the journal was not yet rewritten, so "
                            "old copies of names may remain in it\n"),
             true);
         writeReport(QStringLiteral("interrupted"), QStringLiteral("interrupted while the journal was rewritten"));
+        return ExitInterrupted;
+    }
+    if (m_wipe->stoppedBefore() == WipeStage::Discard) {
+        say(QStringLiteral("dravik: interrupted: the free space was wiped and the journal rewritten; the device was "
+                           "not asked to discard all of the free space\n"),
+            true);
+        writeReport(QStringLiteral("interrupted"), QStringLiteral("interrupted while the free space was discarded"));
         return ExitInterrupted;
     }
     if (!m_wipe->failure().isEmpty()) {

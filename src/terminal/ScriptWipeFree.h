@@ -39,6 +39,7 @@ private:
     std::unique_ptr<FreeSpaceWipe> m_wipe;
     double m_started = 0;
     double m_lastShown = -1;
+    WipeStage m_shownStage = WipeStage::Fill;
     ConsoleLines m_lines{m_console};
     ReportFile m_report; // open from before the question
 };

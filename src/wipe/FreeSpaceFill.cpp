@@ -74,8 +74,11 @@ public:
             std::fill_n(m_direct.get(), DirectWrite, FillByte);
         }
 
-        if (largeWrites() && smallerWrites() && oneBlockFiles())
+        if (largeWrites() && smallerWrites() && oneBlockFiles()) {
+            if (m_options.handingBack)
+                m_options.handingBack({m_report.bytesWritten, m_report.bytesExpected, m_report.smallFiles});
             flush();
+        }
         letGo();
         return m_report;
     }
@@ -405,16 +408,40 @@ FillReport fillFreeSpace(const FillOptions& options)
     return Fill(options).run();
 }
 
-TrimResult discardFreeSpace(int folderFd)
+TrimResult discardFreeSpace(int folderFd, const std::function<bool()>& stop,
+                            const std::function<void(qint64 done, qint64 total)>& progress)
 {
-    struct fstrim_range range {};
-    range.len = ~0ULL;
-    if (::ioctl(folderFd, FITRIM, &range) != 0) {
+    // A part of the volume per request: a discard of a large flash volume takes long, and one
+    // request cannot be stopped.
+    constexpr quint64 Part = quint64(4) << 30;
+    struct statvfs vfs {};
+    if (::fstatvfs(folderFd, &vfs) != 0) {
         const int error = errno;
-        LogLine(QtWarningMsg, lcWipe()) << "wipe free space: discard the free blocks failed:" << systemReason(error);
-        return {0, error};
+        LogLine(QtWarningMsg, lcWipe()) << "wipe free space: look at the volume to discard failed:"
+                                        << systemReason(error);
+        return {0, error, false};
     }
-    return {static_cast<qint64>(range.len), 0};
+    const quint64 size = static_cast<quint64>(vfs.f_blocks) * static_cast<quint64>(vfs.f_frsize);
+    TrimResult result;
+    for (quint64 start = 0; start < size; start += Part) {
+        if (stop && stop()) {
+            result.cancelled = true;
+            return result;
+        }
+        struct fstrim_range range {};
+        range.start = start;
+        range.len = std::min(Part, size - start);
+        if (::ioctl(folderFd, FITRIM, &range) != 0) {
+            result.error = errno;
+            LogLine(QtWarningMsg, lcWipe())
+                << "wipe free space: discard the free blocks failed:" << systemReason(result.error);
+            return result;
+        }
+        result.bytes += static_cast<qint64>(range.len);
+        if (progress)
+            progress(static_cast<qint64>(std::min(size, start + Part)), static_cast<qint64>(size));
+    }
+    return result;
 }
 
 } // namespace dravik

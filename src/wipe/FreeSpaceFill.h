@@ -56,6 +56,9 @@ struct FillOptions {
     // and once at the first "no space", before the smaller writes take the last blocks.
     std::function<void()> nearlyFull;
     std::function<void()> full;
+    // Called once from the filling thread, with what was written, when the fill is done and its
+    // last flush and the letting go of its files begin (not after a stop or a failure).
+    std::function<void(const FillProgress&)> handingBack;
     // Seconds on a steady clock; empty: the system's.
     std::function<double()> clock;
     // Most one-block files held open at once; 0: as many as the open-file limit leaves room for.
@@ -68,11 +71,15 @@ struct FillOptions {
 FillReport fillFreeSpace(const FillOptions& options);
 
 // Asks the device under the open folder's volume to discard every free block (FITRIM; root only).
-// The bytes the file system says it handed over, or the errno that refused it.
+// The bytes the file system says it handed over, or the errno that refused it.  It goes through
+// the volume in parts, so that a stop is seen between two and the progress (bytes of the volume
+// gone through, of its size) moves.
 struct TrimResult {
     qint64 bytes = 0;
     int error = 0;
+    bool cancelled = false; // stopped before the end of the volume
 };
-TrimResult discardFreeSpace(int folderFd);
+TrimResult discardFreeSpace(int folderFd, const std::function<bool()>& stop = {},
+                            const std::function<void(qint64 done, qint64 total)>& progress = {});
 
 } // namespace dravik

@@ -29,6 +29,21 @@ constexpr double FlashPace = 300.0 * 1024 * 1024;
 
 } // namespace
 
+QString shellWord(const NativePath& path)
+{
+    const QString quoted = path.quotedText();
+    // quotedText leaves a printable path without quotes as it is, and quotes every other as
+    // a shell reads it back; a plain one still needs quotes where it holds a space or a $.
+    if (quoted != path.displayText())
+        return quoted;
+    static const QString safe =
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_@%+=:,./-");
+    for (const QChar c : quoted)
+        if (!safe.contains(c))
+            return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+    return quoted.isEmpty() ? QStringLiteral("''") : quoted;
+}
+
 FillReach fillReachOf(EraseReach reach)
 {
     switch (reach) {
@@ -134,9 +149,9 @@ FreeSpaceWipe::FreeSpaceWipe(const NativePath& named, const WipeChoices& choices
     }
 }
 
-QString FreeSpaceWipe::journalSize(qint64 blocks) const
+QString FreeSpaceWipe::journalSize(qint64 blocks, const std::function<QString(qint64)>& size) const
 {
-    return byteSize(blocks * m_blockSize) + (m_journalExact ? QString() : QStringLiteral(" at most"));
+    return size(blocks * m_blockSize) + (m_journalExact ? QString() : QStringLiteral(" at most"));
 }
 
 FreeSpaceWipe::~FreeSpaceWipe()
@@ -260,6 +275,10 @@ void FreeSpaceWipe::run(const std::function<bool()>& stop, const std::function<v
     };
     fill.nearlyFull = [&] { nearlyFull = true; };
     fill.full = endBeside;
+    fill.handingBack = [&](const FillProgress& p) {
+        if (progress)
+            progress({WipeStage::HandBack, p.bytesWritten, p.bytesExpected});
+    };
     if (margin && margin->armed())
         fill.margin = &*margin;
     m_fill = fillFreeSpace(fill);
@@ -267,7 +286,16 @@ void FreeSpaceWipe::run(const std::function<bool()>& stop, const std::function<v
     endBeside();
     if (m_fill.cancelled || m_fill.error || m_churn.cancelled)
         return;
+    // A stop seen between two phases: what is done stands, the next phase does not begin.
+    const auto stopsBefore = [&](WipeStage stage) {
+        if (!stop || !stop())
+            return false;
+        m_stoppedBefore = stage;
+        return true;
+    };
     if (zeroing) {
+        if (stopsBefore(WipeStage::Journal))
+            return;
         if (progress)
             progress({WipeStage::Journal, 0, m_journalBlocks});
         if (zeroJournal(m_folder) == 0) {
@@ -293,9 +321,16 @@ void FreeSpaceWipe::run(const std::function<bool()>& stop, const std::function<v
     // On flash the device decides what becomes of cells it remapped; a discard of the free blocks
     // at least tells it they hold nothing worth keeping.
     if (m_verdict.reach == EraseReach::Flash && m_root) {
+        if (stopsBefore(WipeStage::Discard))
+            return;
         if (progress)
-            progress({WipeStage::Discard, 0, m_freeBytes});
-        m_trim = discardFreeSpace(m_folder);
+            progress({WipeStage::Discard, 0, 0});
+        m_trim = discardFreeSpace(m_folder, stop, [&](qint64 done, qint64 total) {
+            if (progress)
+                progress({WipeStage::Discard, done, total});
+        });
+        if (m_trim->cancelled)
+            m_stoppedBefore = WipeStage::Discard;
     }
 }
 
@@ -306,25 +341,54 @@ QString FreeSpaceWipe::failure() const
     return QString();
 }
 
-bool FreeSpaceWipe::complete() const
+bool FreeSpaceWipe::reachedAllItCould() const
 {
     return m_refusal.isEmpty() && !cancelled() && !m_fill.error && m_fill.reachedFull &&
            (!m_churn.journalKnown || m_churn.wrapped()) && (!m_fill.marginLowered || m_fill.marginPutBack);
 }
 
-QStringList FreeSpaceWipe::summaryLines(double seconds) const
+qint64 FreeSpaceWipe::bytesNotReached() const
 {
-    QString summary = QStringLiteral("Wiped the free space of volume ") + m_volume.quotedText() + QStringLiteral(": ") +
-                      byteSize(m_fill.bytesWritten) + QStringLiteral(" written in ") +
-                      clockTime(static_cast<qint64>(std::ceil(seconds)));
-    if (m_fill.reachedFull)
-        summary += QStringLiteral(", the volume full for ") + QString::number(m_fill.fullSeconds, 'f', 1) +
-                   QStringLiteral(" s.");
-    else
-        summary += QStringLiteral(".  The volume never said it was full: some free space may not have been reached.");
+    return m_reservedBytes + (m_root && !marginReached() ? m_marginBytes : 0);
+}
+
+QStringList FreeSpaceWipe::summaryLines(double seconds, const SummaryStyle& style) const
+{
+    const std::function<QString(qint64)> size = style.size ? style.size : byteSize;
+    const QString took = clockTime(static_cast<qint64>(std::ceil(seconds)));
+    const QString fullFor =
+        QStringLiteral(", the volume full for ") + QString::number(m_fill.fullSeconds, 'f', 1) + QStringLiteral(" s");
+    const qint64 notReached = bytesNotReached();
+    QString summary;
+    if (notReached == 0 && m_fill.reachedFull) {
+        summary = QStringLiteral("Wiped the free space of volume ") + m_volume.quotedText() + QStringLiteral(": ") +
+                  size(m_fill.bytesWritten) + QStringLiteral(" written in ") + took + fullFor + QLatin1Char('.');
+    } else {
+        // What was not reached is said where it is read first, with the way to reach it.
+        summary = QStringLiteral("Wiped ") + size(m_fill.bytesWritten) + QStringLiteral(" of ") +
+                  size(m_freeBytes + m_reservedBytes) + QStringLiteral(" free on volume ") + m_volume.quotedText() +
+                  QStringLiteral(" in ") + took + (m_fill.reachedFull ? fullFor : QString());
+        if (notReached > 0) {
+            summary += QStringLiteral("; ") + size(notReached);
+            if (m_reservedBytes > 0)
+                summary += QStringLiteral(" reachable only as root were not: files removed recently may be there; ") +
+                           (style.offersAdministrator
+                                ? QStringLiteral("a wipe as administrator reaches them")
+                                : QStringLiteral("sudo dravik wipe-free ") + shellWord(m_folderPath.withoutSlash()) +
+                                      QStringLiteral(" reaches them"));
+            else
+                summary += QStringLiteral(" ext4 keeps for its metadata were not: files removed recently may be "
+                                          "there; dravik wipe-free --reach-ext4-margin ") +
+                           shellWord(m_folderPath.withoutSlash()) + QStringLiteral(" reaches them");
+        }
+        if (!m_fill.reachedFull)
+            summary += QStringLiteral("; the volume never said it was full: some free space may not have been "
+                                      "reached");
+        summary += QLatin1Char('.');
+    }
     QStringList lines{summary};
     if (m_churn.wrapped())
-        lines.append(QStringLiteral("The journal (") + journalSize(m_churn.journalBlocks) +
+        lines.append(QStringLiteral("The journal (") + journalSize(m_churn.journalBlocks, size) +
                      QStringLiteral(") was rewritten: its old copies of names are overwritten."));
     else if (m_churn.journalKnown)
         lines.append(QStringLiteral("Not reached: the journal could not be rewritten (") + m_churn.failedStep +
@@ -338,13 +402,13 @@ QStringList FreeSpaceWipe::summaryLines(double seconds) const
             lines.append(QStringLiteral("The device was not asked to discard the free space: ") +
                          systemReason(m_trim->error) + QLatin1Char('.'));
         else
-            lines.append(QStringLiteral("The device was asked to discard ") + byteSize(m_trim->bytes) +
+            lines.append(QStringLiteral("The device was asked to discard ") + size(m_trim->bytes) +
                          QStringLiteral(" of free space; what it does with cells it set aside is its own."));
     }
     if (m_reservedBytes > 0)
-        lines.append(QStringLiteral("Not reached: ") + byteSize(m_reservedBytes) + QStringLiteral(" kept for root."));
+        lines.append(QStringLiteral("Not reached: ") + size(m_reservedBytes) + QStringLiteral(" kept for root."));
     if (m_marginBytes > 0 && !marginReached())
-        lines.append(QStringLiteral("Not reached: ") + byteSize(m_marginBytes) +
+        lines.append(QStringLiteral("Not reached: ") + size(m_marginBytes) +
                      QStringLiteral(" ext4 keeps for its metadata."));
     if (marginReached() && !m_fill.marginPutBack)
         lines.append(QStringLiteral("ext4's metadata margin could not be put back (see the log); it is back at the "
@@ -373,6 +437,8 @@ QByteArray FreeSpaceWipe::reportJson(const QString& state, const QString& reason
     o.insert(QStringLiteral("ext4MarginBytes"), m_marginBytes);
     o.insert(QStringLiteral("ext4MarginReached"), marginReached());
     o.insert(QStringLiteral("leftoversRemoved"), m_leftovers.removed);
+    o.insert(QStringLiteral("bytesNotReached"), bytesNotReached());
+    o.insert(QStringLiteral("complete"), complete());
     return QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n';
 }
 

@@ -2,6 +2,7 @@
 // A wipe of a volume's free space, for both front ends (the window and `dravik wipe-free`): the
 // look at the volume and every refusal, the text of the question, the run (the fill, then the
 // journal, then on flash the discard) and the lines that say what was reached and what was not.
+#include "core/Numbers.h"
 #include "platform/NativePath.h"
 #include "platform/VolumeVerdict.h"
 #include "wipe/FreeSpaceFill.h"
@@ -23,7 +24,20 @@ struct FillReach {
 };
 FillReach fillReachOf(EraseReach reach);
 
-enum class WipeStage { Fill, Journal, Discard };
+// The phases of a run, in order: filling, handing the filled space back (the last flush and the
+// files let go), the journal's turn, and on flash the discard.
+enum class WipeStage { Fill, HandBack, Journal, Discard };
+
+// How a front end shows a summary: its sizes, and the way it offers to reach what a user's wipe
+// could not (the window asks to run the wipe as administrator; the terminal names sudo).
+struct SummaryStyle {
+    std::function<QString(qint64)> size = byteSize;
+    bool offersAdministrator = false;
+};
+
+// A path as a shell reads it back as one word, whatever bytes it holds (bytes that cannot be
+// printed as bash, zsh and ksh read them: $'\\033'), on one line.
+QString shellWord(const NativePath& path);
 
 // What the user chose beyond the defaults.
 struct WipeChoices {
@@ -34,8 +48,8 @@ struct WipeChoices {
 
 struct WipeProgress {
     WipeStage stage = WipeStage::Fill;
-    qint64 done = 0;  // bytes written, or journal blocks logged
-    qint64 total = 0; // the free space, or the journal's size at most
+    qint64 done = 0;  // bytes written, journal blocks logged, or bytes of the volume discarded
+    qint64 total = 0; // the free space, the journal's size at most, or the volume's size
 };
 
 class FreeSpaceWipe {
@@ -56,19 +70,34 @@ public:
     QStringList questionLines() const;
 
     // Removes what earlier wipes that died left in the folder, then fills, rewrites the journal and,
-    // on flash as root, discards; stop ends it at once.
+    // on flash as root, discards; stop ends it at once, or at the end of the one system call in
+    // flight (the last flush, ext4's zeroing of its journal, a part of the discard).
     void run(const std::function<bool()>& stop, const std::function<void(const WipeProgress&)>& progress);
 
     // Lets another wipe of the volume go ahead: done at the end of run() and by the destructor.
     void releaseVolume();
 
-    bool cancelled() const { return m_fill.cancelled || m_churn.cancelled; }
+    bool cancelled() const { return m_fill.cancelled || m_churn.cancelled || m_stoppedBefore.has_value(); }
+    // The phase a stop kept from starting, or from finishing, once the fill was done; none
+    // when the fill itself or the journal's churn was stopped, or when nothing was.
+    std::optional<WipeStage> stoppedBefore() const { return m_stoppedBefore; }
     // The fill or the journal failed: the step and the system's reason.
     QString failure() const;
-    // Everything the wipe could reach was reached.
-    bool complete() const;
-    // After run: the summary and a line for each thing not reached.
-    QStringList summaryLines(double seconds) const;
+    // Everything this run could reach was reached: nothing failed or stopped, the volume was full,
+    // the journal rewritten; what only root or a lowered margin reaches may be left.
+    bool reachedAllItCould() const;
+    // And nothing was left: every block of the free space was reached.
+    bool complete() const { return reachedAllItCould() && bytesNotReached() == 0; }
+    // Free space this run could not write to: the blocks kept for root when not root, and ext4's
+    // metadata margin when it was kept.
+    qint64 bytesNotReached() const;
+    // The blocks kept for root that a wipe as root would reach (0 as root).
+    qint64 reservedForRootBytes() const { return m_reservedBytes; }
+    // The folder the fill wrote to: a wipe as administrator is run on it.
+    const NativePath& folder() const { return m_folderPath; }
+    // After run: the summary and a line for each thing not reached.  The first line says what was
+    // wiped of how much, and when anything was not reached how much, and the way to reach it.
+    QStringList summaryLines(double seconds, const SummaryStyle& style = {}) const;
     // The JSON report of the wipe, in the state given ("wiped", "refused", ...).
     QByteArray reportJson(const QString& state, const QString& reason) const;
 
@@ -84,7 +113,7 @@ public:
 
 private:
     void refuse(const QString& reason);
-    QString journalSize(qint64 blocks) const;
+    QString journalSize(qint64 blocks, const std::function<QString(qint64)>& size = byteSize) const;
     bool lockVolume(const NativePath& folderPath);
     bool marginReached() const { return m_fill.marginLowered; }
 
@@ -107,6 +136,7 @@ private:
     FillReport m_fill;
     ChurnReport m_churn;
     std::optional<TrimResult> m_trim;
+    std::optional<WipeStage> m_stoppedBefore;
 };
 
 } // namespace dravik

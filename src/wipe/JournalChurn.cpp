@@ -24,6 +24,7 @@ namespace {
 // call.  (Renames in a large folder log a third as much for the time, links and files less.)
 constexpr int FoldersPerRound = 2000;
 constexpr int NameLength = 16;
+constexpr int StopCheckEvery = 250;
 // Rounds without a block logged before the churn gives up: the journal does not move.
 constexpr int RoundsWithoutProgress = 20;
 
@@ -89,6 +90,9 @@ private:
     void rounds(const JournalStats& start)
     {
         int idle = 0;
+        // Told at once, so that a front end shows the churn from its start, not a round later.
+        if (m_options.progress)
+            m_options.progress(m_report.loggedBlocks, m_report.journalBlocks);
         while (m_report.loggedBlocks < m_report.journalBlocks) {
             if (m_options.stop && m_options.stop()) {
                 m_report.cancelled = true;
@@ -130,6 +134,11 @@ private:
     bool round()
     {
         for (int i = 0; i < FoldersPerRound; ++i) {
+            // A round takes a tenth of a second or more on a slow disk: a stop is seen within it.
+            if (i % StopCheckEvery == 0 && m_options.stop && m_options.stop()) {
+                m_report.cancelled = true;
+                return false;
+            }
             const QByteArray name = randomName();
             if (::mkdirat(m_folder, name.constData(), 0700) == 0) {
                 m_names.push_back(name);

@@ -72,6 +72,16 @@ if command -v man >/dev/null; then
         grep -qe "$word" "$tmp/man.txt" || fail "the manual page does not mention $word"
     done
 fi
+# polkit's action for the window's wipe as administrator: well-formed, for the program installed.
+policy=$prefix/share/polkit-1/actions/io.github.dravik.wipe-free.policy
+[ -f "$policy" ] || fail "no polkit action $policy"
+python3 -c 'import sys, xml.dom.minidom; xml.dom.minidom.parse(sys.argv[1])' "$policy" 2>"$tmp/policy.log" ||
+    fail "the polkit action is not well-formed XML: $(cat "$tmp/policy.log")"
+grep -qF "<annotate key=\"org.freedesktop.policykit.exec.path\">$prog/dravik</annotate>" "$policy" ||
+    fail "the polkit action does not name the installed program $prog/dravik"
+grep -qF '<annotate key="org.freedesktop.policykit.exec.argv1">wipe-free</annotate>' "$policy" ||
+    fail "the polkit action is not kept to wipe-free"
+grep -qF '<allow_active>auth_admin_keep</allow_active>' "$policy" || fail "the polkit action does not ask for an administrator"
 [ -f "$prefix/share/icons/hicolor/64x64/apps/dravik.png" ] || fail "no 64x64 icon"
 [ -f "$prefix/share/icons/hicolor/scalable/apps/dravik.svg" ] || fail "no scalable icon"
 
@@ -80,9 +90,13 @@ if command -v cpack >/dev/null && command -v dpkg-deb >/dev/null; then
     cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/deb" >"$tmp/cpack.log" 2>&1 || fail "cpack -G DEB failed"
     dpkg-deb -c "$tmp"/deb/dravik_*.deb | awk '{print $6}' >"$tmp/deb-files.txt" || fail "no Debian package was made"
     for f in usr/share/doc/dravik/copyright usr/share/doc/dravik/changelog.gz usr/share/man/man1/dravik.1.gz \
-        usr/share/metainfo/io.github.dravik.Dravik.metainfo.xml usr/share/applications/dravik.desktop; do
+        usr/share/metainfo/io.github.dravik.Dravik.metainfo.xml usr/share/applications/dravik.desktop \
+        usr/share/polkit-1/actions/io.github.dravik.wipe-free.policy; do
         grep -qx "./$f" "$tmp/deb-files.txt" || fail "the Debian package lacks /$f"
     done
+    dpkg-deb --fsys-tarfile "$tmp"/deb/dravik_*.deb | tar -xO ./usr/share/polkit-1/actions/io.github.dravik.wipe-free.policy |
+        grep -qF '<annotate key="org.freedesktop.policykit.exec.path">/usr/lib/dravik/dravik</annotate>' ||
+        fail "the Debian package's polkit action does not name /usr/lib/dravik/dravik"
     rm -rf "$tmp/deb"
 else
     echo "note: cpack or dpkg-deb missing; the Debian package was not checked"

@@ -196,7 +196,9 @@ fi
 summary=$(x_wait_window "Wipe Free Space" 120 "$app") || fail "the wipe did not end with a summary within two minutes"
 summary_text=$(text_of "Wipe Free Space") || exit 1
 if [ -n "$a11y" ]; then
-    [[ $summary_text == *"Wiped the free space of volume $disk"* ]] || fail "the summary is not that of a finished wipe: $summary_text"
+    # As root only ext4's metadata margin is held back, and the headline says so with the way to it.
+    [[ $summary_text == *"Wiped "*" free on volume $disk/"*" ext4 keeps for its metadata were not: files removed recently may be there; dravik wipe-free --reach-ext4-margin "*" reaches them."* ]] ||
+        fail "the summary's headline is not that of a wipe that kept the margin: $summary_text"
     [[ $summary_text == *"was rewritten: its old copies of names are overwritten."* ]] ||
         fail "the summary does not say the journal was rewritten: $summary_text"
     [[ $summary_text == *" ext4 keeps for its metadata."* ]] ||

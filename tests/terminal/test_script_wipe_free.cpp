@@ -242,11 +242,27 @@ TEST_F(WipeImage, AWipeFillsReportsAndGivesTheSpaceBack)
     RecordingConsole rec(true);
     const NativePath report = temp.file("report.json");
     ScriptWipeFree wipe(wipeOptions(at, true, report), rec.console);
-    EXPECT_EQ(wipe.run(), ExitAllErased) << rec.err.toStdString();
-    EXPECT_TRUE(rec.out.startsWith(QStringLiteral("Wiped the free space of volume ") + at.withSlash().quotedText()))
-        << rec.out.toStdString();
-    EXPECT_TRUE(rec.out.contains(QStringLiteral(", the volume full for "))) << rec.out.toStdString();
+    // As root only ext4's metadata margin is held back (it is kept by default): the headline says
+    // how much, that the wipe is not complete, and the way to reach it; so do the report and status.
+    EXPECT_EQ(wipe.run(), ExitSomethingLeft) << rec.err.toStdString();
+    const QString headline = rec.out.section(QLatin1Char('\n'), 0, 0);
+    EXPECT_TRUE(headline.startsWith(QStringLiteral("Wiped "))) << headline.toStdString();
+    EXPECT_TRUE(
+        headline.contains(QStringLiteral(" free on volume ") + at.withSlash().quotedText() + QStringLiteral(" in ")))
+        << headline.toStdString();
+    EXPECT_TRUE(headline.contains(QStringLiteral(", the volume full for "))) << headline.toStdString();
+    EXPECT_TRUE(headline.endsWith(QStringLiteral(" ext4 keeps for its metadata were not: files removed recently may be "
+                                                 "there; dravik wipe-free --reach-ext4-margin ") +
+                                  shellWord(at.withoutSlash()) + QStringLiteral(" reaches them.")))
+        << headline.toStdString();
     const QJsonObject o = readReport(report);
+    EXPECT_FALSE(o.value(QStringLiteral("complete")).toBool(true));
+    EXPECT_GT(o.value(QStringLiteral("bytesNotReached")).toDouble(), 0);
+    EXPECT_EQ(o.value(QStringLiteral("bytesNotReached")).toDouble(),
+              o.value(QStringLiteral("ext4MarginBytes")).toDouble());
+    EXPECT_TRUE(headline.contains(byteSize(o.value(QStringLiteral("ext4MarginBytes")).toInteger()) +
+                                  QStringLiteral(" ext4 keeps")))
+        << headline.toStdString();
     EXPECT_EQ(o.value(QStringLiteral("state")).toString(), QStringLiteral("wiped"));
     EXPECT_TRUE(o.value(QStringLiteral("reachedFull")).toBool());
     EXPECT_TRUE(o.value(QStringLiteral("journalRewritten")).toBool());
@@ -292,6 +308,103 @@ bool becomeNobody()
     return ::setgroups(0, nullptr) == 0 && ::setresgid(65534, 65534, 65534) == 0 &&
            ::setresuid(65534, 65534, 65534) == 0;
 }
+
+// A user's wipe leaves the blocks kept for root: the headline says how much of how much free was
+// wiped, names `sudo dravik wipe-free` with the folder quoted for a shell, and the status and
+// report say the wipe is not complete.
+TEST(UsersWipe, SaysWhatOnlyRootReachesAndHow)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the user's wipe is run as nobody, which only root can become";
+    TempFolder temp;
+    ASSERT_TRUE(temp.ok());
+    ASSERT_EQ(::chmod(temp.path().constData(), 0755), 0);
+    const NativePath at = temp.mkdir("my disk $HOME");
+    const NativePath reports = temp.mkdir("reports");
+    ASSERT_EQ(::chmod(reports.constData(), 0777), 0);
+    std::string why;
+    const auto mount = mountFreshExt4(temp.file("disk.img"), at, 64, why);
+    if (!mount)
+        GTEST_SKIP() << why;
+    ASSERT_EQ(::chmod(at.constData(), 0777), 0);
+    const NativePath report = reports / NativePath("report.json");
+    int channel[2];
+    ASSERT_EQ(::pipe(channel), 0);
+    const int status = inChild([&] {
+        ::close(channel[0]);
+        if (!becomeNobody())
+            return 90;
+        RecordingConsole rec(true);
+        ScriptWipeFree wipe(wipeOptions(at, true, report), rec.console);
+        const int exit = wipe.run();
+        const QByteArray out = rec.out.toUtf8();
+        if (::write(channel[1], out.constData(), static_cast<size_t>(out.size())) != out.size())
+            return 91;
+        return exit;
+    });
+    ::close(channel[1]);
+    QByteArray out;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        out.append(buffer, n);
+    ::close(channel[0]);
+    EXPECT_EQ(status, ExitSomethingLeft) << "90: no second user, 91: the output was not sent back";
+
+    struct statvfs vfs {};
+    ASSERT_EQ(::statvfs(at.constData(), &vfs), 0);
+    const qint64 kept = static_cast<qint64>(vfs.f_bfree - vfs.f_bavail) * static_cast<qint64>(vfs.f_frsize);
+    const QString headline = QString::fromUtf8(out).section(QLatin1Char('\n'), 0, 0);
+    EXPECT_TRUE(headline.startsWith(QStringLiteral("Wiped "))) << headline.toStdString();
+    EXPECT_TRUE(headline.contains(QStringLiteral(" of ") +
+                                  byteSize(static_cast<qint64>(vfs.f_bfree) * static_cast<qint64>(vfs.f_frsize)) +
+                                  QStringLiteral(" free on volume ")))
+        << headline.toStdString();
+    EXPECT_TRUE(headline.endsWith(QStringLiteral("; ") + byteSize(kept) +
+                                  QStringLiteral(" reachable only as root were not: files removed recently may be "
+                                                 "there; sudo dravik wipe-free '") +
+                                  at.withoutSlash().displayText() + QStringLiteral("' reaches them.")))
+        << headline.toStdString();
+    const QJsonObject o = readReport(report);
+    EXPECT_EQ(o.value(QStringLiteral("state")).toString(), QStringLiteral("wiped"));
+    EXPECT_FALSE(o.value(QStringLiteral("complete")).toBool(true));
+    EXPECT_EQ(o.value(QStringLiteral("bytesNotReached")).toInteger(), kept);
+}
+
+// Paths as a shell reads them back: the word printed in a summary, handed to bash, is the path.
+// (Bytes that cannot be printed are written $'\ooo', which bash, zsh and ksh read, dash not.)
+class ShellWord : public ::testing::TestWithParam<QByteArray> {};
+
+TEST_P(ShellWord, IsReadBackByAShellAsThePath)
+{
+    const NativePath path(GetParam());
+    const QByteArray word = shellWord(path).toUtf8();
+    const QByteArray script = "printf '%s' " + word;
+    int channel[2];
+    ASSERT_EQ(::pipe(channel), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(channel[1], STDOUT_FILENO);
+        ::close(channel[0]);
+        ::execl("/bin/bash", "bash", "-c", script.constData(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(channel[1]);
+    QByteArray read;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        read.append(buffer, n);
+    ::close(channel[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_EQ(read, GetParam()) << word.toStdString();
+    EXPECT_FALSE(word.contains('\n')) << "a path in a summary stays on its line";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ShellWord,
+                         ::testing::Values(QByteArray("/media/usb"), QByteArray("/media/my disk"),
+                                           QByteArray("/home/$USER/`id`;rm -rf x"), QByteArray("/it's \"here\""),
+                                           QByteArray("/line\nbreak\tand\x1b[2J"), QByteArray("/not utf-8 \xff\xfe"),
+                                           QByteArray("/ünïcode *?[a]"), QByteArray("/")));
 
 TEST(ReachExt4Margin, IsAnOptionOfWipeFreeOnly)
 {
@@ -421,7 +534,7 @@ TEST_F(MarginImage, ByDefaultTheMarginIsKeptAndSaidNotReached)
     RecordingConsole rec(true);
     rec.answers.enqueue(QStringLiteral("y"));
     ScriptWipeFree wipe(wipeOptions(at, false), rec.console);
-    EXPECT_EQ(wipe.run(), ExitAllErased) << rec.err.toStdString();
+    EXPECT_EQ(wipe.run(), ExitSomethingLeft) << rec.err.toStdString();
     EXPECT_EQ(watch.stop(), std::vector<qint64>{old}) << "the knob was touched";
     struct statvfs vfs {};
     ASSERT_EQ(::statvfs(at.constData(), &vfs), 0);
@@ -447,7 +560,12 @@ TEST_F(MarginImage, WhenAskedTheMarginIsReachedAndPutBack)
     EXPECT_EQ(watch.stop(), (std::vector<qint64>{old, 0, old}));
     EXPECT_EQ(margin(), old);
     EXPECT_FALSE(rec.out.contains(QStringLiteral("ext4 keeps for its metadata"))) << rec.out.toStdString();
-    EXPECT_TRUE(readReport(report).value(QStringLiteral("ext4MarginReached")).toBool());
+    const QJsonObject o = readReport(report);
+    EXPECT_TRUE(o.value(QStringLiteral("ext4MarginReached")).toBool());
+    EXPECT_TRUE(o.value(QStringLiteral("complete")).toBool());
+    EXPECT_EQ(o.value(QStringLiteral("bytesNotReached")).toDouble(-1), 0);
+    EXPECT_TRUE(rec.out.startsWith(QStringLiteral("Wiped the free space of volume ") + at.withSlash().quotedText()))
+        << rec.out.toStdString();
 }
 
 // Killed with -9 at several moments of a wipe that reaches the margin: the value in force before is
@@ -500,7 +618,9 @@ TEST_P(MarginKill, TheMarginIsBackAfterAKill)
     ASSERT_TRUE(volumeFree()) << "the killed wipe's watcher still holds the volume";
     RecordingConsole rec(true);
     ScriptWipeFree next(reaching(false), rec.console);
-    EXPECT_EQ(next.run(), ExitAllErased) << rec.err.toStdString();
+    // Status 1: it keeps the margin, and says so.
+    EXPECT_EQ(next.run(), ExitSomethingLeft) << rec.err.toStdString();
+    EXPECT_TRUE(rec.out.startsWith(QStringLiteral("Wiped "))) << rec.out.toStdString() << rec.err.toStdString();
     EXPECT_EQ(margin(), old);
 }
 

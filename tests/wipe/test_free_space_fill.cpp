@@ -278,13 +278,14 @@ TEST_F(FillImage, AsAUserTheChurnBesideTheFillRewritesTheJournal)
             ::_exit(95);
         wipe.run({}, {});
         const ChurnReport& churn = wipe.churnReport();
-        ::_exit(!wipe.complete() ? 92 : churn.zeroed ? 93 : !churn.wrapped() ? 94 : 0);
+        ::_exit(!wipe.reachedAllItCould() || wipe.complete() ? 92 : churn.zeroed ? 93 : !churn.wrapped() ? 94 : 0);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0)
-        << "90: no second user, 91: refused, 92: not complete, 93: zeroed by the file system, 94: journal not "
+        << "90: no second user, 91: refused, 92: not all reached, or complete with blocks kept back, 93: zeroed by the "
+           "file system, 94: journal not "
            "rewritten, 95: the blocks kept back not told";
     ASSERT_EQ(::rmdir(mine.constData()), 0);
     const qint64 freeAfter = freeBytes(mountPoint);
@@ -341,24 +342,49 @@ TEST_F(FillImage, AFillAloneLeavesNamesInTheJournal)
 }
 
 // A loop device passes discards on to its image: the free space is handed back, and the image
-// file holds fewer blocks after it.
-TEST_F(FillImage, TheFreeSpaceCanBeDiscarded)
+// file holds fewer blocks after it; the volume is gone through in parts up to its size.  A stop
+// asked for before the first part hands nothing back.
+class Discard : public FillImage, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Discard, HandsTheFreeSpaceBackUnlessStopped)
 {
+    const bool stopAtOnce = GetParam();
     ::sync();
     struct stat before {};
     ASSERT_EQ(::stat(image.constData(), &before), 0);
     const int folder = ::open(mountPoint.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_GE(folder, 0);
-    const TrimResult trim = discardFreeSpace(folder);
+    struct statvfs vfs {};
+    ASSERT_EQ(::fstatvfs(folder, &vfs), 0);
+    qint64 lastDone = -1;
+    qint64 lastTotal = -1;
+    const TrimResult trim = discardFreeSpace(
+        folder, [&] { return stopAtOnce; },
+        [&](qint64 done, qint64 total) {
+            lastDone = done;
+            lastTotal = total;
+        });
     ::close(folder);
     if (trim.error == EOPNOTSUPP)
         GTEST_SKIP() << "this loop device takes no discards";
     EXPECT_EQ(trim.error, 0);
-    EXPECT_GE(trim.bytes, freeBefore / 2);
+    EXPECT_EQ(trim.cancelled, stopAtOnce);
     struct stat after {};
     ASSERT_EQ(::stat(image.constData(), &after), 0);
-    EXPECT_LT(after.st_blocks, before.st_blocks);
+    if (stopAtOnce) {
+        EXPECT_EQ(trim.bytes, 0);
+        EXPECT_EQ(lastDone, -1) << "a part was gone through after the stop";
+        EXPECT_EQ(after.st_blocks, before.st_blocks);
+    } else {
+        EXPECT_GE(trim.bytes, freeBefore / 2);
+        EXPECT_EQ(lastTotal, static_cast<qint64>(vfs.f_blocks) * static_cast<qint64>(vfs.f_frsize));
+        EXPECT_EQ(lastDone, lastTotal);
+        EXPECT_LT(after.st_blocks, before.st_blocks);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, Discard, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "StoppedAtOnce" : "ToTheEnd"; });
 
 // Another program writing to the volume while it fills: its writes may fail for want of space,
 // but every byte it did write is there afterwards, and the fill still reaches the end.

@@ -285,7 +285,7 @@ protected:
             const int removed = wipe.leftovers().removed;
             const bool told = wipe.summaryLines(1).join('\n').contains(
                 QStringLiteral("Removed %1 entries that earlier wipes which ended early had left in ").arg(removed));
-            ::_exit(!wipe.complete() ? 92 : removed > 0 && !told ? 93 : std::min(removed, 80));
+            ::_exit(!wipe.reachedAllItCould() ? 92 : removed > 0 && !told ? 93 : std::min(removed, 80));
         }
         return child;
     }
