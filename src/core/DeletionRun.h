@@ -71,10 +71,14 @@ public:
         leftShown = false;
         rateSince = -1;
         m_cancel = false;
+        ++m_number;
     }
+    // Which run this is: one more at each restart.
+    quint64 number() const { return m_number; }
 
 private:
     std::atomic<bool> m_cancel{false};
+    quint64 m_number = 0;
 };
 
 // Adds without ever passing the counter's limit (an addition that would is not made).

@@ -43,6 +43,10 @@ Eraser::Eraser(DeletionRun& run, ProgressView& view, int filesInFlight)
     RunHooks& h = m_erase.hooks;
     h.stopRequested = [this] { return m_run.cancelRequested(); };
     h.begun = [this](const NativePath& path) {
+        if (m_shownRun != m_run.number()) {
+            m_shownRun = m_run.number();
+            m_shown = {};
+        }
         m_begun = path;
         if (m_inline || m_erase.filesInFlight() <= 1 || m_shown.isEmpty()) {
             m_shown = path;

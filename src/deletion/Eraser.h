@@ -99,8 +99,9 @@ private:
     ProgressView& m_view;
     EraseRun m_erase;
     std::function<void()> m_events;
-    NativePath m_shown; // the file the "Erasing Data in:" line names
-    NativePath m_begun; // the file begun last
+    NativePath m_shown;     // the file the "Erasing Data in:" line names
+    NativePath m_begun;     // the file begun last
+    quint64 m_shownRun = 0; // the run they belong to: a new run's window names its first file anew
     bool m_bytesChanged = false, m_filesChanged = false;
     bool m_inline = false;      // a file erased on this thread, block by block
     qint64 m_linesShownAt = -1; // milliseconds on the monotonic clock

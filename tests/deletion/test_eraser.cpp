@@ -61,6 +61,26 @@ protected:
     int events = 0;
 };
 
+// A run after another names its file in a fresh progress window, the same name as before too.
+TEST_F(EraserFixture, EachRunNamesItsFileEvenWhenTheNameIsTheLastOneShown)
+{
+    for (int round = 0; round < 3; ++round) {
+        run.restart();
+        view.texts.clear(); // the progress window is made anew for each run
+        const NativePath file = makeFile("same-name.dat", 3000);
+        // As the marked files go: begun through their folder, several in flight.
+        const FolderHandle folder = openFolderNoFollow(temp.path());
+        ASSERT_TRUE(folder.isOpen());
+        ASSERT_TRUE(eraser.StartFileIn(folder, "same-name.dat", {}));
+        eraser.run().finishFiles();
+        eraser.FinishNames();
+        EXPECT_EQ(view.texts.value(ProgressLine::ErasingData), QStringLiteral("Erasing Data in: ") + file.shownText())
+            << "run " << round;
+        EXPECT_FALSE(entryExists(file));
+        view.unload();
+    }
+}
+
 // ---- block plan, counters and the lengthening run -------------------------------------------
 
 struct PlanCase {
