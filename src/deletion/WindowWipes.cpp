@@ -26,7 +26,9 @@ void DeletionEngine::WipeFreeSpace()
     RunningGuard guard(*this);
     run.restart();
     const QString title = QStringLiteral("Wipe Free Space");
-    FreeSpaceWipe wipe(m_main.FolderPath());
+    WipeChoices choices;
+    choices.fromWindow = true;
+    FreeSpaceWipe wipe(m_main.FolderPath(), choices);
     if (!wipe.refusal().isEmpty()) {
         MsgBox(QStringLiteral("The free space cannot be wiped: ") + wipe.refusal() + QLatin1Char('.'), MsgButtons::Ok,
                MsgIcon::Exclamation, title);

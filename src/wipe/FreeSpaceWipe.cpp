@@ -127,7 +127,9 @@ FreeSpaceWipe::FreeSpaceWipe(const NativePath& named, const WipeChoices& choices
     if (::faccessat(m_folder, ".", W_OK, AT_EACCESS) != 0) {
         const int error = errno;
         refuse(folderPath.quotedText() + QStringLiteral(": ") + systemReason(error) +
-               QStringLiteral(": name a folder you can write to on the same volume"));
+               (m_choices.fromWindow
+                    ? QStringLiteral(": open a folder of this volume that you can write to, and wipe from there")
+                    : QStringLiteral(": name a folder you can write to on the same volume")));
         return;
     }
     if (m_root) {

@@ -44,6 +44,9 @@ struct WipeChoices {
     // Root only, on ext4: lower the file system's metadata margin for the end of the fill, so that
     // the blocks it holds back are overwritten too (see Ext4Margin).  Off: the margin is kept.
     bool reachExt4Margin = false;
+    // The wipe is asked for from the window, where a folder is opened rather than named: its
+    // refusals say so in its words.
+    bool fromWindow = false;
 };
 
 struct WipeProgress {

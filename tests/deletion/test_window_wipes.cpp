@@ -291,6 +291,22 @@ void expectTheOffer(const UserRun& run, const NativePath& volume)
         << run.messages.at(2).toStdString();
 }
 
+// The open folder is one the user cannot write to (a volume's root, say): the window says to
+// open one that can be written to, and writes nothing.
+TEST_F(UserWindowWipes, AFolderTheUserCannotWriteToIsRefusedInTheWindowsWords)
+{
+    mountImage(64);
+    ASSERT_EQ(::chmod(volume.constData(), 0755), 0);
+    const UserRun run = wipeAsNobody({});
+    ASSERT_EQ(run.status, 0) << "90: could not become nobody";
+    ASSERT_EQ(run.messages.size(), 1) << run.messages.join("\n---\n").toStdString();
+    EXPECT_EQ(run.messages.first(), QStringLiteral("The free space cannot be wiped: ") +
+                                        volume.withSlash().quotedText() +
+                                        QStringLiteral(": Permission denied: open a folder of this volume that you "
+                                                       "can write to, and wipe from there."));
+    EXPECT_TRUE(listFileNames(volume).isEmpty()) << "nothing was written";
+}
+
 struct OfferCase {
     const char* name;
     MsgAnswer answer;   // to the offer
