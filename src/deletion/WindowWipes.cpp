@@ -34,7 +34,11 @@ void DeletionEngine::WipeFreeSpace()
                MsgIcon::Exclamation, title);
         return;
     }
-    if (MsgBox(wipe.questionLines().join(QLatin1Char('\r')) +
+    // The window's own units, and its own way to the blocks kept for the administrator.
+    SummaryStyle style;
+    style.size = SizeText;
+    style.offersAdministrator = wipe.reservedForRootBytes() > 0;
+    if (MsgBox(wipe.questionLines(style).join(QLatin1Char('\r')) +
                    QStringLiteral("\r\rWipe the free space of this volume now?"),
                MsgButtons::YesNo, MsgIcon::Question, title) != MsgAnswer::Yes)
         return;
@@ -106,8 +110,8 @@ void DeletionEngine::WipeFreeSpace()
         const FillReport& fill = wipe.fillReport();
         QString text;
         if (fill.cancelled)
-            text = QStringLiteral("Wipe cancelled: the fill was let go at once.  ") + byteSize(fill.bytesWritten) +
-                   QStringLiteral(" of ") + byteSize(fill.bytesExpected) +
+            text = QStringLiteral("Wipe cancelled: the fill was let go at once.  ") + SizeText(fill.bytesWritten) +
+                   QStringLiteral(" of ") + SizeText(fill.bytesExpected) +
                    QStringLiteral(" free had been overwritten.");
         else if (wipe.stoppedBefore() == WipeStage::Discard)
             text = QStringLiteral("Wipe cancelled: the free space was wiped and the journal rewritten, but the device "
@@ -126,9 +130,6 @@ void DeletionEngine::WipeFreeSpace()
         return;
     }
     FinishProgress(m_progress, {});
-    SummaryStyle style;
-    style.size = SizeText;
-    style.offersAdministrator = wipe.reservedForRootBytes() > 0;
     MsgBox(wipe.summaryLines(steadySeconds() - started, style).join(QLatin1Char('\r')), MsgButtons::Ok,
            wipe.complete() ? MsgIcon::Information : MsgIcon::Exclamation, title);
     if (style.offersAdministrator)

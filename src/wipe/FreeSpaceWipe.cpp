@@ -207,8 +207,9 @@ void FreeSpaceWipe::refuse(const QString& reason)
     LogLine(QtWarningMsg, lcWipe()) << "wipe free space refused:" << reason;
 }
 
-QStringList FreeSpaceWipe::questionLines() const
+QStringList FreeSpaceWipe::questionLines(const SummaryStyle& style) const
 {
+    const std::function<QString(qint64)> byteSize = style.size ? style.size : dravik::byteSize;
     const double pace = m_verdict.reach == EraseReach::Flash ? FlashPace : SpinningPace;
     QStringList lines{
         QStringLiteral("Volume ") + m_volume.quotedText() + QStringLiteral(" (") + m_verdict.line + QLatin1Char(')'),
@@ -217,9 +218,13 @@ QStringList FreeSpaceWipe::questionLines() const
             clockTime(static_cast<qint64>(std::ceil(static_cast<double>(m_freeBytes) / pace))) + QLatin1Char('.'),
         fillReachOf(m_verdict.reach).text};
     if (m_journalBlocks > 0)
-        lines.append(QStringLiteral("Then its journal (") + journalSize(m_journalBlocks) +
+        lines.append(QStringLiteral("Then its journal (") + journalSize(m_journalBlocks, byteSize) +
                      QStringLiteral(") is rewritten, so that old copies of names in it are overwritten too."));
-    if (m_reservedBytes > 0)
+    if (m_reservedBytes > 0 && style.offersAdministrator)
+        lines.append(byteSize(m_reservedBytes) +
+                     QStringLiteral(" kept for the administrator are not reached; a wipe as administrator is offered "
+                                    "after."));
+    else if (m_reservedBytes > 0)
         lines.append(byteSize(m_reservedBytes) +
                      QStringLiteral(" kept for root are not reached; run as root to reach them."));
     if (m_marginBytes > 0 && m_choices.reachExt4Margin)

@@ -70,7 +70,7 @@ public:
     const QString& refusal() const { return m_refusal; }
     // The question's lines, without the question itself: the volume, its free space and the time,
     // what the fill reaches, the journal, what is not reached, and the warning.
-    QStringList questionLines() const;
+    QStringList questionLines(const SummaryStyle& style = {}) const;
 
     // Removes what earlier wipes that died left in the folder, then fills, rewrites the journal and,
     // on flash as root, discards; stop ends it at once, or at the end of the one system call in

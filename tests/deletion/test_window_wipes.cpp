@@ -274,6 +274,11 @@ protected:
 void expectTheOffer(const UserRun& run, const NativePath& volume)
 {
     ASSERT_GE(run.messages.size(), 3) << run.messages.join("\n---\n").toStdString();
+    const QString& question = run.messages.at(0);
+    EXPECT_FALSE(question.contains(QStringLiteral("MiB"))) << "the window's own units: " << question.toStdString();
+    EXPECT_TRUE(question.contains(
+        QStringLiteral(" kept for the administrator are not reached; a wipe as administrator is offered after.")))
+        << question.toStdString();
     const QString& summary = run.messages.at(1);
     EXPECT_TRUE(summary.startsWith(QStringLiteral("Wiped "))) << summary.toStdString();
     EXPECT_FALSE(summary.startsWith(QStringLiteral("Wiped the free space"))) << summary.toStdString();
