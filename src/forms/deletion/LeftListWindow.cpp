@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -97,13 +98,26 @@ LeftListWindow::LeftListWindow(const LeftListRequest& request, QWidget* parent)
     layout->addLayout(buttons);
     resize(760, 340);
 
-    // The names whole where the window allows (a third of it at most), the folders in what the
-    // reasons leave them.
-    const int viewWidth = 760 - 2 * layout->contentsMargins().left();
+    fitColumns(760 - layout->contentsMargins().left() - layout->contentsMargins().right());
+}
+
+void LeftListWindow::fitColumns(int viewWidth)
+{
+    // The names whole where the window allows, leaving the folders and the reasons a quarter each
+    // at least; the folders at most half of what the names leave, the reasons the rest.  A name
+    // cut still shows whole in its tooltip.
     m_items->resizeColumnToContents(NameColumn);
-    m_items->setColumnWidth(NameColumn, std::min(m_items->columnWidth(NameColumn), viewWidth / 3));
+    const int name = std::min(m_items->columnWidth(NameColumn), viewWidth / 2);
+    m_items->setColumnWidth(NameColumn, name);
     m_items->resizeColumnToContents(FolderColumn);
-    m_items->setColumnWidth(FolderColumn, std::min(m_items->columnWidth(FolderColumn), viewWidth / 3));
+    m_items->setColumnWidth(FolderColumn, std::min(m_items->columnWidth(FolderColumn), (viewWidth - name) / 2));
+}
+
+void LeftListWindow::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (event->oldSize().width() != event->size().width())
+        fitColumns(event->size().width() - layout()->contentsMargins().left() - layout()->contentsMargins().right());
 }
 
 bool LeftListWindow::eventFilter(QObject* watched, QEvent* event)

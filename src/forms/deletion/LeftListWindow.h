@@ -33,8 +33,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Shares the list's width out: the names first, then the folders, the reasons the rest.
+    void fitColumns(int viewWidth);
+
     QList<LeftEntry> m_entries;
     QLabel* m_intro = nullptr;
     QTreeWidget* m_items = nullptr;

@@ -79,21 +79,32 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("name");
-        QTest::newRow("short") << QStringLiteral("/home/me/a.txt") << QStringLiteral("a.txt");
+        QTest::addColumn<int>("width"); // the window's, once shown; 0: as it opens
+        QTest::newRow("short") << QStringLiteral("/home/me/a.txt") << QStringLiteral("a.txt") << 0;
         QTest::newRow("deep folder") << QStringLiteral("/home/me/") + QStringLiteral("projects/archive/").repeated(12) +
                                             QStringLiteral("quarterly report (final).ods")
-                                     << QStringLiteral("quarterly report (final).ods");
+                                     << QStringLiteral("quarterly report (final).ods") << 0;
         QTest::newRow("a folder left") << QStringLiteral("/srv/") + QStringLiteral("backups/").repeated(20) +
                                               QStringLiteral("photos 2019/")
-                                       << QStringLiteral("photos 2019/");
+                                       << QStringLiteral("photos 2019/") << 0;
+        const QString longName =
+            QStringLiteral("this_is_a_very_long_file_name_of_the_quarterly_report_2026_final_v3.dat");
+        QTest::newRow("a long name, the window widened")
+            << QStringLiteral("/home/me/") + QStringLiteral("projects/archive/").repeated(6) + longName << longName
+            << 1270;
     }
     void theNameShowsWholeBesideALongFolder()
     {
         QFETCH(QString, path);
         QFETCH(QString, name);
+        QFETCH(int, width);
         LeftListRequest request{QStringLiteral("Left"), QStringLiteral("These:"), {leftEntry(path, Cancelled)}};
         QPointer<LeftListWindow> w = LeftListWindow::showList(request, nullptr);
         QTRY_VERIFY(w->isVisible());
+        if (width > 0) {
+            w->resize(width, w->height());
+            QTRY_COMPARE(w->width(), width);
+        }
         QTreeWidget& items = w->items();
         QTreeWidgetItem* row = items.topLevelItem(0);
         QCOMPARE(row->text(LeftListWindow::NameColumn), name);
