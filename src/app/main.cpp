@@ -6,10 +6,10 @@
 #include "forms/mainwindow/frmMain.h"
 #include "platform/EndSignals.h"
 #include "platform/Log.h"
+#include "platform/LogFile.h"
 #include "platform/Services.h"
 
 #include <QApplication>
-#include <QLoggingCategory>
 
 #include <csignal>
 #include <cstdio>
@@ -67,9 +67,11 @@ int main(int argc, char** argv)
     if (request.kind != dravik::CommandKind::OpenWindow && request.kind != dravik::CommandKind::Mark) {
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("dravik"));
-        // Each failure gets its own line with the system's reason; the log would say it twice
-        // (QT_LOGGING_RULES can still turn it on).
-        QLoggingCategory::setFilterRules(QStringLiteral("dravik.*.warning=false"));
+        // Each failure gets its own line with the system's reason: the log's line goes to the log
+        // file only (QT_LOGGING_RULES can still have the log on standard error).
+        dravik::LogFileChoices log;
+        log.warningsToFileOnly = true;
+        dravik::startLogFile(log);
         // The first Ctrl+C (or SIGTERM) lets the files begun finish and begins nothing new; a
         // second one stops them at their next block.  Either way the run ends with its summary.
         const dravik::EndSignals interruptions{SIGINT, SIGTERM};
@@ -87,6 +89,9 @@ int main(int argc, char** argv)
                    stderr);
         return 1;
     }
+
+    // What goes wrong in a window started from the menu is kept where the user can read it.
+    dravik::startLogFile();
 
     // Before anything opens the sound system: without a sound server it would complain on
     // standard error at every start.

@@ -135,7 +135,8 @@ start_installed()
         home=$tmp/user-home
         run=$tmp/user-run
     fi
-    env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$run" QT_QPA_PLATFORM="$2" \
+    env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_STATE_HOME="$home/.local/state" XDG_RUNTIME_DIR="$run" \
+        QT_QPA_PLATFORM="$2" \
         "${who[@]}" "$prefix/bin/dravik" "folder=$tmp/data" >"$tmp/$1-$2.log" 2>&1 &
     running=$!
 }
