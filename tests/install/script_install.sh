@@ -141,8 +141,9 @@ start_installed()
     running=$!
 }
 
-# Offscreen there is no window to close, so the run ends with SIGTERM, which ends the program
-# without saving; what is checked is that it comes up and which settings folder it chose.
+# Offscreen there is no window to close by hand, so the run ends with SIGTERM, which closes it as
+# File > Exit does (the settings are saved); what is checked is that it comes up and which
+# settings folder it chose.
 stays_up_offscreen()
 {
     start_installed "$1" offscreen
@@ -160,6 +161,8 @@ stays_up_offscreen()
 # --- Offscreen: the installed program comes up and picks its settings folder
 stays_up_offscreen writable
 [ ! -e "$tmp/root-home/.config/dravik" ] || fail "a writable program folder still made a per-user settings folder"
+[ -f "$prog/DRAVIK.INI" ] || fail "the settings were not saved beside the program in a writable program folder"
+rm -f "$prog/DRAVIK.INI"
 
 locked=yes
 lock_program_folder || locked=""
@@ -167,8 +170,8 @@ if [ -n "$locked" ]; then
     echo "program folder not writable: $how"
     stays_up_offscreen locked
     [ -d "$tmp/user-home/.config/dravik" ] || fail "without a writable program folder no per-user settings folder was made"
-    [ -z "$(ls -A "$tmp/user-home/.config/dravik")" ] ||
-        fail "the per-user settings folder is not ~/.config/dravik itself: $(ls -A "$tmp/user-home/.config/dravik")"
+    [ "$(ls -A "$tmp/user-home/.config/dravik")" = DRAVIK.INI ] ||
+        fail "the settings were not saved in ~/.config/dravik itself: $(ls -AR "$tmp/user-home/.config/dravik")"
     [ ! -e "$prog/DRAVIK.INI" ] || fail "DRAVIK.INI appeared in a program folder that is not writable"
     unlock_program_folder
 fi
