@@ -25,7 +25,7 @@ std::optional<int> runWithoutWindow(const CommandRequest& request, Console& cons
 {
     switch (request.kind) {
     case CommandKind::Help:
-        console.out(usageText());
+        console.out(usageText(request.help));
         return 0;
     case CommandKind::Version:
         console.out(versionText());

@@ -4,12 +4,13 @@
 #include "app/QtSound.h"
 #include "app/SingleInstance.h"
 #include "forms/mainwindow/frmMain.h"
+#include "platform/EndSignals.h"
+#include "platform/Log.h"
+#include "platform/LogFile.h"
 #include "platform/Services.h"
 
 #include <QApplication>
-#include <QLoggingCategory>
 
-#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -17,13 +18,27 @@
 
 namespace {
 
-std::atomic<int> interruptions{0};
-
-// The first Ctrl+C (or SIGTERM) lets the files begun finish and begins nothing new; a second one
-// stops them at their next block.  Either way the run ends with its summary, never silently.
-void onInterrupt(int)
+// A signal ends the window as closing it does: this copy stops answering later starts (its socket
+// goes), the placement is saved and the process ends.  A deletion under way is cancelled first
+// and its open question answered as Esc answers it; the window closes once the run has ended.
+void endWindowOnSignal(dravik::SingleInstance& instance)
 {
-    interruptions.fetch_add(1);
+    instance.stopListening();
+    dravik::frmMain* window = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* main = qobject_cast<dravik::frmMain*>(w))
+            window = main;
+    if (!window) {
+        // Still asking whether to start another copy: nothing of this copy is there to keep.
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
+    if (window->deletionRunning()) {
+        // Bounded: a box that refuses to close (one without an Esc answer) is left to the user.
+        for (int i = 0; i < 8 && QApplication::activeModalWidget(); ++i)
+            QApplication::activeModalWidget()->close();
+    }
+    window->close();
 }
 
 // As many descriptors as the system lets this user have: a file keeps its descriptor until its
@@ -52,14 +67,18 @@ int main(int argc, char** argv)
     if (request.kind != dravik::CommandKind::OpenWindow && request.kind != dravik::CommandKind::Mark) {
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("dravik"));
-        // Each failure gets its own line with the system's reason; the log would say it twice
-        // (QT_LOGGING_RULES can still turn it on).
-        QLoggingCategory::setFilterRules(QStringLiteral("dravik.*.warning=false"));
-        std::signal(SIGINT, onInterrupt);
-        std::signal(SIGTERM, onInterrupt);
+        // Each failure gets its own line with the system's reason: the log's line goes to the log
+        // file only (QT_LOGGING_RULES can still have the log on standard error).
+        dravik::LogFileChoices log;
+        log.warningsToFileOnly = true;
+        dravik::startLogFile(log);
+        // The first Ctrl+C (or SIGTERM) lets the files begun finish and begins nothing new; a
+        // second one stops them at their next block.  Either way the run ends with its summary.
+        const dravik::EndSignals interruptions{SIGINT, SIGTERM};
         dravik::Console console = dravik::standardConsole();
         return dravik::runWithoutWindow(
-                   request, console, [] { return interruptions.load() > 0; }, [] { return interruptions.load() > 1; })
+                   request, console, [&] { return interruptions.count() > 0; },
+                   [&] { return interruptions.count() > 1; })
             .value_or(2);
     }
 
@@ -70,6 +89,9 @@ int main(int argc, char** argv)
                    stderr);
         return 1;
     }
+
+    // What goes wrong in a window started from the menu is kept where the user can read it.
+    dravik::startLogFile();
 
     // Before anything opens the sound system: without a sound server it would complain on
     // standard error at every start.
@@ -89,6 +111,13 @@ int main(int argc, char** argv)
         instance.stopListening();
         std::fflush(nullptr);
         std::_Exit(0);
+    });
+    // Ended from outside (kill, Ctrl+C in the terminal that started it, the terminal closed): the
+    // window closes as File > Exit closes it, so no socket of this copy is left behind.
+    dravik::EndSignals endSignals{SIGINT, SIGTERM, SIGHUP};
+    QObject::connect(&endSignals, &dravik::EndSignals::arrived, &app, [&instance](int signalNumber) {
+        qCInfo(dravik::lcWindow, "signal %d: the window closes", signalNumber);
+        endWindowOnSignal(instance);
     });
     if (!dravik::Main(instance, raw))
         return 0;

@@ -47,6 +47,15 @@ CommandRequest usageError(const QString& error)
     return r;
 }
 
+// A command's --help wins over whatever comes after it, as with the program's own.
+CommandRequest helpFor(CommandKind command)
+{
+    CommandRequest r;
+    r.kind = CommandKind::Help;
+    r.help = command == CommandKind::WipeFree ? HelpTopic::WipeFree : HelpTopic::Erase;
+    return r;
+}
+
 // `erase` and `wipe-free` share their options; the wipe takes no -r nor --no-verify, and one path.
 CommandRequest parseErase(const QList<QByteArray>& words, CommandKind kind)
 {
@@ -66,6 +75,8 @@ CommandRequest parseErase(const QList<QByteArray>& words, CommandKind kind)
             if (r.erase.report.isEmpty())
                 return usageError(command + QStringLiteral(": option '--report' needs a file"));
         } else if (options && word.startsWith("--") && isOption(word)) {
+            if (word == "--help")
+                return helpFor(kind);
             if (word == "--recursive" && !wipe)
                 r.erase.recursive = true;
             else if (word == "--yes")
@@ -96,6 +107,8 @@ CommandRequest parseErase(const QList<QByteArray>& words, CommandKind kind)
                 case 'v':
                     r.erase.verbose = true;
                     break;
+                case 'h':
+                    return helpFor(kind);
                 default:
                     return usageError(
                         (command + QStringLiteral(": invalid option -- '%1'")).arg(QLatin1Char(word.at(i))));
@@ -165,51 +178,106 @@ CommandRequest parseCommand(const QList<QByteArray>& arguments)
     return r;
 }
 
-QString usageText()
+namespace {
+
+// The option lines of each command, as the program's help shows them under the command; a
+// command's own help shows the same lines two columns further left.
+const char* const EraseSynopsis =
+    "dravik erase [--recursive] [--yes] [--verbose] [--no-verify] [--report FILE] PATH...\n"
+    "  or:  dravik erase --trash [--yes] [--verbose] [--no-verify] [--report FILE]\n";
+const char* const EraseOptionLines =
+    "    -r, --recursive      erase folders and everything in them\n"
+    "    -y, --yes            erase without asking first (needed when not on a terminal)\n"
+    "    -v, --verbose        name each file and folder as it goes\n"
+    "        --no-verify      do not read each file back from the disk before deleting it\n"
+    "        --report FILE    write what became of every item to FILE, one JSON object a line\n"
+    "        --trash          erase everything in your trash (the home trash and each\n"
+    "                           volume's), with the records of where it came from;\n"
+    "                           the trash folders themselves are kept\n";
+const char* const WipeFreeSynopsis =
+    "dravik wipe-free [--yes] [--verbose] [--report FILE] PATH\n"
+    "  or:  dravik wipe-free --reach-ext4-margin [--yes] [--verbose] [--report FILE] PATH\n";
+const char* const WipeFreeOptionLines =
+    "    -y, --yes            wipe without asking first (needed when not on a terminal)\n"
+    "    -v, --verbose        say each stage of the fill as it goes\n"
+    "        --report FILE    write what the wipe reached to FILE as one JSON object\n"
+    "        --reach-ext4-margin  (root only) also fill the blocks ext4 keeps for its own\n"
+    "                           metadata: that margin is lowered for the end of the fill\n"
+    "                           and put back after (also if Dravik is killed); while it is\n"
+    "                           lowered, other programs' delayed writes can fail\n";
+const char* const HelpOption = "    -h, --help           show this help and exit\n";
+
+QString shiftedLeft(const char* lines)
 {
-    return QStringLiteral(
-        "Usage: dravik [FOLDER]\n"
-        "  or:  dravik --mark PATH...\n"
-        "  or:  dravik erase [--recursive] [--yes] [--verbose] [--no-verify] [--report FILE] PATH...\n"
-        "  or:  dravik erase --trash [--yes] [--verbose] [--no-verify] [--report FILE]\n"
-        "  or:  dravik wipe-free [--yes] [--verbose] [--report FILE] PATH\n"
-        "  or:  dravik wipe-free --reach-ext4-margin [--yes] [--verbose] [--report FILE] PATH\n"
-        "Destroy files and folder trees so that they cannot be got back.\n"
-        "\n"
-        "With no arguments the window opens on the root folder; with a FOLDER (also written\n"
-        "folder=FOLDER) on that folder.  The words of FOLDER are joined by single blanks.\n"
-        "\n"
-        "      --mark PATH...   open the window on the folder of the first PATH with the\n"
-        "                         files among the PATHs in that folder marked\n"
-        "  erase PATH...        erase files and folders without a window:\n"
-        "    -r, --recursive      erase folders and everything in them\n"
-        "    -y, --yes            erase without asking first (needed when not on a terminal)\n"
-        "    -v, --verbose        name each file and folder as it goes\n"
-        "        --no-verify      do not read each file back from the disk before deleting it\n"
-        "        --report FILE    write what became of every item to FILE, one JSON object a line\n"
-        "        --trash          erase everything in your trash (the home trash and each\n"
-        "                           volume's), with the records of where it came from;\n"
-        "                           the trash folders themselves are kept\n"
-        "  wipe-free PATH       overwrite the free space of the volume that holds PATH:\n"
-        "    -y, --yes            wipe without asking first (needed when not on a terminal)\n"
-        "    -v, --verbose        say each stage of the fill as it goes\n"
-        "        --report FILE    write what the wipe reached to FILE as one JSON object\n"
-        "        --reach-ext4-margin  (root only) also fill the blocks ext4 keeps for its own\n"
-        "                           metadata: that margin is lowered for the end of the fill\n"
-        "                           and put back after (also if Dravik is killed); while it is\n"
-        "                           lowered, other programs' delayed writes can fail\n"
-        "  -h, --help           show this help and exit\n"
-        "      --version        show the version and exit\n"
-        "\n"
-        "Each file is overwritten once, lengthened, flushed to the disk, read back past the\n"
-        "page cache (a file that does not read back as written is kept), renamed to a random\n"
-        "name and deleted.  Links, devices, FIFOs and sockets are removed as names only.\n"
-        "Folder walks never follow a link to a folder nor enter another mounted file system.\n"
-        "\n"
-        "Exit status of erase: 0 when everything was erased, 1 when something was left,\n"
-        "2 on wrong usage, 130 when Ctrl+C ended it early.  A folder named \"erase\" or one starting with \"-\" opens "
-        "as\n"
-        "./erase, or after \"--\".  See dravik(1).\n");
+    QStringList out = QString::fromLatin1(lines).split(QLatin1Char('\n'));
+    for (QString& line : out)
+        line.remove(0, 2);
+    return out.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+QString usageText(HelpTopic topic)
+{
+    switch (topic) {
+    case HelpTopic::Erase:
+        return QStringLiteral("Usage: ") + QLatin1String(EraseSynopsis) +
+               QStringLiteral("Erase files and folders without a window, with the window's steps and safety rules.\n"
+                              "\n") +
+               shiftedLeft(EraseOptionLines) + shiftedLeft(HelpOption) +
+               QStringLiteral("\n"
+                              "Each file is overwritten once, lengthened, flushed to the disk, read back past the\n"
+                              "page cache (a file that does not read back as written is kept), renamed to a random\n"
+                              "name and deleted.  Links, devices, FIFOs and sockets are removed as names only.\n"
+                              "Without --yes, on a terminal, it says what it will erase and asks first.\n"
+                              "\n"
+                              "Exit status: 0 when everything was erased, 1 when something was left,\n"
+                              "2 on wrong usage, 130 when Ctrl+C ended it early.  See dravik(1).\n");
+    case HelpTopic::WipeFree:
+        return QStringLiteral("Usage: ") + QLatin1String(WipeFreeSynopsis) +
+               QStringLiteral("Overwrite the free space of the volume that holds PATH, so that files deleted\n"
+                              "before cannot be got back from it.\n"
+                              "\n") +
+               shiftedLeft(WipeFreeOptionLines) + shiftedLeft(HelpOption) +
+               QStringLiteral("\n"
+                              "The fill goes into files without a name, so a crash or Ctrl+C gives the space back\n"
+                              "at once; while the volume is full, other programs' writes to it can fail.  Without\n"
+                              "--yes, on a terminal, it names the volume and its free space and asks first.\n"
+                              "\n"
+                              "Exit status: 0 when the free space was wiped, 1 when some was not reached or the\n"
+                              "wipe was refused, answered No or failed, 2 on wrong usage, 130 when Ctrl+C ended it\n"
+                              "early.  See dravik(1).\n");
+    case HelpTopic::Program:
+        break;
+    }
+    return QStringLiteral("Usage: dravik [FOLDER]\n"
+                          "  or:  dravik --mark PATH...\n"
+                          "  or:  ") +
+           QLatin1String(EraseSynopsis) + QStringLiteral("  or:  ") + QLatin1String(WipeFreeSynopsis) +
+           QStringLiteral("Destroy files and folder trees so that they cannot be got back.\n"
+                          "\n"
+                          "With no arguments the window opens on the root folder; with a FOLDER (also written\n"
+                          "folder=FOLDER) on that folder.  The words of FOLDER are joined by single blanks.\n"
+                          "\n"
+                          "      --mark PATH...   open the window on the folder of the first PATH with the\n"
+                          "                         files among the PATHs in that folder marked\n"
+                          "  erase PATH...        erase files and folders without a window:\n") +
+           QLatin1String(EraseOptionLines) +
+           QStringLiteral("  wipe-free PATH       overwrite the free space of the volume that holds PATH:\n") +
+           QLatin1String(WipeFreeOptionLines) +
+           QStringLiteral("  -h, --help           show this help and exit (after erase or wipe-free: its own help)\n"
+                          "      --version        show the version and exit\n"
+                          "\n"
+                          "Each file is overwritten once, lengthened, flushed to the disk, read back past the\n"
+                          "page cache (a file that does not read back as written is kept), renamed to a random\n"
+                          "name and deleted.  Links, devices, FIFOs and sockets are removed as names only.\n"
+                          "Folder walks never follow a link to a folder nor enter another mounted file system.\n"
+                          "\n"
+                          "Exit status of erase: 0 when everything was erased, 1 when something was left,\n"
+                          "2 on wrong usage, 130 when Ctrl+C ended it early.  A folder named \"erase\" or one starting "
+                          "with \"-\" opens "
+                          "as\n"
+                          "./erase, or after \"--\".  See dravik(1).\n");
 }
 
 QString versionText()

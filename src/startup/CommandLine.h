@@ -42,12 +42,16 @@ enum class CommandKind {
     UsageError,
 };
 
+// Whose usage --help prints: the program's, or one command's (`dravik erase --help`).
+enum class HelpTopic { Program, Erase, WipeFree };
+
 struct CommandRequest {
     CommandKind kind = CommandKind::OpenWindow;
-    NativePath startFolder;  // OpenWindow
-    QList<NativePath> paths; // Mark
-    EraseOptions erase;      // Erase, WipeFree
-    QString error;           // UsageError: one line, without the program's name
+    NativePath startFolder;              // OpenWindow
+    QList<NativePath> paths;             // Mark
+    EraseOptions erase;                  // Erase, WipeFree
+    QString error;                       // UsageError: one line, without the program's name
+    HelpTopic help = HelpTopic::Program; // Help
 };
 
 // Reads the arguments as the program got them (the program's name first).  Only the first
@@ -55,7 +59,7 @@ struct CommandRequest {
 // blanks, so a later "-" is part of a folder's name.  "--" first ends the options.
 CommandRequest parseCommand(const QList<QByteArray>& arguments);
 
-QString usageText();
+QString usageText(HelpTopic topic = HelpTopic::Program);
 QString versionText();
 // The line under a usage error.
 QString usageHint();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The executable from a shell, as scripts use it: --help, --version, wrong options and the
-# script mode answer on the standard streams with their exit status, with no display at all and
-# while another instance runs (no window, no "already running" question).
+# The executable from a shell, as scripts use it: --help (the program's and each command's),
+# --version, wrong options and the script mode answer on the standard streams with their exit
+# status, with no display at all and while another instance runs (no window, no "already
+# running" question).
 # Usage: bash script_cli.sh <dravik executable> <source folder> <build folder>
 set -uo pipefail
 exe=$1
@@ -58,6 +59,12 @@ run_table()
     expect 0 '^Usage: dravik \[FOLDER\]$' '^$' -- --help
     expect 0 '^Usage: dravik \[FOLDER\]$' '^$' -- -h
     expect 0 '^Dravik [0-9]+\.[0-9]+\.[0-9]+$' '^$' -- --version
+    # Each command's own usage, as a script's author asks for it.
+    expect 0 '^Usage: dravik erase ' '^$' -- erase --help
+    grep -q -- '--no-verify' "$tmp/out.txt" || fail "dravik erase --help does not name --no-verify"
+    expect 0 '^Usage: dravik wipe-free ' '^$' -- wipe-free --help
+    grep -q -- '--reach-ext4-margin' "$tmp/out.txt" || fail "dravik wipe-free --help does not name --reach-ext4-margin"
+    grep -q -- '--recursive' "$tmp/out.txt" && fail "dravik wipe-free --help names erase's --recursive"
     expect 2 '^$' "^dravik: unrecognized option '--frobnicate'$" -- --frobnicate
     grep -qx "Try 'dravik --help' for more information." "$tmp/err.txt" || fail "no usage hint: $(cat "$tmp/err.txt")"
     [ "$(wc -l <"$tmp/err.txt")" -eq 2 ] || fail "more than the error and the hint: $(cat "$tmp/err.txt")"
@@ -75,6 +82,22 @@ expect 0 "^erased $tmp/data/tree/sub/b.txt\$" '^$' -- erase --recursive --yes --
 [ ! -e "$tmp/data/a.txt" ] && [ ! -e "$tmp/data/tree" ] || fail "the erase left: $(ls -A "$tmp/data")"
 [ -z "$(ls -A "$tmp/data")" ] || fail "a renamed file was left behind: $(ls -A "$tmp/data")"
 expect 1 '^$' "^dravik: $tmp/data/gone: No such file or directory\$" -- erase -y "$tmp/data/gone" </dev/null
+
+# The failure is kept in the log file of the user's state folder (made 0700, the file 0600); on
+# standard error it is said once, by the script's own line.
+log=$XDG_STATE_HOME/dravik/dravik.log
+grep -q 'dravik\.erase' "$tmp/err.txt" && fail "the log's line went to standard error too: $(cat "$tmp/err.txt")"
+grep -qE "^[0-9T:+-]+ dravik\[[0-9]+\] dravik\.erase warning: left: $tmp/data/gone - No such file or directory\$" \
+    "$log" 2>/dev/null || fail "the failure is not in the log file $log: $(cat "$log" 2>&1)"
+[ "$(stat -c %a "$XDG_STATE_HOME/dravik")" = 700 ] || fail "the log folder is not 0700"
+[ "$(stat -c %a "$log")" = 600 ] || fail "the log file is not 0600"
+# A link planted where the log goes is not written through; the refusal is said on standard error.
+mv "$log" "$tmp/old.log"
+echo "kept" >"$tmp/link-target"
+ln -s "$tmp/link-target" "$log"
+expect 1 '^$' "^dravik.log: log: cannot open $log: Too many levels of symbolic links" -- erase -y "$tmp/data/gone" </dev/null
+[ "$(cat "$tmp/link-target")" = kept ] || fail "the log was written through a link: $(cat "$tmp/link-target")"
+rm "$log"
 
 [ -z "$(ls -A "$XDG_RUNTIME_DIR")" ] || fail "a command-line run took the instance lock: $(ls -A "$XDG_RUNTIME_DIR")"
 

@@ -149,13 +149,15 @@ start_installed()
         home=$tmp/user-home
         run=$tmp/user-run
     fi
-    env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$run" QT_QPA_PLATFORM="$2" \
+    env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_STATE_HOME="$home/.local/state" XDG_RUNTIME_DIR="$run" \
+        QT_QPA_PLATFORM="$2" \
         "${who[@]}" "$prefix/bin/dravik" "folder=$tmp/data" >"$tmp/$1-$2.log" 2>&1 &
     running=$!
 }
 
-# Offscreen there is no window to close, so the run ends with SIGTERM, which ends the program
-# without saving; what is checked is that it comes up and which settings folder it chose.
+# Offscreen there is no window to close by hand, so the run ends with SIGTERM, which closes it as
+# File > Exit does (the settings are saved); what is checked is that it comes up and which
+# settings folder it chose.
 stays_up_offscreen()
 {
     start_installed "$1" offscreen
@@ -173,6 +175,8 @@ stays_up_offscreen()
 # --- Offscreen: the installed program comes up and picks its settings folder
 stays_up_offscreen writable
 [ ! -e "$tmp/root-home/.config/dravik" ] || fail "a writable program folder still made a per-user settings folder"
+[ -f "$prog/DRAVIK.INI" ] || fail "the settings were not saved beside the program in a writable program folder"
+rm -f "$prog/DRAVIK.INI"
 
 locked=yes
 lock_program_folder || locked=""
@@ -180,8 +184,8 @@ if [ -n "$locked" ]; then
     echo "program folder not writable: $how"
     stays_up_offscreen locked
     [ -d "$tmp/user-home/.config/dravik" ] || fail "without a writable program folder no per-user settings folder was made"
-    [ -z "$(ls -A "$tmp/user-home/.config/dravik")" ] ||
-        fail "the per-user settings folder is not ~/.config/dravik itself: $(ls -A "$tmp/user-home/.config/dravik")"
+    [ "$(ls -A "$tmp/user-home/.config/dravik")" = DRAVIK.INI ] ||
+        fail "the settings were not saved in ~/.config/dravik itself: $(ls -AR "$tmp/user-home/.config/dravik")"
     [ ! -e "$prog/DRAVIK.INI" ] || fail "DRAVIK.INI appeared in a program folder that is not writable"
     unlock_program_folder
 fi

@@ -2,7 +2,8 @@
 # Second starts on a real X display with a window manager, while more than one copy runs: A runs;
 # B starts, is asked, and is answered Yes; A ends (File > Exit); D starts: D must still ask, and
 # its No must bring B's minimised window back to the front and leave only B running.  A copy that
-# ends leaves no socket behind.
+# ends leaves no socket behind, also when it is ended from outside (SIGTERM, SIGINT, SIGHUP): then
+# it closes as File > Exit closes it, and the next start opens at once without asking.
 # Usage: bash script_xvfb_instances.sh <dravik executable> <source folder> <build folder>
 set -uo pipefail
 exe=$1
@@ -64,4 +65,36 @@ x_wait_state "$main_b" Normal 10 || fail "B's window was not restored (WM_STATE 
 x_wait_active "$main_b" 10 || fail "B's window is not the active window"
 alive "$b" || fail "B ended"
 [ "$(xdotool search --onlyvisible --name '^Dravik$' | wc -l)" -eq 1 ] || fail "more than one window titled Dravik"
+
+# ends_on <signal> <pid> <name>: the copy ends on the signal with status 0 (closed as File > Exit
+# closes it, not killed), its socket gone.
+ends_on()
+{
+    local signal=$1 pid=$2 name=$3 rc
+    ls "$tmp/run"/dravik-*-"$pid"-*.socket >/dev/null 2>&1 || fail "$name has no socket before SIG$signal"
+    kill -"$signal" "$pid"
+    wait_gone "$pid" 15 || fail "$name did not end on SIG$signal"
+    wait "$pid"
+    rc=$?
+    [ "$rc" -eq 0 ] || fail "$name ended on SIG$signal with status $rc, not as its window closes"
+    ls "$tmp/run"/dravik-*-"$pid"-*.socket >/dev/null 2>&1 &&
+        fail "$name left its socket in the runtime folder after SIG$signal: $(ls "$tmp/run")"
+}
+
+last=$b
+last_name=B
+for signal in TERM INT HUP; do
+    ends_on "$signal" "$last" "$last_name"
+    # Nothing runs now: the next start is not asked, and opens its window.
+    start "after-$signal"
+    last=${x_pids[-1]}
+    last_name="the copy started after SIG$signal"
+    x_wait_window Dravik 30 "$last" >/dev/null || fail "$last_name did not open its window"
+    x_wait_window "ALREADY RUNNING" 1 "$last" >/dev/null && fail "$last_name was asked \"ALREADY RUNNING\""
+    for ((i = 0; i < 50; i++)); do
+        ls "$tmp/run"/dravik-*-"$last"-*.socket >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+done
+ends_on TERM "$last" "$last_name"
 echo "PASS"

@@ -165,7 +165,7 @@ x_file_exit()
 
 # A program folder $3/prog of its own for the executable $1, with the sounds and help documents
 # of the build folder $2 and a settings file that keeps the quick start closed; a per-user home,
-# configuration and runtime folder inside $3 too (exported).  Sets prog.
+# configuration, state and runtime folder inside $3 too (exported).  Sets prog.
 x_program_folder()
 {
     local exe=$1 build=$2 work=$3 f
@@ -177,7 +177,7 @@ x_program_folder()
         [ -f "$build/$f" ] && cp "$build/$f" "$prog/"
     done
     printf '[General]\nShow Quick Start Information=NO\n' >"$prog/DRAVIK.INI"
-    export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/run
+    export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_STATE_HOME=$work/home/.local/state XDG_RUNTIME_DIR=$work/run
 }
 
 # Ends a test as failed: the reason, then the end of every log in the test's folder $tmp.

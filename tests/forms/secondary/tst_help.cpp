@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -95,11 +96,22 @@ private slots:
         QTextBrowser* browser = viewer->browser();
         QCOMPARE(browser->source().toLocalFile(), AppFolder + QStringLiteral("DRAVIK.HTML"));
         const QString text = browser->toPlainText();
-        for (const char* heading : {"Choosing a volume and a folder", "Marking files", "The delete commands",
-                                    "The confirmation dialog", "The special-files warning", "DRAVIK.INI",
-                                    "The command line", "What erasing does and does not guarantee"})
+        for (const char* heading :
+             {"Choosing a volume and a folder", "Marking files", "The delete commands", "The confirmation dialog",
+              "The special-files warning", "DRAVIK.INI", "The command line", "What erasing does and does not guarantee",
+              "Wiping the free space of a volume", "Erasing the trash", "Erasing from a script", "The report of a run",
+              "The log file"})
             QVERIFY2(text.contains(QLatin1String(heading)), heading);
         QVERIFY(browser->document()->toHtml().contains(QLatin1String("name=\"Contents\"")));
+        // Every link of the document leads to an anchor in it.
+        QFile source(AppFolder + QStringLiteral("DRAVIK.HTML"));
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(source.readAll());
+        static const QRegularExpression link(QStringLiteral("href=\"#([A-Za-z]+)\""));
+        for (auto m = link.globalMatch(html); m.hasNext();) {
+            const QString anchor = m.next().captured(1);
+            QVERIFY2(html.contains(QStringLiteral("name=\"%1\"").arg(anchor)), qPrintable(anchor));
+        }
 
         // Scrolled away, F1 again goes back to "Contents" in the same viewer.
         QScrollBar* bar = browser->verticalScrollBar();
