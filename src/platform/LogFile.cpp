@@ -52,7 +52,6 @@ void forward(QtMsgType type, const QMessageLogContext& context, const QString& m
 // log file's own category.
 void sayTrouble(const QString& text)
 {
-    LogFileState& s = state();
     if (!lcLogFile().isWarningEnabled())
         return;
     const QMessageLogContext context(nullptr, 0, nullptr, lcLogFile().categoryName());
