@@ -2,12 +2,15 @@
 
 #include "platform/Log.h"
 
+#include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QSet>
 #include <QStorageInfo>
 
 #include <cerrno>
 #include <dirent.h>
+#include <pwd.h>
 #include <unistd.h>
 
 namespace dravik {
@@ -43,12 +46,38 @@ QString Volume::entryText() const
     return label.isEmpty() ? r : r + QStringLiteral(" [") + label + QLatin1Char(']');
 }
 
+bool listedAsVolume(const QByteArray& mountPoint, const QByteArray& type, const QByteArray& home,
+                    const QByteArray& homeRoot, const QByteArray& user)
+{
+    const QByteArray at = mountPoint.endsWith('/') ? mountPoint : mountPoint + '/';
+    if (at == "/")
+        return true;
+    // Snap packages and container layers are mounted as these; a user's disk never is.
+    static const QSet<QByteArray> layers = {"squashfs", "overlay", "fuse.portal", "fuse.gvfsd-fuse", "nsfs"};
+    if (layers.contains(type))
+        return false;
+    const auto under = [&at](const QByteArray& folder) {
+        if (folder.isEmpty())
+            return false;
+        const QByteArray f = folder.endsWith('/') ? folder : folder + '/';
+        return at.size() > f.size() && at.startsWith(f);
+    };
+    if (!homeRoot.isEmpty() && at == (homeRoot.endsWith('/') ? homeRoot : homeRoot + '/'))
+        return true;
+    return under("/media") || under("/mnt") || (!user.isEmpty() && under("/run/media/" + user)) || under(home);
+}
+
 QList<Volume> mountedVolumes()
 {
     QList<Volume> out;
     QSet<NativePath> seen;
+    const QByteArray home = QFile::encodeName(QDir::homePath());
+    const QByteArray homeRoot = volumeRootOf(NativePath(home)).bytes();
+    const struct passwd* account = ::getpwuid(::getuid());
+    const QByteArray user = account && account->pw_name ? QByteArray(account->pw_name) : qgetenv("USER");
     for (const QStorageInfo& s : QStorageInfo::mountedVolumes()) {
-        if (!s.isValid() || isPseudo(s))
+        if (!s.isValid() || isPseudo(s) ||
+            !listedAsVolume(QFile::encodeName(s.rootPath()), s.fileSystemType(), home, homeRoot, user))
             continue;
         Volume v;
         v.root = NativePath::fromDisplay(s.rootPath()).withSlash();

@@ -14,9 +14,16 @@ struct Volume {
     QString entryText() const;
 };
 
-// The volumes a user browses: real mounted file systems, without pseudo file systems
-// (proc, sysfs, cgroup, devpts, tmpfs under /run ...).
+// The volumes a user browses, as a file manager lists them: the root, the volume of the home
+// folder, and what was plugged in or mounted by a user (see listedAsVolume).
 QList<Volume> mountedVolumes();
+
+// Whether a mount at MOUNTPOINT of file system TYPE is listed: "/" always; the volume that holds
+// the home folder (HOMEROOT); mounts under /media/, /run/media/USER/, /mnt/ and the home folder
+// (HOME).  Never pseudo file systems, snap and container layers, or the system's own mounts
+// elsewhere (/boot, /var, /run, files it binds in).
+bool listedAsVolume(const QByteArray& mountPoint, const QByteArray& type, const QByteArray& home,
+                    const QByteArray& homeRoot, const QByteArray& user);
 
 // The root of the volume on which the path lies (the longest mounted root that holds it);
 // "/" when nothing better is known.

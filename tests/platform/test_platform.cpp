@@ -487,6 +487,46 @@ TEST(ResolveFolderOf, RelativePathStartsAtTheWorkingFolder)
     ::chdir("/");
 }
 
+// The drive list holds what a file manager shows: the root, home, removable and user mounts.
+struct ListedCase {
+    const char* name;
+    const char* mountPoint;
+    const char* type;
+    bool listed;
+};
+
+std::ostream& operator<<(std::ostream& os, const ListedCase& c)
+{
+    return os << c.name;
+}
+
+class ListedVolume : public testing::TestWithParam<ListedCase> {};
+
+TEST_P(ListedVolume, AsAFileManagerListsIt)
+{
+    const ListedCase& c = GetParam();
+    EXPECT_EQ(listedAsVolume(c.mountPoint, c.type, "/home/ann", "/home/", "ann"), c.listed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ListedVolume,
+    testing::Values(ListedCase{"TheRoot", "/", "ext4", true}, ListedCase{"TheRootOfAContainer", "/", "overlay", true},
+                    ListedCase{"TheHomeVolume", "/home", "ext4", true},
+                    ListedCase{"AStickUnderMedia", "/media/ann/STICK", "vfat", true},
+                    ListedCase{"AStickUnderRunMedia", "/run/media/ann/STICK", "exfat", true},
+                    ListedCase{"AnotherUsersStick", "/run/media/bob/STICK", "exfat", false},
+                    ListedCase{"AnImageUnderMnt", "/mnt/backup", "ext4", true},
+                    ListedCase{"AFuseMountInHome", "/home/ann/cloud", "fuse.rclone", true},
+                    ListedCase{"TheBootPartition", "/boot/efi", "vfat", false},
+                    ListedCase{"ASnap", "/snap/core22/1380", "squashfs", false},
+                    ListedCase{"ASnapUnderMedia", "/media/ann/snapshot", "squashfs", false},
+                    ListedCase{"AContainerLayer", "/var/lib/docker/overlay2/abc/merged", "overlay", false},
+                    ListedCase{"AFileTheSystemBindsIn", "/etc/hosts", "ext4", false},
+                    ListedCase{"TheRuntimeFolder", "/run/user/1000", "tmpfs", false},
+                    ListedCase{"TheDesktopPortal", "/run/user/1000/doc", "fuse.portal", false},
+                    ListedCase{"MediaItself", "/media", "tmpfs", false}),
+    [](const testing::TestParamInfo<ListedCase>& info) { return std::string(info.param.name); });
+
 TEST(Volumes, RootsAndCurrentFolders)
 {
     EXPECT_TRUE(isVolumeRoot("/"));
@@ -501,8 +541,8 @@ TEST(Volumes, RootsAndCurrentFolders)
         EXPECT_EQ(rootFromEntryText(v.entryText()), v.root);
         roots << v.root;
     }
-    // The volume of a real folder is listed; pseudo file systems are not.
-    EXPECT_TRUE(roots.contains(root)) << root.constData();
+    // The root is listed; pseudo file systems are not.
+    EXPECT_TRUE(roots.contains("/"));
     EXPECT_FALSE(roots.contains("/proc/"));
     EXPECT_FALSE(roots.contains("/sys/"));
     setCurrentFolder(dir.path());

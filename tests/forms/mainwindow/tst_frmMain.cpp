@@ -24,6 +24,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTextLayout>
 #include <QTimer>
@@ -541,6 +542,10 @@ private slots:
         MountGuard guard{point};
         files->write("stick/on-the-stick.txt", "x");
         QCOMPARE(drives.findData(point.bytes()), -1);
+        // Listed as a file manager lists a user's mounts: this one lies in the home folder.
+        const QByteArray home = qgetenv("HOME");
+        qputenv("HOME", files->path().withoutSlash().bytes());
+        const auto putBack = qScopeGuard([&home] { qputenv("HOME", home); });
 
         w->MenuFileRefresh_Click(); // F5
         const int entry = drives.findData(point.bytes());
