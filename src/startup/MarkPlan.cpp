@@ -3,6 +3,7 @@
 #include "platform/FileSystem.h"
 
 #include <QDir>
+#include <QStringList>
 
 #include <sys/stat.h>
 
@@ -22,33 +23,51 @@ NativePath absolute(const NativePath& path, const NativePath& workingFolder)
     return base / path;
 }
 
+// The heading, then each path on a line of its own (the first few).
+QString namedPaths(const QString& heading, const QList<NativePath>& paths)
+{
+    QString text = heading;
+    for (qsizetype i = 0; i < paths.size() && i < NamedInMessage; ++i)
+        text += QStringLiteral("\r") + paths.at(i).shownText();
+    if (paths.size() > NamedInMessage)
+        text += QStringLiteral("\r... and ") + QString::number(paths.size() - NamedInMessage) + QStringLiteral(" more");
+    return text;
+}
+
 } // namespace
 
 MarkPlan planMarks(const QList<NativePath>& paths, const NativePath& workingFolder)
 {
     MarkPlan plan;
-    bool wholeFolder = false;
+    const auto leaveOut = [&plan](const NativePath& given, LeftOutWhy why) {
+        plan.leftOut.append(given);
+        plan.why.append(why);
+    };
     for (const NativePath& given : paths) {
         const NativePath path = absolute(given, workingFolder).withoutSlash();
         const EntryInfo info = statEntry(path);
         if (!info.exists) {
-            plan.leftOut.append(given);
+            leaveOut(given, LeftOutWhy::NotFound);
             continue;
         }
         // A link is marked as the entry it is; only a real folder is opened.
         if (plan.folder.isEmpty()) {
-            wholeFolder = info.isDirectory;
-            plan.folder = resolveFolder(wholeFolder ? path : path.parent());
-            if (!wholeFolder)
+            plan.wholeFolder = info.isDirectory;
+            plan.folder = resolveFolder(plan.wholeFolder ? path : path.parent());
+            if (!plan.wholeFolder)
                 plan.names.append(path.fileName());
             continue;
         }
-        if (!wholeFolder && !info.isDirectory && resolveFolder(path.parent()) == plan.folder) {
+        if (plan.wholeFolder) {
+            leaveOut(given, LeftOutWhy::AfterFolder);
+        } else if (info.isDirectory) {
+            leaveOut(given, LeftOutWhy::Folder);
+        } else if (resolveFolder(path.parent()) == plan.folder) {
             if (!plan.names.contains(path.fileName()))
                 plan.names.append(path.fileName());
-            continue;
+        } else {
+            leaveOut(given, LeftOutWhy::OtherFolder);
         }
-        plan.leftOut.append(given);
     }
     return plan;
 }
@@ -84,16 +103,32 @@ QString leftOutMessage(const MarkPlan& plan)
 {
     if (plan.leftOut.isEmpty())
         return QString();
-    QString text = plan.folder.isEmpty()
-                       ? QStringLiteral("None of these could be found, so nothing is marked:")
-                       : QStringLiteral("Only files in ") + plan.folder.shownText() +
-                             QStringLiteral(" can be marked at a time.  These were left out; erase them separately:");
-    for (qsizetype i = 0; i < plan.leftOut.size() && i < NamedInMessage; ++i)
-        text += QStringLiteral("\r") + plan.leftOut.at(i).shownText();
-    if (plan.leftOut.size() > NamedInMessage)
-        text += QStringLiteral("\r... and ") + QString::number(plan.leftOut.size() - NamedInMessage) +
-                QStringLiteral(" more");
-    return text;
+    if (plan.folder.isEmpty())
+        return namedPaths(QStringLiteral("None of these could be found, so nothing is marked:"), plan.leftOut);
+    // One paragraph for each reason, in the order the reasons are listed.
+    const auto pathsFor = [&plan](LeftOutWhy why) {
+        QList<NativePath> out;
+        for (qsizetype i = 0; i < plan.leftOut.size(); ++i)
+            if (plan.why.value(i, LeftOutWhy::OtherFolder) == why)
+                out.append(plan.leftOut.at(i));
+        return out;
+    };
+    QStringList parts;
+    const auto add = [&](LeftOutWhy why, const QString& heading) {
+        const QList<NativePath> paths = pathsFor(why);
+        if (!paths.isEmpty())
+            parts.append(namedPaths(heading, paths));
+    };
+    add(LeftOutWhy::AfterFolder, QStringLiteral("The folder ") + plan.folder.shownText() +
+                                     QStringLiteral(" was opened to be erased whole; nothing else is marked with it.  "
+                                                    "These were left out; erase them separately:"));
+    add(LeftOutWhy::Folder, QStringLiteral("A folder is not marked with files: it is erased whole, opened on its own "
+                                           "(Delete with nothing marked).  These folders were left out:"));
+    add(LeftOutWhy::OtherFolder, QStringLiteral("Only files in ") + plan.folder.shownText() +
+                                     QStringLiteral(" can be marked at a time.  These were left out; erase them "
+                                                    "separately:"));
+    add(LeftOutWhy::NotFound, QStringLiteral("These could not be found:"));
+    return parts.join(QStringLiteral("\r\r"));
 }
 
 } // namespace dravik

@@ -12,10 +12,20 @@
 
 namespace dravik {
 
+// Why a path given was not marked.
+enum class LeftOutWhy {
+    NotFound,
+    Folder,      // a folder given with files: a folder is erased whole, opened on its own
+    AfterFolder, // given after a folder that was opened to be erased whole
+    OtherFolder, // a file of another folder than the one opened
+};
+
 struct MarkPlan {
     NativePath folder;         // the folder to open, as the file system knows it, ending with "/"; empty when none
+    bool wholeFolder = false;  // the folder was given itself (nothing marked in it)
     QList<NativePath> names;   // names in it to mark, in the order given
     QList<NativePath> leftOut; // paths given that are not marked, as they were given
+    QList<LeftOutWhy> why;     // for each of them
 };
 
 // Relative paths are taken from `workingFolder` (the process's own when empty).

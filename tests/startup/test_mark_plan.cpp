@@ -139,16 +139,67 @@ TEST(LeftOutMessage, NamesWhatWasLeftOutAndWhere)
     MarkPlan plan;
     EXPECT_EQ(leftOutMessage(plan), QString());
     plan.leftOut = {"/x/gone"};
+    plan.why = {LeftOutWhy::NotFound};
     EXPECT_EQ(leftOutMessage(plan), QStringLiteral("None of these could be found, so nothing is marked:\r/x/gone"));
     plan.folder = "/data/";
     plan.names = {"a"};
-    for (int i = 0; i < 11; ++i)
+    for (int i = 0; i < 11; ++i) {
         plan.leftOut.append(NativePath("/other/f" + QByteArray::number(i)));
+        plan.why.append(LeftOutWhy::OtherFolder);
+    }
     const QString text = leftOutMessage(plan);
     EXPECT_TRUE(text.startsWith(QStringLiteral("Only files in /data/ can be marked at a time.  These were left out; "
-                                               "erase them separately:\r/x/gone\r/other/f0\r")))
+                                               "erase them separately:\r/other/f0\r")))
         << text.toStdString();
-    EXPECT_TRUE(text.endsWith(QStringLiteral("\r/other/f8\r... and 2 more"))) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\r/other/f9\r... and 1 more\r\rThese could not be found:\r/x/gone")))
+        << text.toStdString();
 }
+
+// Each path left out is named under its own reason: a folder given with files is not "in
+// another folder".
+struct WhyCase {
+    const char* name;
+    QList<QByteArray> paths;
+    const char* message; // "{tmp}": the row's temporary folder, as the file system knows it
+};
+
+std::ostream& operator<<(std::ostream& os, const WhyCase& c)
+{
+    return os << c.name;
+}
+
+class LeftOutReason : public ::testing::TestWithParam<WhyCase> {};
+
+TEST_P(LeftOutReason, IsTheTrueOne)
+{
+    const WhyCase& c = GetParam();
+    TempFolder temp;
+    ASSERT_TRUE(temp.ok());
+    temp.write("a", "a");
+    temp.write("sub/c", "c");
+    const NativePath real = resolveFolder(temp.path());
+    QList<NativePath> paths;
+    for (const QByteArray& p : c.paths)
+        paths.append(NativePath(QByteArray(p).replace("{tmp}", real.bytes())));
+    const MarkPlan plan = planMarks(paths, temp.path());
+    EXPECT_EQ(leftOutMessage(plan), QString::fromUtf8(QByteArray(c.message).replace("{tmp}", real.bytes())));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LeftOutReason,
+    ::testing::Values(
+        WhyCase{"AFolderWithAFileBesideIt",
+                {"{tmp}a", "{tmp}sub"},
+                "A folder is not marked with files: it is erased whole, opened on its own (Delete with nothing "
+                "marked).  These folders were left out:\r{tmp}sub"},
+        WhyCase{"AFileAfterAFolder",
+                {"{tmp}sub", "{tmp}a"},
+                "The folder {tmp}sub/ was opened to be erased whole; nothing else is marked with it.  These were left "
+                "out; erase them separately:\r{tmp}a"},
+        WhyCase{"AFileOfAnotherFolderAndOneNotThere",
+                {"{tmp}a", "{tmp}sub/c", "{tmp}gone"},
+                "Only files in {tmp} can be marked at a time.  These were left out; erase them separately:\r"
+                "{tmp}sub/c\r\rThese could not be found:\r{tmp}gone"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
