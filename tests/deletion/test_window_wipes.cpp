@@ -8,6 +8,7 @@
 
 #include "CoreApplication.h"
 #include "FakeViews.h"
+#include "PipeRead.h"
 #include "ScriptedPrompts.h"
 #include "TempFolder.h"
 #include "loop_image_kit.h"
@@ -240,11 +241,7 @@ protected:
             ::_exit(0);
         }
         ::close(channel[1]);
-        QByteArray bytes;
-        char buffer[4096];
-        for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
-            bytes.append(buffer, n);
-        ::close(channel[0]);
+        const QByteArray bytes = readToEnd(channel[0]);
         UserRun run;
         int status = 0;
         if (child > 0 && ::waitpid(child, &status, 0) == child)
@@ -492,11 +489,7 @@ AdministratorRun runAsRoot(const QByteArrayList& command, const NativePath& work
         ::_exit(throughPrivatePolkit(command, work, channel[1]));
     }
     ::close(channel[1]);
-    QByteArray bytes;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
-        bytes.append(buffer, n);
-    ::close(channel[0]);
+    const QByteArray bytes = readToEnd(channel[0]);
     int status = 0;
     AdministratorRun ran;
     if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0) {

@@ -1,5 +1,6 @@
 // `dravik wipe-free` as a terminal user meets it: what it refuses and why, the question and its
 // answers, the summary, the report and an interrupt, on real volumes made for the test.
+#include "PipeRead.h"
 #include "RecordingConsole.h"
 #include "core/Numbers.h"
 #include "loop_image_kit.h"
@@ -30,6 +31,7 @@
 
 using namespace dravik;
 using namespace dravik::test::disk;
+using dravik::test::readToEnd;
 using dravik::test::RecordingConsole;
 using dravik::test::TempFolder;
 
@@ -389,11 +391,7 @@ TEST_P(ShellWord, IsReadBackByAShellAsThePath)
         ::_exit(127);
     }
     ::close(channel[1]);
-    QByteArray read;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
-        read.append(buffer, n);
-    ::close(channel[0]);
+    const QByteArray read = readToEnd(channel[0]);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     EXPECT_EQ(read, GetParam()) << word.toStdString();
