@@ -6,7 +6,8 @@
 # folder, on a temporary folder of sample files (two hidden, one read-only, so the tag and its
 # legend show); nothing outside the temporary folder is touched.  SHOT=confirm takes instead the
 # red confirmation dialog for three marked files (answered No: nothing is erased), SHOT=endlist the
-# list of what a run left (two marked files whose data other names in the temporary folder share).
+# list of what a run left (two marked files whose data other names in the temporary folder share),
+# SHOT=help the help window (F1).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$here/build}
@@ -66,7 +67,11 @@ pid=$!
 win=$(x_wait_window Dravik 30 "$pid") || { echo "the main window did not appear" >&2; cat "$tmp/dravik.log" >&2; exit 1; }
 xdotool windowactivate --sync "$win" 2>/dev/null || true
 sleep 1.5
-if [ -n "${SHOT:-}" ]; then
+if [ "${SHOT:-}" = help ]; then
+    xdotool key F1
+    win=$(x_wait_window "Dravik Help" 20 "$pid") || { echo "no help window" >&2; exit 1; }
+    sleep 1
+elif [ -n "${SHOT:-}" ]; then
     # The file list has the keyboard after two tabs; the two hidden files come first.
     xdotool key Tab; sleep 0.3
     xdotool key Tab; sleep 0.3
