@@ -90,6 +90,13 @@ void Eraser::UpdateProgress()
     }
     // The seconds field of the clock: the barrel flares at most once a second.
     const int second = static_cast<int>(std::fmod(std::floor(clockSeconds()), 60.0));
+    if (second == LastSecond && c.TotalBytes > 0 && c.BytesErased >= c.TotalBytes &&
+        m_view.text(ProgressLine::Rate).endsWith(QStringLiteral(" left"))) {
+        // Every byte is written (the flush and the read-back remain): a time left shown now would
+        // run out while the line stands still.
+        const double now = m_paceClock ? m_paceClock() : steadySeconds();
+        m_view.setText(ProgressLine::Rate, rateText(c.BytesErased, c.TotalBytes, now - m_run.rateSince));
+    }
     if (second != LastSecond) {
         LastSecond = second;
         m_view.setFlareVisible(!m_view.flareVisible());

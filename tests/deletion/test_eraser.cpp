@@ -248,11 +248,16 @@ TEST_F(EraserFixture, ALongRunShowsItsPaceOnceASecond)
     EXPECT_EQ(view.setCount[ProgressLine::Rate], 1);
     tick(8 << 20);
     EXPECT_EQ(view.text(ProgressLine::Rate), QStringLiteral("2.0 MiB/s, 0:16 left"));
+    // The last byte written within the same second: no time left stays behind for the flush.
+    counters.BytesErased = counters.TotalBytes;
+    eraser.UpdateProgress();
+    EXPECT_FALSE(view.text(ProgressLine::Rate).contains(QStringLiteral("left")))
+        << view.text(ProgressLine::Rate).toStdString();
 
     run.restart(); // a new run counts from its own start
     tick(0);
     tick(1 << 20);
-    EXPECT_EQ(view.setCount[ProgressLine::Rate], 2);
+    EXPECT_EQ(view.setCount[ProgressLine::Rate], 3);
 }
 
 // ---- attribute tags -----------------------------------------------------------------------
