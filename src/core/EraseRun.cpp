@@ -503,20 +503,7 @@ void EraseRun::holdNameOnly(const std::shared_ptr<const FolderHandle>& dir, cons
                             out.heldDevice = 0;
                             out.heldInode = 0;
                         }
-                        if (error == 0) {
-                            out.gone = true;
-                            if (out.kind == EntryKind::SharedData)
-                                out.note = QStringLiteral("Not overwritten: its data is shared with other names.");
-                        } else if (error == ENOENT) {
-                            out.kind = EntryKind::Missing;
-                        } else if (error == ESTALE) {
-                            out.kind = EntryKind::Changed;
-                            out.failedStep = EraseStep::Unlink;
-                            out.error = ESTALE;
-                        } else {
-                            out.failedStep = EraseStep::Unlink;
-                            out.error = error;
-                        }
+                        settleNameRemoval(out, error);
                         if (!finalOutcome(path, out, 0, false))
                             return;
                         // Tried again at once, in the folder it was held in.

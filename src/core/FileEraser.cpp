@@ -532,7 +532,7 @@ EraseOutcome FileEraser::eraseAdmitted(const FolderHandle& dir, const QByteArray
             out.namePending = true;
             return out;
         }
-        removeName(dirfd, folder, name, out);
+        settleNameRemoval(out, removeNameNow(dirfd, folder, name, admission.entry.st_dev, admission.entry.st_ino));
     } else if (admission.isOpen()) {
         const struct stat opened = admission.entry; // the file actually overwritten: its name may only go with it
         auto held = std::make_shared<HeldFile>();
@@ -979,15 +979,24 @@ void FileEraser::checkGone(const PendingFolder& folder, Leaving& file)
         namesFinished(path, out);
 }
 
-void FileEraser::removeName(int dirfd, const NativePath& folder, const QByteArray& name, EraseOutcome& out)
+void settleNameRemoval(EraseOutcome& out, int error)
 {
-    if (sysCalls().unlinkat(dirfd, name.constData(), 0) != 0) {
-        fail(out, EraseStep::Unlink, errno, folder / name);
+    if (error == 0) {
+        out.gone = true;
+        if (out.kind == EntryKind::SharedData)
+            out.note = QStringLiteral("Not overwritten: its data is shared with other names.");
         return;
     }
-    m_changedFolders.insert(folder);
-    if (out.kind == EntryKind::SharedData)
-        out.note = QStringLiteral("Not overwritten: its data is shared with other names.");
+    if (error == ENOENT) {
+        out.kind = EntryKind::Missing;
+        return;
+    }
+    if (error == ESTALE)
+        out.kind = EntryKind::Changed;
+    if (!out.failedStep) {
+        out.failedStep = EraseStep::Unlink;
+        out.error = error;
+    }
 }
 
 void FileEraser::overwrite(int fd, qint64 length, const NativePath& path, EraseOutcome& out, RangeCheck* check,

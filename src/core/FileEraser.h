@@ -138,6 +138,11 @@ struct EraseOutcome {
     QString reason() const;
 };
 
+// What removing a name that is not overwritten (a link, a special entry, a name of shared data)
+// came to, from the errno of FileEraser::removeNameLater (0: removed; ESTALE: something else
+// stands under the name now; ENOENT: nothing does).
+void settleNameRemoval(EraseOutcome& out, int error);
+
 // A chosen entry looked at and, for a regular file, opened for writing: the part of the erase
 // that decides whether it can be overwritten at all.  The run takes it in the order of its plan,
 // so a file that cannot be opened is asked about before any later file is touched.
@@ -289,7 +294,6 @@ private:
     // Compares `got` bytes read at `offset` with the fill; false with mismatchAt and found at the
     // first byte that differs, or where the file ended before the `wanted` bytes.
     bool compareRead(const char* data, qint64 offset, qint64 got, qint64 wanted, qint64& mismatchAt, char& found) const;
-    void removeName(int dirfd, const NativePath& folder, const QByteArray& name, EraseOutcome& out);
     // Unlinks the name while it still stands for the entry given; the errno, 0 when removed.
     int removeNameNow(int dirfd, const NativePath& folder, const QByteArray& name, quint64 device, quint64 inode);
     void renameAndUnlink(int dirfd, const NativePath& folder, const QByteArray& name, EraseOutcome& out);
