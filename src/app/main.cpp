@@ -5,6 +5,7 @@
 #include "app/SingleInstance.h"
 #include "forms/mainwindow/frmMain.h"
 #include "platform/EndSignals.h"
+#include "platform/Language.h"
 #include "platform/Log.h"
 #include "platform/LogFile.h"
 #include "platform/Services.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv)
     if (request.kind != dravik::CommandKind::OpenWindow && request.kind != dravik::CommandKind::Mark) {
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("dravik"));
+        dravik::installTranslations();
         // Each failure gets its own line with the system's reason: the log's line goes to the log
         // file only (QT_LOGGING_RULES can still have the log on standard error).
         dravik::LogFileChoices log;
@@ -100,6 +102,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("dravik"));
     // No organisation name: the per-user settings folder is then ~/.config/dravik, not dravik/dravik.
     QApplication::setApplicationDisplayName(QString());
+    dravik::installTranslations();
 
     // The services the program's logic asks of its surroundings, set once here.
     dravik::QtPrompts prompts;
