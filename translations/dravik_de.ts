@@ -58,11 +58,11 @@
     <name>dravik::QuickStart</name>
     <message>
         <source>Choose the file(s) or the entire folder you want to delete, then select &quot;Delete Selected Items&quot; from the &amp;File pull-down menu (or press the &quot;Delete&quot; key on your keyboard).  Dravik will kick into action and securely delete the file(s) you have selected.</source>
-        <translation>Markieren Sie die Datei(en) oder den ganzen Ordner, die Sie löschen möchten, und wählen Sie dann im Menü &amp;Datei den Befehl „Markierte Elemente löschen“ (oder drücken Sie die Taste „Entf“ auf Ihrer Tastatur). Dravik legt sofort los und löscht die markierte(n) Datei(en) sicher.</translation>
+        <translation>Markieren Sie die Datei(en) oder den ganzen Ordner, die Sie löschen möchten, und wählen Sie im Menü &amp;Datei „Markierte Elemente löschen“ (oder drücken Sie die Taste „Entf“). Dravik legt sofort los und löscht die markierte(n) Datei(en) sicher.</translation>
     </message>
     <message>
         <source>You may delete just one file, or mark and delete multiple files using the usual desktop conventions.  Pressing Shift and clicking the mouse or pressing Shift and one of the arrow keys extends the selection from the previously selected item to the current item. Pressing Ctrl and clicking the mouse selects or deselects individual items in the list.</source>
-        <translation>Sie können eine einzelne Datei löschen oder wie auf dem Desktop üblich mehrere Dateien markieren und löschen. Umschalt und ein Mausklick oder Umschalt und eine Pfeiltaste erweitern die Auswahl vom zuvor markierten bis zum aktuellen Element. Strg und ein Mausklick markieren einzelne Elemente der Liste oder heben ihre Markierung auf.</translation>
+        <translation>Sie können eine einzelne Datei löschen oder wie auf dem Desktop üblich mehrere Dateien markieren und löschen. Umschalt+Mausklick oder Umschalt+Pfeiltaste erweitert die Auswahl vom zuvor markierten bis zum aktuellen Element. Strg+Mausklick markiert einzelne Elemente der Liste oder hebt ihre Markierung auf.</translation>
     </message>
     <message>
         <source>To quickly delete only one file, just double click on the file name.</source>

@@ -58,11 +58,11 @@
     <name>dravik::QuickStart</name>
     <message>
         <source>Choose the file(s) or the entire folder you want to delete, then select &quot;Delete Selected Items&quot; from the &amp;File pull-down menu (or press the &quot;Delete&quot; key on your keyboard).  Dravik will kick into action and securely delete the file(s) you have selected.</source>
-        <translation>Elija el archivo o los archivos, o la carpeta entera, que desee eliminar y seleccione «Eliminar los elementos seleccionados» en el menú &amp;Archivo (o pulse la tecla «Supr» del teclado). Dravik se pondrá en marcha y eliminará de forma segura los archivos que haya seleccionado.</translation>
+        <translation>Elija el archivo o los archivos, o la carpeta entera, que desee eliminar y seleccione «Eliminar los elementos seleccionados» en el menú &amp;Archivo (o pulse la tecla «Supr»). Dravik se pondrá en marcha y eliminará de forma segura los archivos seleccionados.</translation>
     </message>
     <message>
         <source>You may delete just one file, or mark and delete multiple files using the usual desktop conventions.  Pressing Shift and clicking the mouse or pressing Shift and one of the arrow keys extends the selection from the previously selected item to the current item. Pressing Ctrl and clicking the mouse selects or deselects individual items in the list.</source>
-        <translation>Puede eliminar un solo archivo, o marcar y eliminar varios archivos según las convenciones habituales del escritorio. Mayús y un clic del ratón, o Mayús y una de las teclas de flecha, amplían la selección desde el elemento seleccionado antes hasta el elemento actual. Ctrl y un clic del ratón seleccionan o deseleccionan elementos sueltos de la lista.</translation>
+        <translation>Puede eliminar un solo archivo, o marcar y eliminar varios según las convenciones habituales del escritorio. Mayús+clic o Mayús+tecla de flecha amplía la selección desde el elemento seleccionado antes hasta el actual. Ctrl+clic selecciona o deselecciona elementos sueltos de la lista.</translation>
     </message>
     <message>
         <source>To quickly delete only one file, just double click on the file name.</source>

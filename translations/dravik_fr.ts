@@ -58,7 +58,7 @@
     <name>dravik::QuickStart</name>
     <message>
         <source>Choose the file(s) or the entire folder you want to delete, then select &quot;Delete Selected Items&quot; from the &amp;File pull-down menu (or press the &quot;Delete&quot; key on your keyboard).  Dravik will kick into action and securely delete the file(s) you have selected.</source>
-        <translation>Choisissez le ou les fichiers, ou le dossier entier, que vous voulez supprimer, puis choisissez «&#xa0;Supprimer les éléments sélectionnés&#xa0;» dans le menu &amp;Fichier (ou appuyez sur la touche «&#xa0;Suppr&#xa0;» de votre clavier). Dravik se met aussitôt au travail et supprime de façon sûre le ou les fichiers sélectionnés.</translation>
+        <translation>Choisissez le ou les fichiers, ou le dossier entier, à supprimer, puis choisissez «&#xa0;Supprimer les éléments sélectionnés&#xa0;» dans le menu &amp;Fichier (ou appuyez sur la touche «&#xa0;Suppr&#xa0;»). Dravik se met aussitôt au travail et supprime de façon sûre les fichiers sélectionnés.</translation>
     </message>
     <message>
         <source>You may delete just one file, or mark and delete multiple files using the usual desktop conventions.  Pressing Shift and clicking the mouse or pressing Shift and one of the arrow keys extends the selection from the previously selected item to the current item. Pressing Ctrl and clicking the mouse selects or deselects individual items in the list.</source>
