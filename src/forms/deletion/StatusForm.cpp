@@ -198,9 +198,9 @@ StatusForm::StatusForm(QWidget* parent)
 
     m_percentLine = textLabel(this, "TotalComplete", tr("0% Complete"), true);
     m_percentLine->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    // 40 px wider than its 83 px design box, about the same centre: "100% Complete " in
-    // Liberation Sans Bold is 100 px and would be cut at both ends.
-    place(m_percentLine, 204, 248, 123, 16);
+    // Wider than its 83 px design box, about the same centre: "100% Complete " in Liberation Sans
+    // Bold is 100 px, and "100 % abgeschlossen" about 140 px; the text stays where it was.
+    place(m_percentLine, 164, 248, 203, 16);
 
     m_cancelButton = new QPushButton(tr("&Cancel"), this);
     m_cancelButton->setObjectName(QStringLiteral("btnCancel"));
