@@ -101,11 +101,11 @@
     </message>
     <message>
         <source>Total Bytes to Erase:</source>
-        <translation>Zu vernichtende Bytes insgesamt:</translation>
+        <translation>Zu vernichtende Bytes:</translation>
     </message>
     <message>
         <source>Total Files to Erase:</source>
-        <translation>Zu vernichtende Dateien insgesamt:</translation>
+        <translation>Zu vernichtende Dateien:</translation>
     </message>
     <message>
         <source>Erasing Data in:</source>
@@ -133,6 +133,7 @@
     </message>
     <message>
         <source>%1%</source>
+        <extracomment>The progress bar&apos;s value as a screen reader says it: a percentage.</extracomment>
         <translation>%1 %</translation>
     </message>
 </context>
@@ -191,7 +192,7 @@
     </message>
     <message>
         <source>Delete all selected files now?</source>
-        <translation>Alle markierten Dateien jetzt löschen?</translation>
+        <translation>Alle ausgewählten Dateien jetzt löschen?</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
@@ -246,6 +247,7 @@
     </message>
     <message>
         <source>H = Hidden  |   R = Readonly   |   S = System</source>
+        <extracomment>The letters are those of the file list&apos;s tags, which stay the same in every language.</extracomment>
         <translation>H = Versteckt  |   R = Schreibgeschützt   |   S = System</translation>
     </message>
     <message>

@@ -101,15 +101,15 @@
     </message>
     <message>
         <source>Total Bytes to Erase:</source>
-        <translation>Total de bytes a borrar:</translation>
+        <translation>Bytes por borrar:</translation>
     </message>
     <message>
         <source>Total Files to Erase:</source>
-        <translation>Total de archivos a borrar:</translation>
+        <translation>Archivos por borrar:</translation>
     </message>
     <message>
         <source>Erasing Data in:</source>
-        <translation>Borrando los datos de:</translation>
+        <translation>Borrando datos en:</translation>
     </message>
     <message>
         <source>Files Erased: 0</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>0% Complete</source>
-        <translation>0 % completado</translation>
+        <translation>0&#xa0;% completado</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -133,7 +133,8 @@
     </message>
     <message>
         <source>%1%</source>
-        <translation>%1 %</translation>
+        <extracomment>The progress bar&apos;s value as a screen reader says it: a percentage.</extracomment>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -246,6 +247,7 @@
     </message>
     <message>
         <source>H = Hidden  |   R = Readonly   |   S = System</source>
+        <extracomment>The letters are those of the file list&apos;s tags, which stay the same in every language.</extracomment>
         <translation>H = Oculto  |   R = Solo lectura   |   S = Sistema</translation>
     </message>
     <message>

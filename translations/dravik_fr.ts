@@ -101,11 +101,11 @@
     </message>
     <message>
         <source>Total Bytes to Erase:</source>
-        <translation>Total des octets à effacer&#xa0;:</translation>
+        <translation>Octets à effacer&#xa0;:</translation>
     </message>
     <message>
         <source>Total Files to Erase:</source>
-        <translation>Total des fichiers à effacer&#xa0;:</translation>
+        <translation>Fichiers à effacer&#xa0;:</translation>
     </message>
     <message>
         <source>Erasing Data in:</source>
@@ -133,6 +133,7 @@
     </message>
     <message>
         <source>%1%</source>
+        <extracomment>The progress bar&apos;s value as a screen reader says it: a percentage.</extracomment>
         <translation>%1&#xa0;%</translation>
     </message>
 </context>
@@ -246,6 +247,7 @@
     </message>
     <message>
         <source>H = Hidden  |   R = Readonly   |   S = System</source>
+        <extracomment>The letters are those of the file list&apos;s tags, which stay the same in every language.</extracomment>
         <translation>H = Caché  |   R = Lecture seule   |   S = Système</translation>
     </message>
     <message>

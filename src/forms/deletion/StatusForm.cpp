@@ -88,6 +88,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)
+            //: The progress bar's value as a screen reader says it: a percentage.
             return StatusForm::tr("%1%").arg(track()->value());
         return QAccessibleWidget::text(t);
     }

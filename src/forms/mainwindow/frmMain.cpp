@@ -343,7 +343,7 @@ void frmMain::createControls()
     m_fileList->setFont(regular);
     connect(m_fileList, &QListView::doubleClicked, this, [this] { LstDisplay_DblClick(); });
 
-    // The letters are those of the file list's tags, which stay as they are in every language.
+    //: The letters are those of the file list's tags, which stay the same in every language.
     m_attributeLegend =
         whiteLabel(client, "lblAttrLegend", tr("H = Hidden  |   R = Readonly   |   S = System"), LegendShade);
     QFont arial(QStringLiteral("Liberation Sans"));
