@@ -68,12 +68,12 @@ int main(int argc, char** argv)
     if (request.kind != dravik::CommandKind::OpenWindow && request.kind != dravik::CommandKind::Mark) {
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("dravik"));
-        dravik::installTranslations();
         // Each failure gets its own line with the system's reason: the log's line goes to the log
         // file only (QT_LOGGING_RULES can still have the log on standard error).
         dravik::LogFileChoices log;
         log.warningsToFileOnly = true;
         dravik::startLogFile(log);
+        dravik::installTranslations();
         // The first Ctrl+C (or SIGTERM) lets the files begun finish and begins nothing new; a
         // second one stops them at their next block.  Either way the run ends with its summary.
         const dravik::EndSignals interruptions{SIGINT, SIGTERM};
