@@ -34,7 +34,7 @@ cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" 2>&1 || fail "cm
 
 # --- What was installed
 [ -x "$prog/dravik" ] || fail "no executable program $prog/dravik"
-for f in ClickBg.wav message2.wav DRAVIK.HTML HISTORY.HTML; do
+for f in ClickBg.wav message2.wav DRAVIK.HTML DRAVIK_de.HTML DRAVIK_fr.HTML DRAVIK_es.HTML HISTORY.HTML; do
     [ -f "$prog/$f" ] || fail "$f is not beside the installed program"
     cmp -s "$src/assets/$f" "$prog/$f" || fail "the installed $f differs from assets/$f"
 done
