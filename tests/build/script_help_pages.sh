@@ -132,6 +132,7 @@ QUOTED = [
     ("Show &Quick Start Information", ""),
     ("&About", ""),
     ("Check for &Updates Online ...", ""),
+    ("H = Hidden  |   R = Readonly   |   S = System", ""),
     ("Sorted By: File Name", ""),
     ("Sorted By: Date", ""),
     ("Drives:", ""),
