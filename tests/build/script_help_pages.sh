@@ -117,50 +117,55 @@ for b in translated.blocks:
             failures.append(f"the link {target} leads to no anchor of the page")
 
 # The window texts the help quotes, as the program's translation has them (an entry not yet
-# translated is noted and passed over).  A row: the English source, or "~" and a part of it,
-# and what of the translation the page must hold (a pattern; the whole text without its
-# access-key "&" and its closing dots or colon when empty).
+# translated is noted and passed over).  A row: the context (None: any), the English source or
+# "~" and a part of it, and what of the translation the page must hold (a pattern; the whole
+# text without its access-key "&" and its closing dots or colon when empty).
 QUOTED = [
-    ("&Delete Selected Items", ""),
-    ("Delete &All Files Shown", ""),
-    ("&Refresh", ""),
-    ("&Sort by Date", ""),
-    ("&Sort by File Name", ""),
-    ("Wipe &Free Space...", ""),
-    ("Erase the &Trash...", ""),
-    ("&Contents", ""),
-    ("Show &Quick Start Information", ""),
-    ("&About", ""),
-    ("Check for &Updates Online ...", ""),
-    ("H = Hidden  |   R = Readonly   |   S = System", ""),
-    ("Sorted By: File Name", ""),
-    ("Sorted By: Date", ""),
-    ("Drives:", ""),
-    ("Folders:", ""),
-    ("Delete?", ""),
-    ("&Yes", ""),
-    ("&No", ""),
-    ("&Cancel", ""),
-    ("&Close", ""),
-    ("&Ok", ""),
-    ("Quick Start", ""),
-    ("Drive not ready", ""),
-    ("SPECIAL FILES HAVE BEEN MARKED", ""),
-    ('Do not &show this "Quick Start" information automatically at startup..', ""),
-    ("~Erase them? [y/N]", r"\[[^\]\s]+/[^\]\s]+\]"),
-    ("~Wipe it? [y/N]", r"\[[^\]\s]+/[^\]\s]+\]"),
+    (None, "&Delete Selected Items", ""),
+    (None, "Delete &All Files Shown", ""),
+    (None, "&Refresh", ""),
+    (None, "&Sort by Date", ""),
+    (None, "&Sort by File Name", ""),
+    (None, "Wipe &Free Space...", ""),
+    (None, "Erase the &Trash...", ""),
+    (None, "&Contents", ""),
+    (None, "Show &Quick Start Information", ""),
+    (None, "&About", ""),
+    (None, "Check for &Updates Online ...", ""),
+    ("FileList", "ReadOnly", ""),
+    ("FileList", "Hidden", ""),
+    ("FileList", "System", ""),
+    (None, "H = Hidden  |   R = Readonly   |   S = System", ""),
+    (None, "Sorted By: File Name", ""),
+    (None, "Sorted By: Date", ""),
+    (None, "Drives:", ""),
+    (None, "Folders:", ""),
+    (None, "Delete?", ""),
+    (None, "&Yes", ""),
+    (None, "&No", ""),
+    (None, "&Cancel", ""),
+    (None, "&Close", ""),
+    (None, "&Ok", ""),
+    (None, "Quick Start", ""),
+    (None, "Drive not ready", ""),
+    (None, "SPECIAL FILES HAVE BEEN MARKED", ""),
+    (None, 'Do not &show this "Quick Start" information automatically at startup..', ""),
+    (None, "~Erase them? [y/N]", r"\[[^\]\s]+/[^\]\s]+\]"),
+    (None, "~Wipe it? [y/N]", r"\[[^\]\s]+/[^\]\s]+\]"),
 ]
 try:
     ts = ET.parse(f"{src}/translations/dravik_{lang}.ts").getroot()
 except (OSError, ET.ParseError) as e:
     failures.append(f"translations/dravik_{lang}.ts cannot be read: {e}")
     ts = ET.Element("TS")
-messages = [(m.findtext("source") or "", m.find("translation")) for m in ts.iter("message")]
+messages = [(c.findtext("name"), m.findtext("source") or "", m.find("translation"))
+            for c in ts.iter("context") for m in c.iter("message")]
 text = words(html.unescape(re.sub(r"<[^>]+>", " ", source))).casefold()
 untranslated = []
-for wanted, pattern in QUOTED:
-    found = [t for s, t in messages
-             if (s == wanted or (wanted.startswith("~") and wanted[1:] in s)) and t is not None]
+for context, wanted, pattern in QUOTED:
+    found = [t for c, s, t in messages
+             if (context is None or c == context or c.endswith("::" + context))
+             and (s == wanted or (wanted.startswith("~") and wanted[1:] in s)) and t is not None]
     done = [t.text for t in found if t.get("type") not in ("unfinished", "vanished", "obsolete") and t.text]
     if not done:
         untranslated.append(wanted.lstrip("~"))
