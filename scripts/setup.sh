@@ -5,7 +5,8 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev libsimpleini-dev
           libgtest-dev libgmock-dev libxcb1-dev fonts-liberation e2fsprogs btrfs-progs xfsprogs xvfb xdotool coreutils util-linux
           qt6-qpa-plugins openbox x11-utils xclip imagemagick dpkg-dev desktop-file-utils
-          appstream man-db dbus at-spi2-core libglib2.0-bin clang-format pkexec)
+          appstream man-db dbus at-spi2-core libglib2.0-bin clang-format pkexec
+          pulseaudio pulseaudio-utils)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
