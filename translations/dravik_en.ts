@@ -96,6 +96,30 @@
             <numerusform>the data of %1 files kept by names that were not chosen</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>dravik: interrupted: finishing %1 file(s) already begun (interrupt again to stop them at once)
+</source>
+        <translation>
+            <numerusform>dravik: interrupted: finishing %1 file already begun (interrupt again to stop them at once)
+</numerusform>
+            <numerusform>dravik: interrupted: finishing %1 files already begun (interrupt again to stop them at once)
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>erased %1 file(s) (%2)</source>
+        <translation>
+            <numerusform>erased %1 file (%2)</numerusform>
+            <numerusform>erased %1 files (%2)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, removed %2 folder(s)</source>
+        <translation>
+            <numerusform>%1, removed %2 folder</numerusform>
+            <numerusform>%1, removed %2 folders</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ScriptWipeFree</name>

@@ -76,10 +76,11 @@ bool ScriptErase::stopRequested()
         m_stopped = true;
         // Said at once, so that no one takes the wait for the files begun for a hang.
         const qsizetype begun = m_run.filesBegun();
-        say(QCoreApplication::translate(
-                "ScriptErase",
-                "dravik: interrupted: finishing %1 already begun (interrupt again to stop them at once)\n")
-                .arg(files(begun)),
+        say(QCoreApplication::translate("ScriptErase",
+                                        "dravik: interrupted: finishing %1 file(s) already begun (interrupt again to "
+                                        "stop them at once)\n",
+                                        nullptr, numerus(begun))
+                .arg(GroupedNumber(begun)),
             true);
     }
     if (m_stopped && !m_stoppedAgain && interruptedAgain && interruptedAgain()) {
@@ -377,6 +378,12 @@ int ScriptErase::finish()
     const int status = clean ? ExitAllErased : (m_stopped ? ExitInterrupted : ExitSomethingLeft);
     // A report that could not be written makes the run end as one that left something.
     const int reported = writeReport(status) || status != ExitAllErased ? status : ExitSomethingLeft;
+    // What was done, as the summary begins: "erased 4 files (7 B), removed 1 folder".
+    QString done = QCoreApplication::translate("ScriptErase", "erased %1 file(s) (%2)", nullptr, numerus(t.files))
+                       .arg(GroupedNumber(t.files), byteSize(t.bytes));
+    if (t.folders > 0)
+        done = QCoreApplication::translate("ScriptErase", "%1, removed %2 folder(s)", nullptr, numerus(t.folders))
+                   .arg(done, GroupedNumber(t.folders));
     QStringList verdicts;
     if (volumeVerdict) {
         for (const PlanItem& item : std::as_const(m_plan.items)) {
@@ -391,11 +398,7 @@ int ScriptErase::finish()
     };
     if (clean) {
         if (m_options.verbose) {
-            say(t.folders > 0 ? QCoreApplication::translate("ScriptErase", "Erased %1 (%2), removed %3.\n")
-                                    .arg(files(t.files), byteSize(t.bytes), folders(t.folders))
-                              : QCoreApplication::translate("ScriptErase", "Erased %1 (%2).\n")
-                                    .arg(files(t.files), byteSize(t.bytes)),
-                false);
+            say(done.left(1).toUpper() + done.mid(1) + QStringLiteral(".\n"), false);
             sayVerdicts(false);
         }
         return reported;
@@ -436,11 +439,7 @@ int ScriptErase::finish()
                     .arg(GroupedNumber(t.namesRemoved));
     if (m_stopped)
         left << QCoreApplication::translate("ScriptErase", "everything not reached before the interruption");
-    const QString leftList = left.join(QStringLiteral(", "));
-    say(t.folders > 0 ? QCoreApplication::translate("ScriptErase", "dravik: erased %1 (%2), removed %3; left: %4\n")
-                            .arg(files(t.files), byteSize(t.bytes), folders(t.folders), leftList)
-                      : QCoreApplication::translate("ScriptErase", "dravik: erased %1 (%2); left: %3\n")
-                            .arg(files(t.files), byteSize(t.bytes), leftList),
+    say(QCoreApplication::translate("ScriptErase", "dravik: %1; left: %2\n").arg(done, left.join(QStringLiteral(", "))),
         true);
     sayVerdicts(true);
     return reported;
