@@ -55,6 +55,9 @@ outputs()
     run wipe-free >>"$out/usage.txt" 2>&1
     run erase >>"$out/usage.txt" 2>&1
     run wipe-free -r "$data" >>"$out/usage.txt" 2>&1
+    # The window asked for where there is no display to show it.
+    in_language "$lang" "$language" env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb timeout 60 "$exe" "$data" \
+        >"$out/display.txt" 2>&1
     # No one at the terminal to answer: refused.
     printf 'a\n' >"$data/kept.txt"
     run erase "$data/kept.txt" </dev/null >"$out/refused.txt" 2>&1
@@ -99,6 +102,8 @@ Try 'dravik --help' for more information."
 [ "$(cat "$tmp/en/usage.txt")" = "$expected_usage" ] || fail "English usage errors changed: $(cat "$tmp/en/usage.txt")"
 [ "$(cat "$tmp/en/refused.txt")" = "dravik: not erasing without --yes: standard input is not a terminal, so no one can answer the question" ] ||
     fail "English refusal changed: $(cat "$tmp/en/refused.txt")"
+[ "$(cat "$tmp/en/display.txt")" = "dravik: the window needs a display (neither DISPLAY nor WAYLAND_DISPLAY is set); to erase from a terminal use: dravik erase [--recursive] PATH..." ] ||
+    fail "English display line changed: $(cat "$tmp/en/display.txt")"
 if [ -f "$tmp/en/question.txt" ]; then
     expected_question="dravik: about to erase 2 files (5 B) and remove 1 folder:
   DIR/kept.txt
@@ -147,9 +152,9 @@ while IFS=';' read -r lang language words; do
     done
     echo "$lang: no English line left; found: $words"
 done <<'ROWS'
-de_DE.UTF-8;de;Aufruf: dravik erase|Papierkorb|vernichtet: DIR/kept.txt|Ordner entfernt: DIR/sub/|Rückgabewert|unbekannte Option|Datenträger
-fr_FR.UTF-8;fr;Utilisation|corbeille|effacé|dossier supprimé|Code de sortie|option non reconnue|Voir dravik(1)
-es_ES.UTF-8;es;Uso: dravik erase|papelera|borrado: DIR/kept.txt|carpeta eliminada: DIR/sub/|Estado de salida|opción no reconocida|volumen
+de_DE.UTF-8;de;Aufruf: dravik erase|Papierkorb|vernichtet: DIR/kept.txt|Ordner entfernt: DIR/sub/|Rückgabewert|unbekannte Option|Datenträger|braucht eine Anzeige
+fr_FR.UTF-8;fr;Utilisation|corbeille|effacé|dossier supprimé|Code de sortie|option non reconnue|Voir dravik(1)|besoin d'un affichage
+es_ES.UTF-8;es;Uso: dravik erase|papelera|borrado: DIR/kept.txt|carpeta eliminada: DIR/sub/|Estado de salida|opción no reconocida|volumen|necesita una pantalla
 ROWS
 
 echo "terminal languages: English unchanged under C, ja and en; de, fr and es translated"
