@@ -336,7 +336,7 @@
     </message>
     <message>
         <source>%1%  %2 of %3</source>
-        <extracomment>The progress line&apos;s start: the percentage done (right-justified in three places), then the bytes written of all to write. &quot;%1% &quot; is followed by two blanks.</extracomment>
+        <extracomment>The progress line&apos;s start: the percentage done (right-justified in three places), two blanks, then the bytes written of all to write.</extracomment>
         <translation>%1&#xa0;%  %2 de %3</translation>
     </message>
     <message numerus="yes">

@@ -210,17 +210,17 @@
     <message>
         <source>%1 reachable only as root were not: files removed recently may be there; a wipe as administrator reaches them</source>
         <extracomment>A clause after &quot;; &quot;. %1: the bytes not reached.</extracomment>
-        <translation>%1 accessibles seulement à root ne l&apos;ont pas été&#xa0;: des fichiers supprimés récemment peuvent s&apos;y trouver&#xa0;; un nettoyage en tant qu&apos;administrateur les atteint</translation>
+        <translation>%1 accessibles seulement à root n&apos;ont pas été atteints&#xa0;: des fichiers supprimés récemment peuvent s&apos;y trouver&#xa0;; un nettoyage en tant qu&apos;administrateur les atteint</translation>
     </message>
     <message>
         <source>%1 reachable only as root were not: files removed recently may be there; %2 reaches them</source>
         <extracomment>A clause after &quot;; &quot;. %1: the bytes not reached; %2: the command that reaches them.</extracomment>
-        <translation>%1 accessibles seulement à root ne l&apos;ont pas été&#xa0;: des fichiers supprimés récemment peuvent s&apos;y trouver&#xa0;; %2 les atteint</translation>
+        <translation>%1 accessibles seulement à root n&apos;ont pas été atteints&#xa0;: des fichiers supprimés récemment peuvent s&apos;y trouver&#xa0;; %2 les atteint</translation>
     </message>
     <message>
         <source>%1 ext4 keeps for its metadata were not: files removed recently may be there; %2 reaches them</source>
         <extracomment>A clause after &quot;; &quot;. %1: the bytes not reached; %2: the command that reaches them.</extracomment>
-        <translation>%1 qu&apos;ext4 garde pour ses métadonnées ne l&apos;ont pas été&#xa0;: des fichiers supprimés récemment peuvent s&apos;y trouver&#xa0;; %2 les atteint</translation>
+        <translation>%1 qu&apos;ext4 garde pour ses métadonnées n&apos;ont pas été atteints&#xa0;: des fichiers supprimés récemment peuvent s&apos;y trouver&#xa0;; %2 les atteint</translation>
     </message>
     <message>
         <source>the volume never said it was full: some free space may not have been reached</source>
@@ -336,7 +336,7 @@
     </message>
     <message>
         <source>%1%  %2 of %3</source>
-        <extracomment>The progress line&apos;s start: the percentage done (right-justified in three places), then the bytes written of all to write. &quot;%1% &quot; is followed by two blanks.</extracomment>
+        <extracomment>The progress line&apos;s start: the percentage done (right-justified in three places), two blanks, then the bytes written of all to write.</extracomment>
         <translation>%1&#xa0;%  %2 sur %3</translation>
     </message>
     <message numerus="yes">
