@@ -6,7 +6,8 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev libgl
           libgtest-dev libgmock-dev libxcb1-dev fonts-liberation e2fsprogs btrfs-progs xfsprogs xvfb xdotool coreutils util-linux
           qt6-qpa-plugins openbox x11-utils xclip imagemagick dpkg-dev desktop-file-utils
           appstream man-db dbus at-spi2-core libglib2.0-bin clang-format pkexec python3
-          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+          pulseaudio pulseaudio-utils)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

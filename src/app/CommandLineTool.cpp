@@ -5,12 +5,15 @@
 #include "terminal/ScriptErase.h"
 #include "terminal/ScriptWipeFree.h"
 
+#include <QCoreApplication>
+
 namespace dravik {
 
 QString volumeSummaryLine(const NativePath& folder)
 {
-    return QStringLiteral("volume ") + volumeRootOf(folder).displayText() + QStringLiteral(": ") +
-           volumeVerdictOf(folder).line;
+    //: %1: the volume's folder, %2: what an erase reaches on it.
+    return QCoreApplication::translate("CommandLineTool", "volume %1: %2")
+        .arg(volumeRootOf(folder).displayText(), volumeVerdictOf(folder).line);
 }
 
 bool displayReachable()

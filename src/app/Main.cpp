@@ -18,8 +18,9 @@ bool Main(SingleInstance& instance, const QList<QByteArray>& rawArguments)
 {
     // 1. Second instance.
     if (instance.anotherInstanceRunning()) {
-        const MsgAnswer a = MsgBox(QStringLiteral("Dravik is already running, launch another instance of it now?"),
-                                   MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("ALREADY RUNNING"));
+        const MsgAnswer a =
+            MsgBox(QCoreApplication::translate("Main", "Dravik is already running, launch another instance of it now?"),
+                   MsgButtons::YesNo, MsgIcon::Question, QCoreApplication::translate("Main", "ALREADY RUNNING"));
         if (a != MsgAnswer::Yes) {
             // The running window opens what this start was asked to open.
             instance.askRunningInstanceToOpen(handOverPaths(parseCommand(rawArguments)));

@@ -57,7 +57,7 @@ MsgAnswer QtPrompts::message(const MessageRequest& request)
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::Cancel);
         // Qt's own Cancel has no access key beside "&Yes" and "&No"; the progress window's has.
-        box.button(QMessageBox::Cancel)->setText(QStringLiteral("&Cancel"));
+        box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("QtPrompts", "&Cancel"));
         break;
     }
     // A box meant to have no title gets none, not the program's name.

@@ -5,13 +5,18 @@
 
 #include <QAudioDevice>
 #include <QAudioSink>
-#include <QBuffer>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
 #include <QMediaDevices>
 #include <QTimer>
 #include <QtEndian>
+
+#include <algorithm>
+#include <cstring>
 
 namespace dravik {
 
@@ -19,8 +24,15 @@ namespace {
 
 // Our sounds are a few kilobytes; anything far larger is not one of them.
 constexpr qint64 MaxWavBytes = 32 * 1024 * 1024;
-// Time allowed beyond the sound's own length before the wait gives up.
-constexpr int MarginMs = 1000;
+// Time allowed beyond the sound's own length before the wait gives up: a sound server under load
+// may start a stream late, one that never plays must not hold the window.
+constexpr qint64 MarginUs = 1000 * 1000;
+// A longer file waits no longer than this (plus the margin) for its end.
+constexpr qint64 LongestWaitUs = 60 * 1000 * 1000;
+// Silence handed over with the sound, beyond its last sample.
+constexpr qint64 TrailingSilenceUs = 100 * 1000;
+// How often the wait asks the output how far it has played.
+constexpr int PollMs = 5;
 
 quint16 le16(const char* p)
 {
@@ -30,6 +42,39 @@ quint32 le32(const char* p)
 {
     return qFromLittleEndian<quint32>(p);
 }
+
+// The samples, then silence for as long as the output reads.  The output never runs dry, so the
+// sound server plays the last samples out instead of holding them until its prebuffer fills
+// (a short click would not be heard at all), and stopping the output drops only silence.
+class SoundSource : public QIODevice {
+public:
+    explicit SoundSource(const WavSound& sound)
+        : m_samples(sound.samples), m_silence(sound.format.sampleFormat() == QAudioFormat::UInt8 ? char(0x80) : char(0))
+    {}
+    bool isSequential() const override { return true; }
+    bool atEnd() const override { return false; }
+    qint64 bytesAvailable() const override
+    {
+        return std::max<qint64>(m_samples.size() - m_pos, 0) + QIODevice::bytesAvailable();
+    }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 fromSamples = std::clamp<qint64>(m_samples.size() - m_pos, 0, maxSize);
+        if (fromSamples > 0)
+            std::memcpy(data, m_samples.constData() + m_pos, static_cast<size_t>(fromSamples));
+        std::memset(data + fromSamples, m_silence, static_cast<size_t>(maxSize - fromSamples));
+        m_pos += maxSize;
+        return maxSize;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    const QByteArray& m_samples;
+    const char m_silence;
+    qint64 m_pos = 0;
+};
 
 } // namespace
 
@@ -76,7 +121,9 @@ WavSound parseWav(const QByteArray& bytes)
                 return out;
             out.format = format;
             out.samples = bytes.mid(body, usable);
-            out.durationMs = usable * 1000 / (qint64(frameBytes) * format.sampleRate());
+            const qint64 frames = usable / frameBytes;
+            out.durationMs = frames * 1000 / format.sampleRate();
+            out.durationUs = frames * 1000000 / format.sampleRate();
             return out;
         }
         pos = body + size + (size & 1); // chunks are padded to even lengths
@@ -101,6 +148,12 @@ int audioOutputCount()
     return static_cast<int>(QMediaDevices::audioOutputs().size());
 }
 
+SoundWait soundWait(const WavSound& sound)
+{
+    const qint64 length = std::max<qint64>(sound.durationUs, 0);
+    return SoundWait{length, std::min(length, LongestWaitUs) + MarginUs};
+}
+
 void playWavSync(const QString& path)
 {
     if (!QCoreApplication::instance())
@@ -108,30 +161,50 @@ void playWavSync(const QString& path)
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull())
         return;
-    WavSound sound = readWavFile(path);
+    const WavSound sound = readWavFile(path);
     if (!sound.valid() || !device.isFormatSupported(sound.format))
         return;
+    const QString name = QFileInfo(path).fileName();
 
-    QBuffer buffer(&sound.samples);
-    buffer.open(QIODevice::ReadOnly);
+    SoundSource source(sound);
+    source.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     QAudioSink sink(device, sound.format);
+    // Room for the whole sound and some silence after it: the sound server holds every sample
+    // from the start, so a window thread that is late to feed it cannot leave a gap or cut it.
+    sink.setBufferSize(sound.samples.size() + sound.format.bytesForDuration(TrailingSilenceUs));
+    const SoundWait wait = soundWait(sound);
+    QElapsedTimer clock;
     QEventLoop loop;
-    QObject::connect(&sink, &QAudioSink::stateChanged, &loop, [&loop](QAudio::State state) {
-        if (state == QAudio::IdleState || state == QAudio::StoppedState)
+    // The output goes idle when it has handed its data over, long before it is heard; only the
+    // played time tells the end.  A device that goes away ends the wait at once.
+    QTimer poll;
+    poll.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (sink.state() == QAudio::StoppedState || wait.over(sink.processedUSecs(), clock.nsecsElapsed() / 1000))
             loop.quit();
     });
-    // However the device behaves, the wait ends: the sound's length plus a margin.
-    QTimer bound;
-    bound.setSingleShot(true);
-    QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
-    bound.start(static_cast<int>(std::min<qint64>(sound.durationMs, 60000)) + MarginMs);
 
-    sink.start(&buffer);
-    if (sink.error() != QAudio::NoError || sink.state() == QAudio::StoppedState)
+    clock.start();
+    sink.start(&source);
+    if (sink.error() != QAudio::NoError || sink.state() == QAudio::StoppedState) {
+        qCWarning(lcSound).noquote() << "the audio output did not start for" << name << "error" << sink.error();
         return;
-    // Paints and timers go on; clicks and keys wait until the sound has ended.
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    qCDebug(lcSound).nospace().noquote() << "playing " << name << ", " << wait.lengthUs / 1000 << " ms";
+    poll.start(PollMs);
+    // The window stays responsive while the caller waits, as it does through the effects' pauses.
+    loop.exec();
+    const qint64 playedUs = sink.processedUSecs();
+    const qint64 elapsedUs = clock.nsecsElapsed() / 1000;
+    const QAudio::Error error = sink.error();
     sink.stop();
+    if (playedUs < wait.lengthUs)
+        qCWarning(lcSound).nospace().noquote()
+            << "the audio output stopped " << name << " after " << playedUs / 1000 << " of " << wait.lengthUs / 1000
+            << " ms (" << elapsedUs / 1000 << " ms waited, error " << error << ")";
+    else
+        qCDebug(lcSound).nospace().noquote()
+            << "played " << name << " to its end: " << playedUs / 1000 << " ms in " << elapsedUs / 1000 << " ms";
 }
 
 SoundPlayer qtSoundPlayer()

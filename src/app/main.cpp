@@ -68,26 +68,37 @@ int main(int argc, char** argv)
     if (request.kind != dravik::CommandKind::OpenWindow && request.kind != dravik::CommandKind::Mark) {
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("dravik"));
-        dravik::installTranslations();
         // Each failure gets its own line with the system's reason: the log's line goes to the log
-        // file only (QT_LOGGING_RULES can still have the log on standard error).
+        // file only (QT_LOGGING_RULES can still have the log on standard error).  Started first,
+        // so that a program folder without translations does not add a line to --help.
         dravik::LogFileChoices log;
         log.warningsToFileOnly = true;
         dravik::startLogFile(log);
+        dravik::installTranslations();
+        // Read again now that the translation is in place: a usage error is said in its language.
+        const dravik::CommandRequest translated = dravik::parseCommand(raw);
         // The first Ctrl+C (or SIGTERM) lets the files begun finish and begins nothing new; a
         // second one stops them at their next block.  Either way the run ends with its summary.
         const dravik::EndSignals interruptions{SIGINT, SIGTERM};
         dravik::Console console = dravik::standardConsole();
         return dravik::runWithoutWindow(
-                   request, console, [&] { return interruptions.count() > 0; },
+                   translated, console, [&] { return interruptions.count() > 0; },
                    [&] { return interruptions.count() > 1; })
             .value_or(2);
     }
 
     // Qt aborts when the window's platform has no display to connect to: say it in one line.
     if (!dravik::displayReachable()) {
-        std::fputs("dravik: the window needs a display (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-                   "to erase from a terminal use: dravik erase [--recursive] PATH...\n",
+        // An application object without a window, only for the translation of this one line; the
+        // one line is all that goes to standard error.
+        QCoreApplication app(argc, argv);
+        dravik::LogFileChoices log;
+        log.warningsToFileOnly = true;
+        dravik::startLogFile(log);
+        dravik::installTranslations();
+        std::fputs(qUtf8Printable(QCoreApplication::translate(
+                       "main", "dravik: the window needs a display (neither DISPLAY nor WAYLAND_DISPLAY is set)"
+                               "; to erase from a terminal use: dravik erase [--recursive] PATH...\n")),
                    stderr);
         return 1;
     }

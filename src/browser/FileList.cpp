@@ -1,5 +1,6 @@
 #include "browser/FileList.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -71,15 +72,15 @@ char* putSize(char* p, qint64 length)
     return p;
 }
 
-QString tag(int attributes, const char* r, const char* h, const char* s, const char* open)
+QString tag(int attributes, const QString& r, const QString& h, const QString& s, const char* open)
 {
     QString t;
     if (attributes & AttrReadOnly)
-        t += QLatin1String(r);
+        t += r;
     if (attributes & AttrHidden)
-        t += QLatin1String(h);
+        t += h;
     if (attributes & AttrSystem)
-        t += QLatin1String(s);
+        t += s;
     if (!t.endsWith(QLatin1String(", ")))
         return QString();
     t.chop(2);
@@ -149,12 +150,15 @@ QString sizeText(qint64 length)
 
 QString attributeTagLetters(int attributes)
 {
-    return tag(attributes, "R, ", "H, ", "S, ", "    [");
+    return tag(attributes, QStringLiteral("R, "), QStringLiteral("H, "), QStringLiteral("S, "), "    [");
 }
 
 QString attributeTagWords(int attributes)
 {
-    return tag(attributes, "ReadOnly, ", "Hidden, ", "System, ", "  [");
+    //: The attributes' names in the file list's tag when it is sorted by date: "[ReadOnly, Hidden]".
+    return tag(attributes, QCoreApplication::translate("FileList", "ReadOnly") + QStringLiteral(", "),
+               QCoreApplication::translate("FileList", "Hidden") + QStringLiteral(", "),
+               QCoreApplication::translate("FileList", "System") + QStringLiteral(", "), "  [");
 }
 
 QString displayLine(const QString& dateText, const QString& size, const QString& name, const QString& tag)
@@ -247,17 +251,18 @@ LocalMinute LocalMinuteClock::operator()(qint64 seconds)
 
 namespace {
 
-const QString& tagText(SortOrder order, int attributes)
+// The words are made at each use, in the language now installed; the letters are the same in all.
+QString tagText(SortOrder order, int attributes)
 {
-    static const auto make = [](bool letters) {
+    static const std::array<QString, 8> letters = [] {
         std::array<QString, 8> t;
         for (int a = 0; a < 8; ++a)
-            t[size_t(a)] = letters ? attributeTagLetters(a) : attributeTagWords(a);
+            t[size_t(a)] = attributeTagLetters(a);
         return t;
-    };
-    static const std::array<QString, 8> letters = make(true);
-    static const std::array<QString, 8> words = make(false);
-    return (order == SortOrder::ByName ? letters : words)[size_t(attributes & 7)];
+    }();
+    if (order == SortOrder::ByName || (attributes & 7) == 0)
+        return letters[size_t(attributes & 7)];
+    return attributeTagWords(attributes & 7);
 }
 
 struct Bytes {
@@ -504,11 +509,13 @@ QString FileListing::accessibleText(int row) const
     QString spoken = shownName(row);
     spoken += QLatin1String(", ");
     if (r.length > 9999999)
-        spoken += QString::number(r.length / 1000000) + QLatin1String(" MB");
+        spoken += QCoreApplication::translate("FileList", "%1 MB").arg(r.length / 1000000);
     else if (r.length > 999999)
-        spoken += QString::number(r.length / 1000) + QLatin1String(" KB");
-    else
-        spoken += QString::number(r.length) + (r.length == 1 ? QLatin1String(" byte") : QLatin1String(" bytes"));
+        spoken += QCoreApplication::translate("FileList", "%1 KB").arg(r.length / 1000);
+    else {
+        const int bytes = static_cast<int>(r.length); // under a million here
+        spoken += QCoreApplication::translate("FileList", "%n byte(s)", nullptr, bytes);
+    }
     spoken += QLatin1String(", ");
     if (r.modified.known()) {
         char buf[48];
@@ -516,14 +523,14 @@ QString FileListing::accessibleText(int row) const
         // One blank between the date and the time: the two of the line are only for the eye.
         spoken += QString::fromLatin1(buf, n).simplified();
     } else {
-        spoken += QLatin1String("date unknown");
+        spoken += QCoreApplication::translate("FileList", "date unknown");
     }
     if (r.attributes & AttrReadOnly)
-        spoken += QLatin1String(", read-only");
+        spoken += QLatin1String(", ") + QCoreApplication::translate("FileList", "read-only");
     if (r.attributes & AttrHidden)
-        spoken += QLatin1String(", hidden");
+        spoken += QLatin1String(", ") + QCoreApplication::translate("FileList", "hidden");
     if (r.attributes & AttrSystem)
-        spoken += QLatin1String(", special");
+        spoken += QLatin1String(", ") + QCoreApplication::translate("FileList", "special");
     return spoken;
 }
 

@@ -5,6 +5,8 @@
 #include "platform/Services.h"
 #include "platform/SysCalls.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,6 +14,12 @@
 namespace dravik {
 
 namespace {
+
+// The translation context of the texts below.
+class EraseRunText {
+    Q_DECLARE_TR_FUNCTIONS(EraseRun)
+};
+
 // While files are in flight the waiting thread looks up at least this often.
 constexpr int FlightWaitMs = 10;
 // Bytes begun and not yet written: a Cancel waits for about this much besides the file at hand.
@@ -152,8 +160,9 @@ bool EraseRun::laterName(const FolderHandle& folder, const QByteArray& name, con
             return;
         }
         if (!g.overwritten) {
-            record(untouched(path, QStringLiteral("Its data could not be overwritten through its other name ") +
-                                       g.dataName.shownText() + QStringLiteral(": this name was kept.")));
+            record(untouched(path, EraseRunText::tr("Its data could not be overwritten through its other name %1: "
+                                                    "this name was kept.")
+                                       .arg(g.dataName.shownText())));
             m_holdingFolders.insert(dir->path());
             return;
         }
@@ -179,7 +188,8 @@ bool EraseRun::laterName(const FolderHandle& folder, const QByteArray& name, con
             ItemRecord r;
             r.path = path;
             r.state = ItemState::Erased;
-            r.reason = QStringLiteral("Its data was overwritten through its other name ") + dataName.shownText() + '.';
+            r.reason =
+                EraseRunText::tr("Its data was overwritten through its other name %1.").arg(dataName.shownText());
             // The same file as its other name: counted once.
             r.device = pin.device;
             r.inode = pin.inode;
@@ -401,7 +411,7 @@ void EraseRun::noteSharedData(const NativePath& path, const EraseOutcome& outcom
         for (ItemRecord& r : m_records) {
             if (r.path == earlier && (r.state == ItemState::NameRemoved || r.state == ItemState::NotTouched)) {
                 r.state = ItemState::Erased;
-                r.reason = QStringLiteral("Its data was overwritten after all, through ") + path.shownText() + '.';
+                r.reason = EraseRunText::tr("Its data was overwritten after all, through %1.").arg(path.shownText());
                 if (hooks.settled)
                     hooks.settled(r);
             }
@@ -629,20 +639,17 @@ bool EraseRun::eraseTree(const FolderHandle* parent, const NativePath& folder, F
         if (tree.notEntered)
             tree.notEntered(path, error);
         if (error == ENOENT) {
-            ItemRecord gone = untouched(path.withSlash(),
-                                        QStringLiteral("Nothing was under the name any more when "
-                                                       "the run reached it."),
-                                        true);
+            ItemRecord gone = untouched(path.withSlash(), goneWhenReachedReason(), true);
             gone.state = ItemState::Gone;
             record(gone);
             return;
         }
         m_holdingFolders.insert(folderOf(path));
         record(untouched(path.withSlash(),
-                         error == EXDEV ? QStringLiteral("It is another mounted file system: nothing on it was erased, "
-                                                         "and the folders above it stay.")
-                                        : QStringLiteral("It changed after it was listed (it was moved or replaced by "
-                                                         "a link) and was not entered."),
+                         error == EXDEV ? EraseRunText::tr("It is another mounted file system: nothing on it was "
+                                                           "erased, and the folders above it stay.")
+                                        : EraseRunText::tr("It changed after it was listed (it was moved or replaced "
+                                                           "by a link) and was not entered."),
                          true));
     };
     // A folder's files may still be in flight when the walk leaves it: its names, and then its

@@ -1,5 +1,6 @@
 #include "core/FileEraser.h"
 
+#include "core/RunRecord.h"
 #include "core/WriteBehind.h"
 
 #include "platform/FileSystem.h"
@@ -7,6 +8,8 @@
 #include "platform/Services.h"
 #include "platform/SysCalls.h"
 #include "platform/VolumeVerdict.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cerrno>
@@ -24,6 +27,11 @@
 namespace dravik {
 
 namespace {
+
+// The translation context of the texts below.
+class FileEraserText {
+    Q_DECLARE_TR_FUNCTIONS(FileEraser)
+};
 
 constexpr char FillByte = ' ';
 constexpr qint64 LengtheningBase = 100;
@@ -191,13 +199,13 @@ QString EraseOutcome::reason() const
     if (error != 0)
         return systemReason(error);
     if (!gone)
-        return QStringLiteral("The file is still there after it was deleted.");
+        return FileEraserText::tr("The file is still there after it was deleted.");
     return QString();
 }
 
 QString readBackMismatchNote()
 {
-    return QStringLiteral("The data read back from the disk is not what was written.");
+    return FileEraserText::tr("The data read back from the disk is not what was written.");
 }
 
 int renameNoReplace(SysCalls& sys, int dirfd, const char* from, const char* to)
@@ -317,7 +325,7 @@ void snapshot(HeldFile& held, const struct stat& st)
 
 QString writtenDuringEraseNote()
 {
-    return QStringLiteral("Written to by another program during the erase: its name was kept.");
+    return FileEraserText::tr("Written to by another program during the erase: its name was kept.");
 }
 
 void changedUnderErase(EraseOutcome& out, const NativePath& path, const char* how)
@@ -325,8 +333,8 @@ void changedUnderErase(EraseOutcome& out, const NativePath& path, const char* ho
     if (out.changedUnderErase)
         return;
     out.changedUnderErase = true;
-    out.note = QStringLiteral("Changed by another program during the erase (written to, cut, or grown): what it "
-                              "holds now may not all have been overwritten, so its name was kept.");
+    out.note = FileEraserText::tr("Changed by another program during the erase (written to, cut, or grown): what "
+                                  "it holds now may not all have been overwritten, so its name was kept.");
     LogLine(QtWarningMsg, lcErase()) << "erase:" << path.quotedText()
                                      << "was changed by another program during the erase:" << how;
 }
@@ -429,7 +437,7 @@ Admission FileEraser::admit(const FolderHandle& dir, const QByteArray& name, con
         // Another file stands under the chosen name now: it was not chosen, so it is not touched.
         out.kind = EntryKind::Changed;
         fail(out, EraseStep::Inspect, ESTALE, path);
-        out.note = QStringLiteral("Changed since it was chosen (moved away or replaced): not touched.");
+        out.note = changedReason();
         return a;
     }
     if (S_ISDIR(st.st_mode)) {
@@ -441,8 +449,8 @@ Admission FileEraser::admit(const FolderHandle& dir, const QByteArray& name, con
         // A file mounted here shows another file system's data: it is never opened or written.
         out.kind = EntryKind::MountPoint;
         fail(out, EraseStep::Inspect, EBUSY, path);
-        out.note = QStringLiteral("It is a mount point: its data belongs to another file system and was not "
-                                  "overwritten.");
+        out.note = FileEraserText::tr("It is a mount point: its data belongs to another file system and was not "
+                                      "overwritten.");
         return a;
     }
     if (!S_ISREG(st.st_mode) || static_cast<quint64>(st.st_nlink) > a.allowedLinks) {
@@ -485,13 +493,13 @@ Admission FileEraser::admit(const FolderHandle& dir, const QByteArray& name, con
         // Swapped since the inspection: the file now under the name was not chosen.
         out.kind = EntryKind::Changed;
         fail(out, EraseStep::Open, ESTALE, path);
-        out.note = QStringLiteral("Changed since it was chosen (moved away or replaced): not touched.");
+        out.note = changedReason();
     } else if (static_cast<quint64>(opened.st_nlink) > a.allowedLinks) {
         // Given another name since the inspection: nothing is written.
         out.kind = EntryKind::SharedData;
         keepIdentity(out, opened);
         fail(out, EraseStep::Open, EBUSY, path);
-        out.note = QStringLiteral("Its data is shared with other names and was not overwritten.");
+        out.note = FileEraserText::tr("Its data is shared with other names and was not overwritten.");
     } else {
         // The descriptor's length is the file that is actually overwritten.
         a.entry = opened;
@@ -867,8 +875,8 @@ void FileEraser::renameHeld(const PendingFolder& folder, Leaving& file)
                static_cast<quint64>(now.st_nlink) > e.names) {
         // The name now stands for another file (or shares its data): that file is not ours to delete.
         fail(out, EraseStep::Rename, ESTALE, path);
-        out.note = QStringLiteral("After it was overwritten, its name was given to another file, which was left as "
-                                  "it is.");
+        out.note = FileEraserText::tr("After it was overwritten, its name was given to another file, which was left "
+                                      "as it is.");
     } else if (e.held && e.held->fd >= 0 && sys.fstat(e.held->fd, &open) == 0 && e.held->writtenSince(open)) {
         // Data written after the read-back would outlive the erase under a random name.
         fail(out, EraseStep::Check, EBUSY, path);
@@ -984,7 +992,7 @@ void settleNameRemoval(EraseOutcome& out, int error)
     if (error == 0) {
         out.gone = true;
         if (out.kind == EntryKind::SharedData)
-            out.note = QStringLiteral("Not overwritten: its data is shared with other names.");
+            out.note = FileEraserText::tr("Not overwritten: its data is shared with other names.");
         return;
     }
     if (error == ENOENT) {
@@ -1026,7 +1034,8 @@ void FileEraser::overwrite(int fd, qint64 length, const NativePath& path, EraseO
             beforeBlock();
         if (abort && abort->load(std::memory_order_relaxed)) {
             fail(out, EraseStep::Write, ECANCELED, path);
-            out.note = QStringLiteral("Stopped part way when the run was interrupted: the rest of it is as it was.");
+            out.note =
+                FileEraserText::tr("Stopped part way when the run was interrupted: the rest of it is as it was.");
             return;
         }
         before();
@@ -1076,7 +1085,7 @@ void FileEraser::overwrite(int fd, qint64 length, const NativePath& path, EraseO
             break;
         if (round == MaxGrowthRounds) {
             fail(out, EraseStep::Lengthen, EBUSY, path);
-            out.note = QStringLiteral("It kept growing while it was erased: another program is writing to it.");
+            out.note = FileEraserText::tr("It kept growing while it was erased: another program is writing to it.");
             return;
         }
         for (qint64 at = end; at < size; at += EraseBlockSize) {

@@ -1,10 +1,23 @@
 #include "core/Numbers.h"
 
+#include "platform/Language.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
 #include <cmath>
 
 namespace dravik {
 
-QString GroupedNumber(qint64 value)
+namespace {
+
+// The translation context of the texts below.
+class NumbersText {
+    Q_DECLARE_TR_FUNCTIONS(Numbers)
+};
+
+// The English grouping: "," every three digits, whatever the locale.
+QString groupedWithCommas(qint64 value)
 {
     // Work on the magnitude as unsigned so the most negative value has a magnitude too.
     quint64 magnitude = value < 0 ? quint64(0) - static_cast<quint64>(value) : static_cast<quint64>(value);
@@ -23,6 +36,23 @@ QString GroupedNumber(qint64 value)
     return QString::fromLatin1(buffer + pos, static_cast<qsizetype>(sizeof buffer) - pos);
 }
 
+} // namespace
+
+QString decimalText(double value, int decimals)
+{
+    QLocale locale = textLocale();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'f', decimals);
+}
+
+QString GroupedNumber(qint64 value)
+{
+    const QLocale locale = textLocale();
+    if (locale.language() == QLocale::C)
+        return groupedWithCommas(value);
+    return locale.toString(value);
+}
+
 QString countText(qint64 n, const char* one, const char* many)
 {
     return GroupedNumber(n) + QLatin1Char(' ') + QLatin1String(n == 1 ? one : many);
@@ -30,9 +60,11 @@ QString countText(qint64 n, const char* one, const char* many)
 
 QString byteSize(qint64 bytes)
 {
-    static const char* const units[] = {"KiB", "MiB", "GiB", "TiB", "PiB", "EiB"};
+    static const char* const units[] = {QT_TRANSLATE_NOOP("Numbers", "%1 KiB"), QT_TRANSLATE_NOOP("Numbers", "%1 MiB"),
+                                        QT_TRANSLATE_NOOP("Numbers", "%1 GiB"), QT_TRANSLATE_NOOP("Numbers", "%1 TiB"),
+                                        QT_TRANSLATE_NOOP("Numbers", "%1 PiB"), QT_TRANSLATE_NOOP("Numbers", "%1 EiB")};
     if (bytes < 1024)
-        return QString::number(bytes) + QStringLiteral(" B");
+        return NumbersText::tr("%1 B").arg(QString::number(bytes));
     double value = static_cast<double>(bytes);
     int unit = -1;
     while (value >= 1024.0 && unit < 5) {
@@ -44,7 +76,7 @@ QString byteSize(qint64 bytes)
         value /= 1024.0;
         ++unit;
     }
-    return QString::number(value, 'f', 1) + QLatin1Char(' ') + QLatin1String(units[unit]);
+    return NumbersText::tr(units[unit]).arg(decimalText(value, 1));
 }
 
 QString clockTime(qint64 seconds)
@@ -62,11 +94,13 @@ QString progressLine(qint64 bytesDone, qint64 bytesTotal, qint64 filesDone, qint
     const qint64 percent = bytesTotal > 0
                                ? std::min<qint64>(100, bytesDone * 100 / bytesTotal)
                                : (filesTotal > 0 ? std::min<qint64>(100, filesDone * 100 / filesTotal) : 100);
-    QString line = QString::number(percent).rightJustified(3) + QStringLiteral("%  ") + byteSize(bytesDone) +
-                   QStringLiteral(" of ") + byteSize(bytesTotal);
+    //: The progress line's start: the percentage done (right-justified in three places), two
+    //: blanks, then the bytes written of all to write.
+    QString line = NumbersText::tr("%1%  %2 of %3")
+                       .arg(QString::number(percent).rightJustified(3), byteSize(bytesDone), byteSize(bytesTotal));
     if (filesTotal >= 0)
-        line += QStringLiteral(", ") + GroupedNumber(filesDone) + QStringLiteral(" of ") +
-                countText(filesTotal, "file", "files");
+        line += QStringLiteral(", ") + NumbersText::tr("%1 of %2 file(s)", nullptr, countForm(filesTotal))
+                                           .arg(GroupedNumber(filesDone), GroupedNumber(filesTotal));
     const QString rate = rateText(bytesDone, bytesTotal, seconds);
     if (!rate.isEmpty())
         line += QStringLiteral(", ") + rate;
@@ -78,12 +112,13 @@ QString rateText(qint64 bytesDone, qint64 bytesTotal, double seconds)
     if (seconds < 0.1)
         return QString();
     const double rate = static_cast<double>(bytesDone) / seconds;
-    QString text = byteSize(static_cast<qint64>(rate)) + QStringLiteral("/s");
+    const QString pace = byteSize(static_cast<qint64>(rate));
     if (rate > 0 && bytesDone < bytesTotal)
-        text += QStringLiteral(", ") +
-                clockTime(static_cast<qint64>(std::ceil(static_cast<double>(bytesTotal - bytesDone) / rate))) +
-                QStringLiteral(" left");
-    return text;
+        //: The pace and the time left: "85.3 MiB/s, 0:21 left".
+        return NumbersText::tr("%1/s, %2 left")
+            .arg(pace, clockTime(static_cast<qint64>(std::ceil(static_cast<double>(bytesTotal - bytesDone) / rate))));
+    //: The pace alone: "85.3 MiB/s".
+    return NumbersText::tr("%1/s").arg(pace);
 }
 
 } // namespace dravik

@@ -6,6 +6,7 @@
 #include "platform/Services.h"
 #include "platform/SysCalls.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <cerrno>
@@ -15,16 +16,26 @@
 
 namespace dravik {
 
+namespace {
+
+// The translation context of the texts below.
+class PlanText {
+    Q_DECLARE_TR_FUNCTIONS(Plan)
+};
+
+} // namespace
+
 QString goneAtLookReason()
 {
-    return QStringLiteral("Nothing was under the name any more when it was looked at before the question.");
+    return PlanText::tr("Nothing was under the name any more when it was looked at before the question.");
 }
 
 QString pseudoFileSystemReason(const QString& name)
 {
-    return QStringLiteral("lies on ") + name +
-           QStringLiteral(", a file system of the kernel's settings and information, not of data on a disk; nothing "
-                          "there is erased");
+    //: Why a path named is refused, after the path: %1 is the file system's name (proc, sysfs).
+    return PlanText::tr("lies on %1, a file system of the kernel's settings and information, not of data on a disk"
+                        "; nothing there is erased")
+        .arg(name);
 }
 
 namespace {
@@ -34,6 +45,12 @@ ItemRecord refusal(const NativePath& path, const QString& reason, bool folder = 
     ItemRecord r = untouched(path, reason, folder);
     r.refused = true;
     return r;
+}
+
+QString mountPointReason()
+{
+    //: Why a path named is refused, after the path.
+    return PlanText::tr("is a mount point; it is left as it is");
 }
 
 ItemRecord goneAtLook(const NativePath& path)
@@ -112,8 +129,7 @@ void addEntry(Plan& plan, const std::shared_ptr<const FolderHandle>& folder, con
         item.tree = true;
         item.path = item.path.withSlash();
     } else if (item.info.mountRoot) {
-        plan.ended.append(
-            refusal(item.path, QStringLiteral("is a mount point; it is left as it is"), item.info.isDirectory));
+        plan.ended.append(refusal(item.path, mountPointReason(), item.info.isDirectory));
         return;
     }
     plan.items.append(item);
@@ -191,7 +207,7 @@ Plan planPaths(const QList<NativePath>& paths, bool recursive)
             continue;
         }
         if (last == "." || last == "..") {
-            plan.ended.append(refusal(named, QStringLiteral("refusing to erase \".\" or \"..\"")));
+            plan.ended.append(refusal(named, PlanText::tr("refusing to erase \".\" or \"..\"")));
             continue;
         }
         // The folders on the way are taken as the shell takes them (links followed); the last
@@ -229,7 +245,7 @@ Plan planPaths(const QList<NativePath>& paths, bool recursive)
         PlanItem item{path, folder, last, info, false};
         if (!info.isDirectory) {
             if (info.mountRoot)
-                plan.ended.append(refusal(path, QStringLiteral("is a mount point; it is left as it is")));
+                plan.ended.append(refusal(path, mountPointReason()));
             else
                 plan.items.append(item);
             continue;
@@ -238,10 +254,10 @@ Plan planPaths(const QList<NativePath>& paths, bool recursive)
         item.tree = true;
         if (!recursive)
             plan.ended.append(
-                refusal(named, QStringLiteral("is a folder; erase it and everything in it with --recursive")));
+                refusal(named, PlanText::tr("is a folder; erase it and everything in it with --recursive")));
         else if (info.mountRoot || isVolumeRoot(item.path))
-            plan.ended.append(refusal(named, QStringLiteral("is the root folder of a volume and is never erased; "
-                                                            "name what is in it instead")));
+            plan.ended.append(refusal(named, PlanText::tr("is the root folder of a volume and is never erased"
+                                                          "; name what is in it instead")));
         else
             plan.items.append(item);
     }

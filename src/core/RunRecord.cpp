@@ -2,11 +2,21 @@
 
 #include "core/Numbers.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringDecoder>
 
 namespace dravik {
+
+namespace {
+
+// The translation context of the texts below.
+class RunRecordText {
+    Q_DECLARE_TR_FUNCTIONS(RunRecord)
+};
+
+} // namespace
 
 const char* stateWord(ItemState state)
 {
@@ -34,44 +44,51 @@ const char* stateWord(ItemState state)
 QString stateText(const ItemRecord& r)
 {
     const auto withReason = [&](const QString& state) {
-        return r.reason.isEmpty() ? state : state + QStringLiteral(": ") + r.reason;
+        //: An item's state and why it ended so: "Data overwritten, name kept: Permission denied".
+        return r.reason.isEmpty() ? state : RunRecordText::tr("%1: %2").arg(state, r.reason);
     };
     switch (r.state) {
     case ItemState::Erased:
-        return withReason(QStringLiteral("Erased"));
+        return withReason(RunRecordText::tr("Erased"));
     case ItemState::NameKept:
-        return withReason(QStringLiteral("Data overwritten, name kept"));
+        return withReason(RunRecordText::tr("Data overwritten, name kept"));
     case ItemState::PartlyOverwritten:
-        return withReason(QStringLiteral("Partly overwritten (") + GroupedNumber(r.bytesOverwritten) +
-                          QStringLiteral(" of ") + GroupedNumber(r.length) + QStringLiteral(" bytes), name kept"));
+        return withReason(
+            RunRecordText::tr("Partly overwritten (%1 of %2 byte(s)), name kept", nullptr, countForm(r.length))
+                .arg(GroupedNumber(r.bytesOverwritten), GroupedNumber(r.length)));
     case ItemState::NotTouched:
-        return withReason(QStringLiteral("Not touched"));
+        return withReason(RunRecordText::tr("Not touched"));
     case ItemState::Gone:
-        return withReason(QStringLiteral("Gone before it was reached"));
+        return withReason(RunRecordText::tr("Gone before it was reached"));
     case ItemState::NameRemoved:
-        return withReason(QStringLiteral("Name removed"));
+        return withReason(RunRecordText::tr("Name removed"));
     case ItemState::PartlyErased:
-        return withReason(QStringLiteral("Partly erased"));
+        return withReason(RunRecordText::tr("Partly erased"));
     case ItemState::ChangedUnderErase:
-        return withReason(QStringLiteral("Changed by another program during the erase, name kept"));
+        return withReason(RunRecordText::tr("Changed by another program during the erase, name kept"));
     }
     return r.reason;
 }
 
 QString nameRemovedReason()
 {
-    return QStringLiteral("Its data is kept by another name that was not chosen.");
+    return RunRecordText::tr("Its data is kept by another name that was not chosen.");
 }
 
 QString cancelledReason()
 {
-    return QStringLiteral("Not erased: the run was cancelled before it was reached.");
+    return RunRecordText::tr("Not erased: the run was cancelled before it was reached.");
 }
 
 QString changedReason()
 {
     // Said alike by the eraser, which finds the change when it opens the file.
-    return QStringLiteral("Changed since it was chosen (moved away or replaced): not touched.");
+    return RunRecordText::tr("Changed since it was chosen (moved away or replaced): not touched.");
+}
+
+QString goneWhenReachedReason()
+{
+    return RunRecordText::tr("Nothing was under the name any more when the run reached it.");
 }
 
 ItemRecord untouched(const NativePath& path, const QString& reason, bool folder)
@@ -85,6 +102,32 @@ ItemRecord untouched(const NativePath& path, const QString& reason, bool folder)
     return r;
 }
 
+ItemRecord treeLeft(const NativePath& folder, qint64 filesErased, RunStop stop)
+{
+    ItemRecord r;
+    r.path = folder.withSlash();
+    r.folder = true;
+    r.filesErased = filesErased;
+    const bool cancelled = stop == RunStop::Cancelled;
+    if (filesErased == 0) {
+        r.state = ItemState::NotTouched;
+        r.reason = cancelled
+                       ? RunRecordText::tr("The run was cancelled before anything in this folder was erased"
+                                           "; it is as it was.")
+                       : RunRecordText::tr("Interrupted before anything in this folder was erased; it is as it was.");
+        return r;
+    }
+    r.state = ItemState::PartlyErased;
+    r.reason = (cancelled ? RunRecordText::tr("The run was cancelled before everything in this folder was erased: %1 "
+                                              "of its files was erased; the others are still there.",
+                                              nullptr, countForm(filesErased))
+                          : RunRecordText::tr("Interrupted before everything in this folder was erased: %1 of its "
+                                              "files was erased; the others are still there.",
+                                              nullptr, countForm(filesErased)))
+                   .arg(GroupedNumber(filesErased));
+    return r;
+}
+
 ItemRecord treeLeft(const NativePath& folder, qint64 filesErased, const QString& stop)
 {
     ItemRecord r;
@@ -93,13 +136,16 @@ ItemRecord treeLeft(const NativePath& folder, qint64 filesErased, const QString&
     r.filesErased = filesErased;
     if (filesErased == 0) {
         r.state = ItemState::NotTouched;
-        r.reason = stop + QStringLiteral(" before anything in this folder was erased; it is as it was.");
+        //: %1: how the run was stopped, as its front end says it ("Interrupted").
+        r.reason = RunRecordText::tr("%1 before anything in this folder was erased; it is as it was.").arg(stop);
         return r;
     }
     r.state = ItemState::PartlyErased;
-    r.reason = stop + QStringLiteral(" before everything in this folder was erased: ") + GroupedNumber(filesErased) +
-               (filesErased == 1 ? QStringLiteral(" of its files was erased; the others are still there.")
-                                 : QStringLiteral(" of its files were erased; the others are still there."));
+    //: %1: how the run was stopped, as its front end says it ("Interrupted"); %2: the files erased.
+    r.reason = RunRecordText::tr("%1 before everything in this folder was erased: %2 of its files was erased"
+                                 "; the others are still there.",
+                                 nullptr, countForm(filesErased))
+                   .arg(stop, GroupedNumber(filesErased));
     return r;
 }
 
@@ -115,7 +161,7 @@ ItemRecord recordOf(const NativePath& path, const EraseOutcome& out)
     switch (out.kind) {
     case EntryKind::Missing:
         r.state = ItemState::Gone;
-        r.reason = QStringLiteral("Nothing was under the name any more when the run reached it.");
+        r.reason = goneWhenReachedReason();
         return r;
     case EntryKind::Changed:
         r.changed = true;
@@ -159,7 +205,7 @@ ItemRecord recordOf(const NativePath& path, const EraseOutcome& out)
     } else if (out.gone) {
         // Removed by someone else while it was being opened: nothing of it is left to erase.
         r.state = ItemState::Gone;
-        r.reason = QStringLiteral("Nothing was under the name any more when the run reached it.");
+        r.reason = goneWhenReachedReason();
     } else {
         r.state = ItemState::NotTouched;
         r.reason = out.reason();

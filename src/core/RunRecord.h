@@ -51,14 +51,20 @@ ItemRecord recordOf(const NativePath& path, const EraseOutcome& outcome);
 // An item the run did not touch, with the reason.
 ItemRecord untouched(const NativePath& path, const QString& reason, bool folder = false);
 
-// A tree whose walk a stop ended: what of it was erased, told as the front end tells a stop
-// ("The run was cancelled", "interrupted").
+// How a run was stopped: cancelled in the window, interrupted (Ctrl+C) on the terminal.
+enum class RunStop { Cancelled, Interrupted };
+
+// A tree whose walk a stop ended: what of it was erased, in one translated sentence.
+ItemRecord treeLeft(const NativePath& folder, qint64 filesErased, RunStop stop);
+// The same, with the stop in the front end's own words ("Interrupted"), which begin the sentence.
 ItemRecord treeLeft(const NativePath& folder, qint64 filesErased, const QString& stop);
 
-// Reasons shared by the front ends.
+// Reasons shared by the front ends, in the language of the texts.
 QString cancelledReason();
 QString nameRemovedReason();
 QString changedReason();
+// Nothing was under the name any more when the run reached it.
+QString goneWhenReachedReason();
 
 // One line of the JSON Lines report: {"path":..,"state":..,"reason":..,"bytes":..,"length":..,
 // "readBack":..,"volume":..}.  A path that is not valid UTF-8 is written with each byte that is

@@ -9,6 +9,8 @@
 #include "startup/Settings.h"
 #include "startup/StartupValues.h"
 
+#include <QCoreApplication>
+
 namespace dravik {
 
 namespace {
@@ -58,10 +60,12 @@ void DeletionEngine::MenuFileDelete_Click()
     }
     const QString pseudo = pseudoFileSystemOf(dir);
     if (!pseudo.isEmpty()) {
-        MsgBox(folder.shownText() + QStringLiteral(" lies on ") + pseudo +
-                   QStringLiteral(", a file system of the kernel's settings and information, not of data on a "
-                                  "disk.  Dravik does not erase anything there.  Nothing was deleted."),
-               MsgButtons::Ok, MsgIcon::Stop, QStringLiteral("Nothing Deleted"));
+        MsgBox(QCoreApplication::translate("DeleteCommand",
+                                           "%1 lies on %2, a file system of the kernel's settings and information, "
+                                           "not of data on a disk.  Dravik does not erase anything there.  Nothing "
+                                           "was deleted.")
+                   .arg(folder.shownText(), pseudo),
+               MsgButtons::Ok, MsgIcon::Stop, QCoreApplication::translate("DeleteCommand", "Nothing Deleted"));
         return;
     }
 
@@ -101,18 +105,21 @@ void DeletionEngine::MenuFileDelete_Click()
     // Marked files.
     const QString whatGoes =
         MarkedFilesLine(run.counters.TotalFiles, run.counters.TotalBytes, folder.withoutSlash().shownText());
-    if (!Confirm(CR + QStringLiteral("Delete all selected files now?"),
-                 QStringLiteral("Answering \"Yes\" will PERMANENTLY delete all the files that are marked.  Be "
-                                "absolutely sure that only the file(s) you want to have PERMANENTLY deleted are "
-                                "marked."),
+    if (!Confirm(CR + QCoreApplication::translate("DeleteCommand", "Delete all selected files now?"),
+                 QCoreApplication::translate("DeleteCommand",
+                                             "Answering \"Yes\" will PERMANENTLY delete all the files that are "
+                                             "marked.  Be absolutely sure that only the file(s) you want to have "
+                                             "PERMANENTLY deleted are marked."),
                  whatGoes))
         return;
 
-    m_progress.setText(ProgressLine::TotalEntries,
-                       QStringLiteral("Total Files to Erase: ") + QString::number(run.counters.TotalFiles));
+    m_progress.setText(
+        ProgressLine::TotalEntries,
+        QCoreApplication::translate("DeleteCommand", "Total Files to Erase: %1").arg(run.counters.TotalFiles));
     m_progress.repaint(ProgressLine::TotalEntries);
     m_progress.setText(ProgressLine::lblTotalBytes,
-                       QStringLiteral("Total Bytes to Erase: ") + GroupedNumber(run.counters.TotalBytes));
+                       QCoreApplication::translate("DeleteCommand", "Total Bytes to Erase: %1")
+                           .arg(GroupedNumber(run.counters.TotalBytes)));
     if (run.counters.TotalFiles == 1)
         m_progress.setVisible(ProgressLine::lblFilesErased, false);
     m_progress.repaint(ProgressLine::lblTotalBytes);
@@ -132,10 +139,12 @@ void DeletionEngine::emptyFolderRemoval(NativePath folder)
     for (;;) {
         if (holdsFileToErase(folder) || HasSubfolders(folder) || isVolumeRoot(folder))
             return;
-        if (!Confirm(QStringLiteral("The following folder is empty, and no subfolders exist.  Would you like to "
-                                    "remove it now?") +
-                         CR + CR + folder.shownText(),
-                     QStringLiteral("Answering \"Yes\" will PERMANENTLY remove the folder.")))
+        if (!Confirm(
+                QCoreApplication::translate("DeleteCommand",
+                                            "The following folder is empty, and no subfolders exist.  Would "
+                                            "you like to remove it now?") +
+                    CR + CR + folder.shownText(),
+                QCoreApplication::translate("DeleteCommand", "Answering \"Yes\" will PERMANENTLY remove the folder.")))
             return;
         m_main.OpenParentFolder();
         removeFolderChecked(folder, {});
@@ -157,31 +166,38 @@ void DeletionEngine::nothingMarked(const NativePath& folder)
     }
     const QString path = folder.shownText();
     const QString whatGoes = wholeFolderLine(folder);
-    const QString treeWarning = QStringLiteral(
-        "Answering \"Yes\" will PERMANENTLY delete/remove the above folder, the folders beneath it, AND any and ALL "
-        "files that may be in those folders!");
+    const QString treeWarning = QCoreApplication::translate(
+        "DeleteCommand", "Answering \"Yes\" will PERMANENTLY delete/remove the above folder, the folders beneath it, "
+                         "AND any and ALL files that may be in those folders!");
     if (!holdsFileToErase(folder) && !HasSubfolders(folder)) {
         emptyFolderRemoval(folder);
         return;
     }
     if (!holdsFileToErase(folder) && HasSubfolders(folder)) {
-        if (Confirm(QStringLiteral("Delete the following folder and all the subfolders beneath it?") + CR + CR + path,
+        if (Confirm(QCoreApplication::translate("DeleteCommand",
+                                                "Delete the following folder and all the subfolders beneath it?") +
+                        CR + CR + path,
                     treeWarning, whatGoes))
             DeleteFolder(folder);
         return;
     }
     if (holdsFileToErase(folder) && HasSubfolders(folder)) {
-        if (Confirm(QStringLiteral("No files selected.  Delete the following folder and all the subfolders "
-                                   "beneath it?") +
+        if (Confirm(QCoreApplication::translate("DeleteCommand",
+                                                "No files selected.  Delete the following folder and all the "
+                                                "subfolders beneath it?") +
                         CR + CR + path,
                     treeWarning, whatGoes))
             DeleteFolder(folder);
         return;
     }
     if (holdsFileToErase(folder) && !HasSubfolders(folder)) {
-        if (Confirm(QStringLiteral("No files selected.  Delete all the files shown in the following folder now?") + CR +
-                        CR + path,
-                    QStringLiteral("Answering \"Yes\" will PERMANENTLY delete ALL the files!"), whatGoes))
+        if (Confirm(QCoreApplication::translate("DeleteCommand",
+                                                "No files selected.  Delete all the files shown in the following "
+                                                "folder now?") +
+                        CR + CR + path,
+                    QCoreApplication::translate("DeleteCommand",
+                                                "Answering \"Yes\" will PERMANENTLY delete ALL the files!"),
+                    whatGoes))
             DeleteFolder(folder);
         return;
     }

@@ -5,6 +5,11 @@
 #include "platform/Log.h"
 #include "platform/Prompts.h"
 
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <limits>
+
 namespace dravik {
 
 DeletionEngine::DeletionEngine(MainWindowPort& main, ProgressView& progress)
@@ -26,14 +31,15 @@ bool DeletionEngine::Confirm(const QString& question, const QString& warning, co
 void DeletionEngine::abortedMessage(bool nothingDeleted)
 {
     if (nothingDeleted) {
-        MsgBox(QStringLiteral("Deletion process aborted: no files or folders were deleted."), MsgButtons::Ok,
-               MsgIcon::Information, QStringLiteral("Deletion Aborted"));
+        MsgBox(QCoreApplication::translate("DeletionEngine",
+                                           "Deletion process aborted: no files or folders were deleted."),
+               MsgButtons::Ok, MsgIcon::Information, QCoreApplication::translate("DeletionEngine", "Deletion Aborted"));
         return;
     }
-    const qint64 n = run.counters.FilesErased;
-    MsgBox(QStringLiteral("Deletion process aborted: ") + QString::number(n) +
-               (n == 1 ? QStringLiteral(" file was deleted.") : QStringLiteral(" files were deleted.")),
-           MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Deletion Aborted"));
+    const int n = static_cast<int>(std::min<qint64>(run.counters.FilesErased, std::numeric_limits<int>::max()));
+    MsgBox(
+        QCoreApplication::translate("DeletionEngine", "Deletion process aborted: %n file(s) were deleted.", nullptr, n),
+        MsgButtons::Ok, MsgIcon::Exclamation, QCoreApplication::translate("DeletionEngine", "Deletion Aborted"));
 }
 
 FolderId DeletionEngine::listedIdentity(const NativePath& folder)
@@ -45,10 +51,11 @@ FolderId DeletionEngine::listedIdentity(const NativePath& folder)
 
 void DeletionEngine::folderChangedMessage(const NativePath& folder)
 {
-    MsgBox(QStringLiteral("The folder ") + folder.shownText() +
-               QStringLiteral(" is no longer the folder that was listed: it was moved, removed or replaced by a "
-                              "link.  Nothing was deleted."),
-           MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Folder Changed"));
+    MsgBox(QCoreApplication::translate("DeletionEngine",
+                                       "The folder %1 is no longer the folder that was listed: it was moved, removed "
+                                       "or replaced by a link.  Nothing was deleted.")
+               .arg(folder.shownText()),
+           MsgButtons::Ok, MsgIcon::Exclamation, QCoreApplication::translate("DeletionEngine", "Folder Changed"));
     m_main.MenuFileRefresh_Click();
 }
 
@@ -86,8 +93,9 @@ void DeletionEngine::reportLeft()
     if (left.isEmpty() || run.leftShown)
         return;
     run.leftShown = true;
-    LeftListRequest request{
-        QStringLiteral("Not Everything Was Erased"), QStringLiteral("These were chosen but not erased:"), {}};
+    LeftListRequest request{QCoreApplication::translate("DeletionEngine", "Not Everything Was Erased"),
+                            QCoreApplication::translate("DeletionEngine", "These were chosen but not erased:"),
+                            {}};
     for (const LeftItem& item : left) {
         qCWarning(lcErase).noquote() << "left:" << item.path.quotedText() << "-" << item.reason;
         request.items.append(leftEntry(item.path.shownText(), item.reason));

@@ -8,6 +8,7 @@
 #include "platform/Services.h"
 #include "platform/SysCalls.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 
 #include <algorithm>
@@ -24,9 +25,10 @@ constexpr qint64 LineIntervalMs = 20;
 
 QString UnableToDeleteText(const QString& path)
 {
-    return QStringLiteral("Unable to delete ") + path + QStringLiteral(".  It may be in use ") +
-           QStringLiteral("by another program.  You may need to ") + QStringLiteral("\"release\"") +
-           QStringLiteral(" it from ") + QStringLiteral("the other program before continuing.  Try again?");
+    return QCoreApplication::translate("Eraser",
+                                       "Unable to delete %1.  It may be in use by another program.  You may need to "
+                                       "\"release\" it from the other program before continuing.  Try again?")
+        .arg(path);
 }
 
 QString UnableToDeleteQuestion(const QString& path, const QString& reason)
@@ -50,7 +52,8 @@ Eraser::Eraser(DeletionRun& run, ProgressView& view, int filesInFlight)
         m_begun = path;
         if (m_inline || m_erase.filesInFlight() <= 1 || m_shown.isEmpty()) {
             m_shown = path;
-            m_view.setText(ProgressLine::ErasingData, QStringLiteral("Erasing Data in: ") + path.shownText());
+            m_view.setText(ProgressLine::ErasingData,
+                           QCoreApplication::translate("Eraser", "Erasing Data in: %1").arg(path.shownText()));
         }
     };
     h.counted = [this](bool files) {
@@ -77,25 +80,26 @@ Eraser::~Eraser() = default;
 void Eraser::UpdateProgress()
 {
     const DeletionCounters& c = m_run.counters;
-    m_view.setText(ProgressLine::lblBytesProcessed, QStringLiteral("Bytes Erased: ") + GroupedNumber(c.BytesErased));
+    m_view.setText(ProgressLine::lblBytesProcessed,
+                   QCoreApplication::translate("Eraser", "Bytes Erased: %1").arg(GroupedNumber(c.BytesErased)));
     if (c.TotalBytes != 0) {
         const double percent =
             std::floor(static_cast<double>(c.BytesErased) / static_cast<double>(c.TotalBytes) * 100.0);
         if (percent != LastPercent) {
             LastPercent = std::clamp(percent, 1.0, 97.0);
             m_view.setText(ProgressLine::TotalComplete,
-                           QString::number(static_cast<int>(LastPercent)) + QStringLiteral("% Complete "));
+                           QCoreApplication::translate("Eraser", "%1% Complete ").arg(static_cast<int>(LastPercent)));
             m_view.setFilledWidth(static_cast<int>(std::lround(m_view.trackWidth() * LastPercent / 100.0)));
         }
     }
     // The seconds field of the clock: the barrel flares at most once a second.
     const int second = static_cast<int>(std::fmod(std::floor(clockSeconds()), 60.0));
-    if (second == LastSecond && c.TotalBytes > 0 && c.BytesErased >= c.TotalBytes &&
-        m_view.text(ProgressLine::Rate).endsWith(QStringLiteral(" left"))) {
+    if (second == LastSecond && c.TotalBytes > 0 && c.BytesErased >= c.TotalBytes && !m_paceWithTimeLeft.isEmpty() &&
+        m_view.text(ProgressLine::Rate) == m_paceWithTimeLeft) {
         // Every byte is written (the flush and the read-back remain): a time left shown now would
         // run out while the line stands still.
         const double now = m_paceClock ? m_paceClock() : steadySeconds();
-        m_view.setText(ProgressLine::Rate, rateText(c.BytesErased, c.TotalBytes, now - m_run.rateSince));
+        showPace(now);
     }
     if (second != LastSecond) {
         LastSecond = second;
@@ -106,8 +110,17 @@ void Eraser::UpdateProgress()
         if (m_run.rateSince < 0)
             m_run.rateSince = now;
         else if (now - m_run.rateSince >= PaceAfterSeconds && c.TotalBytes > 0)
-            m_view.setText(ProgressLine::Rate, rateText(c.BytesErased, c.TotalBytes, now - m_run.rateSince));
+            showPace(now);
     }
+}
+
+void Eraser::showPace(double now)
+{
+    const DeletionCounters& c = m_run.counters;
+    const QString pace = rateText(c.BytesErased, c.TotalBytes, now - m_run.rateSince);
+    m_view.setText(ProgressLine::Rate, pace);
+    // The pace names a time left while bytes remain and some have been written (a rate above 0).
+    m_paceWithTimeLeft = c.BytesErased > 0 && c.BytesErased < c.TotalBytes ? pace : QString();
 }
 
 void Eraser::EraseFile(const NativePath& path)
@@ -143,13 +156,15 @@ void Eraser::showLines(bool now)
     // The line names a file still on its way: the last one begun.
     if (!m_begun.isEmpty() && m_begun != m_shown) {
         m_shown = m_begun;
-        m_view.setText(ProgressLine::ErasingData, QStringLiteral("Erasing Data in: ") + m_shown.shownText());
+        m_view.setText(ProgressLine::ErasingData,
+                       QCoreApplication::translate("Eraser", "Erasing Data in: %1").arg(m_shown.shownText()));
     }
     if (m_bytesChanged)
         UpdateProgress();
     if (m_filesChanged) {
-        m_view.setText(ProgressLine::lblFilesErased,
-                       QStringLiteral("Files Erased: ") + GroupedNumber(m_run.counters.FilesErased));
+        m_view.setText(
+            ProgressLine::lblFilesErased,
+            QCoreApplication::translate("Eraser", "Files Erased: %1").arg(GroupedNumber(m_run.counters.FilesErased)));
     }
     m_bytesChanged = m_filesChanged = false;
 }
@@ -162,7 +177,7 @@ bool Eraser::askAgain(const ItemRecord& record)
     showLines(true);
     const QString shown = record.path.shownText();
     const MsgAnswer answer = MsgBox(UnableToDeleteQuestion(shown, record.reason), MsgButtons::YesNoCancel,
-                                    MsgIcon::None, QStringLiteral("Unable to Delete File"));
+                                    MsgIcon::None, QCoreApplication::translate("Eraser", "Unable to Delete File"));
     if (answer == MsgAnswer::Yes)
         return true;
     if (answer == MsgAnswer::Cancel) {

@@ -92,6 +92,8 @@ private:
     // The window's lines while files are in flight: redrawn at most every LineIntervalMs, and
     // always once all are settled.
     void showLines(bool now);
+    // The pace and the time left, as of NOW on the pace clock.
+    void showPace(double now);
     bool askAgain(const ItemRecord& record);
     void settled(const ItemRecord& record);
 
@@ -106,6 +108,8 @@ private:
     bool m_inline = false;      // a file erased on this thread, block by block
     qint64 m_linesShownAt = -1; // milliseconds on the monotonic clock
     std::function<double()> m_paceClock;
+    // The pace line last shown with a time left in it; empty when the line shown has none.
+    QString m_paceWithTimeLeft;
 };
 
 } // namespace dravik

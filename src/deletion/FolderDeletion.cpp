@@ -6,7 +6,12 @@
 #include "platform/FileSystem.h"
 
 #include "platform/Log.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
 #include <cerrno>
+#include <limits>
 
 namespace dravik {
 
@@ -24,12 +29,14 @@ void DeletionEngine::DeleteFolder(const NativePath& folder)
         return;
     }
     if (isVolumeRoot(folder) && HasSubfolders(folder)) {
-        if (!Confirm(QStringLiteral("The following folder appears to be a ROOT folder with subfolders.  Are you "
-                                    "sure you want delete it?") +
+        if (!Confirm(QCoreApplication::translate("FolderDeletion",
+                                                 "The following folder appears to be a ROOT folder with "
+                                                 "subfolders.  Are you sure you want delete it?") +
                          QStringLiteral("\r\r") + folder.shownText(),
-                     QStringLiteral("Remember, answering \"Yes\" will PERMANENTLY delete/remove all the files in the "
-                                    "above folder, the folders beneath it, AND any and ALL files that may be in "
-                                    "those folders!"),
+                     QCoreApplication::translate("FolderDeletion",
+                                                 "Remember, answering \"Yes\" will PERMANENTLY delete/remove all the "
+                                                 "files in the above folder, the folders beneath it, AND any and ALL "
+                                                 "files that may be in those folders!"),
                      wholeFolderLine(folder)))
             return;
     }
@@ -40,11 +47,11 @@ void DeletionEngine::DeleteFolder(const NativePath& folder)
         return;
     }
     const PlanItem& item = plan.items.constFirst();
-    m_progress.setCaption(QStringLiteral("Analyzing Data ..."));
+    m_progress.setCaption(QCoreApplication::translate("FolderDeletion", "Analyzing Data ..."));
     m_progress.setVisible(ProgressLine::ErasingData, false);
     m_progress.setVisible(ProgressLine::lblFilesErased, false);
     analyze(plan);
-    m_progress.setCaption(QStringLiteral("Erasing Files ..."));
+    m_progress.setCaption(QCoreApplication::translate("FolderDeletion", "Erasing Files ..."));
     m_progress.setVisible(ProgressLine::ErasingData, true);
     m_progress.setVisible(ProgressLine::lblBytesProcessed, true);
     m_progress.setVisible(ProgressLine::lblFilesErased, true);
@@ -71,13 +78,16 @@ void DeletionEngine::DeleteFolder(const NativePath& folder)
 void DeletionEngine::showTotals()
 {
     const DeletionCounters& c = run.counters;
-    m_progress.setText(ProgressLine::TotalEntries,
-                       QStringLiteral("Total Files to Erase: ") + QString::number(c.TotalFiles) +
-                           QStringLiteral(" in ") + QString::number(c.TotalFolders + 1) +
-                           (c.TotalFolders != 0 ? QStringLiteral(" folders") : QStringLiteral(" folder")));
+    // The folder itself counts among the folders.
+    const int folders = static_cast<int>(std::min<qint64>(c.TotalFolders + 1, std::numeric_limits<int>::max()));
+    m_progress.setText(
+        ProgressLine::TotalEntries,
+        QCoreApplication::translate("FolderDeletion", "Total Files to Erase: %1 in %n folder(s)", nullptr, folders)
+            .arg(c.TotalFiles));
     m_progress.repaint(ProgressLine::TotalEntries);
-    m_progress.setText(ProgressLine::lblTotalBytes,
-                       QStringLiteral("Total Bytes to Erase: ") + GroupedNumber(c.TotalBytes));
+    m_progress.setText(
+        ProgressLine::lblTotalBytes,
+        QCoreApplication::translate("FolderDeletion", "Total Bytes to Erase: %1").arg(GroupedNumber(c.TotalBytes)));
     m_progress.repaint(ProgressLine::lblTotalBytes);
 }
 
@@ -122,8 +132,10 @@ void DeletionEngine::removeTree(const PlanItem& item)
     const NativePath top = item.path.withSlash();
     const qsizetype firstRecord = eraser.run().records().size();
     const auto cancelled = [this, top, firstRecord] {
-        eraser.run().record(
-            treeLeft(top, eraser.run().filesErasedUnder(top, firstRecord), QStringLiteral("The run was cancelled")));
+        //: Begins the reason a folder was left: "The run was cancelled before anything in this folder
+        //: was erased; it is as it was."
+        eraser.run().record(treeLeft(top, eraser.run().filesErasedUnder(top, firstRecord),
+                                     QCoreApplication::translate("FolderDeletion", "The run was cancelled")));
     };
     TreeHooks tree;
     tree.beforeFile = [this, &ended, cancelled](const NativePath&) {

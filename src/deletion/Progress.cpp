@@ -5,6 +5,8 @@
 #include "startup/Settings.h"
 #include "startup/StartupValues.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace dravik {
@@ -36,15 +38,16 @@ void FinishProgress(ProgressView& view, const std::function<void()>& MenuFileRef
     view.setVisible(ProgressLine::ErasingData, false);
     view.hideCancel();
 
-    showPercent(view, 0.97, QStringLiteral("97% Complete "));
+    const QString complete = QCoreApplication::translate("Progress", "%1% Complete ");
+    showPercent(view, 0.97, complete.arg(97));
     Pause(0.1f);
-    showPercent(view, 0.98, QStringLiteral("98% Complete "));
+    showPercent(view, 0.98, complete.arg(98));
     view.setFlareVisible(true);
     Pause(0.1f);
-    showPercent(view, 0.99, QStringLiteral("99% Complete "));
+    showPercent(view, 0.99, complete.arg(99));
     view.setFlareVisible(false);
     Pause(0.1f);
-    showPercent(view, 1.0, QStringLiteral("100% Complete "));
+    showPercent(view, 1.0, complete.arg(100));
     view.setFlareVisible(true);
 
     completionSound();

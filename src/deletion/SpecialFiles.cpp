@@ -4,6 +4,8 @@
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"
 
+#include <QCoreApplication>
+
 namespace dravik {
 
 void DeletionEngine::WarnSpecialFiles(const NativePath& file)
@@ -17,20 +19,22 @@ bool DeletionEngine::warnSpecial(const EntryInfo& info)
     const bool special = !info.exists || (info.attributes & (AttrReadOnly | AttrHidden | AttrSystem));
     if (!special)
         return false;
-    const QString message = QStringLiteral("Some files marked to delete have attributes set that ") +
-                            QStringLiteral("indicate they are \"special\" files.  Files with attributes ") +
-                            QStringLiteral("such as \"ReadOnly\", \"Hidden\", and \"System\" ") +
-                            QStringLiteral("are generally not meant to be deleted.  Sometimes these files ") +
-                            QStringLiteral("can be essential to your operating system or other programs ") +
-                            QStringLiteral("and deleting them can have harmful consequences.  On the other ") +
-                            QStringLiteral("hand, certain programs (or viruses) may have flagged these ") +
-                            QStringLiteral("files improperly.  The main point in this message is to give ") +
-                            QStringLiteral("you the opportunity to be absolutely sure you have only marked ") +
-                            QStringLiteral("files that you intend to delete since getting them back after ") +
-                            QStringLiteral("deletion will not be possible!") + QStringLiteral("\r\r") +
-                            QStringLiteral("Are you absolutely sure you want to delete all selected files now?");
-    if (MsgBox(message, MsgButtons::YesNo, MsgIcon::Stop, QStringLiteral("SPECIAL FILES HAVE BEEN MARKED")) ==
-        MsgAnswer::No)
+    //: "ReadOnly", "Hidden" and "System" are the words the file list shows for these attributes.
+    const QString message =
+        QCoreApplication::translate(
+            "SpecialFiles", "Some files marked to delete have attributes set that indicate they are \"special\" "
+                            "files.  Files with attributes such as \"ReadOnly\", \"Hidden\", and \"System\" "
+                            "are generally not meant to be deleted.  Sometimes these files can be essential to "
+                            "your operating system or other programs and deleting them can have harmful "
+                            "consequences.  On the other hand, certain programs (or viruses) may have flagged "
+                            "these files improperly.  The main point in this message is to give you the "
+                            "opportunity to be absolutely sure you have only marked files that you intend to "
+                            "delete since getting them back after deletion will not be possible!") +
+        QStringLiteral("\r\r") +
+        QCoreApplication::translate("SpecialFiles",
+                                    "Are you absolutely sure you want to delete all selected files now?");
+    if (MsgBox(message, MsgButtons::YesNo, MsgIcon::Stop,
+               QCoreApplication::translate("SpecialFiles", "SPECIAL FILES HAVE BEEN MARKED")) == MsgAnswer::No)
         run.requestCancel();
     m_main.SetSpecialWarningShown(true);
     return true;

@@ -1,16 +1,33 @@
 #include "deletion/WhatGoes.h"
 
 #include "core/Numbers.h"
+#include "platform/Language.h"
 
+#include <QCoreApplication>
+
+#include <algorithm>
 #include <array>
+#include <limits>
 
 namespace dravik {
 
 namespace {
 
-QString counted(qint64 n, const char* one, const char* many)
+// The count that picks a counted text's singular or plural form; the count itself is written by
+// GroupedNumber as %1, so that English keeps its "1,234 files".
+int numerus(qint64 n)
 {
-    return GroupedNumber(n) + QLatin1Char(' ') + QLatin1String(n == 1 ? one : many);
+    return static_cast<int>(std::clamp<qint64>(n, 0, std::numeric_limits<int>::max()));
+}
+
+QString files(qint64 n)
+{
+    return QCoreApplication::translate("WhatGoes", "%1 file(s)", nullptr, numerus(n)).arg(GroupedNumber(n));
+}
+
+QString folders(qint64 n)
+{
+    return QCoreApplication::translate("WhatGoes", "%1 folder(s)", nullptr, numerus(n)).arg(GroupedNumber(n));
 }
 
 } // namespace
@@ -18,8 +35,11 @@ QString counted(qint64 n, const char* one, const char* many)
 QString SizeText(qint64 bytes)
 {
     if (bytes < 1000)
-        return counted(bytes, "byte", "bytes");
-    static constexpr std::array<const char*, 6> units{"KB", "MB", "GB", "TB", "PB", "EB"};
+        return QCoreApplication::translate("WhatGoes", "%n byte(s)", nullptr, numerus(bytes));
+    static constexpr std::array<const char*, 6> units{
+        QT_TRANSLATE_NOOP("WhatGoes", "%1 KB"), QT_TRANSLATE_NOOP("WhatGoes", "%1 MB"),
+        QT_TRANSLATE_NOOP("WhatGoes", "%1 GB"), QT_TRANSLATE_NOOP("WhatGoes", "%1 TB"),
+        QT_TRANSLATE_NOOP("WhatGoes", "%1 PB"), QT_TRANSLATE_NOOP("WhatGoes", "%1 EB")};
     // Tenths of the unit, rounded half up; a value that rounds to 1000 of a unit is shown in
     // the next one ("1.0 MB", not "1000.0 KB").
     double unit = 1000.0;
@@ -30,19 +50,20 @@ QString SizeText(qint64 bytes)
         ++u;
         tenths = qRound64(bytes * 10.0 / unit);
     }
-    return QString::number(tenths / 10) + QLatin1Char('.') + QString::number(tenths % 10) + QLatin1Char(' ') +
-           QLatin1String(units.at(u));
+    // The decimal sign of the texts' language: "4.2 MB" in English, "4,2 MB" in German.
+    const QString number = QString::number(tenths / 10) + textLocale().decimalPoint() + QString::number(tenths % 10);
+    return QCoreApplication::translate("WhatGoes", units.at(u)).arg(number);
 }
 
-QString MarkedFilesLine(qint64 files, qint64 bytes, const QString& folder)
+QString MarkedFilesLine(qint64 fileCount, qint64 bytes, const QString& folder)
 {
-    return counted(files, "file", "files") + QStringLiteral(", ") + SizeText(bytes) + QStringLiteral(", in ") + folder;
+    return QCoreApplication::translate("WhatGoes", "%1, %2, in %3").arg(files(fileCount), SizeText(bytes), folder);
 }
 
-QString WholeFolderLine(const QString& folder, qint64 subfolders, qint64 files)
+QString WholeFolderLine(const QString& folder, qint64 subfolders, qint64 fileCount)
 {
-    return QStringLiteral("the folder ") + folder + QStringLiteral(" with ") +
-           counted(subfolders, "folder", "folders") + QStringLiteral(" and ") + counted(files, "file", "files");
+    return QCoreApplication::translate("WhatGoes", "the folder %1 with %2 and %3")
+        .arg(folder, folders(subfolders), files(fileCount));
 }
 
 } // namespace dravik

@@ -13,7 +13,7 @@ class Prompts;
 class SysCalls;
 
 struct SoundPlayer {
-    // Plays the file and returns when it has ended, handling no user input meanwhile.
+    // Plays the file and returns when it has ended; the window stays responsive meanwhile.
     std::function<void(const QString& path)> play;
     // Number of audio outputs (the wave output devices).
     std::function<int()> outputCount;

@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +25,11 @@
 namespace dravik {
 
 namespace {
+
+// The translation context of the texts below.
+class VolumeVerdictText {
+    Q_DECLARE_TR_FUNCTIONS(VolumeVerdict)
+};
 
 // Files whose extents are looked at for sharing: enough to notice reflinked copies, few enough
 // for a folder of a million files to open at once.
@@ -219,21 +225,24 @@ bool insideCloudSyncedFolder(const NativePath& folder, const NativePath& mountPo
 
 QString fsName(const VolumeFacts& f)
 {
-    QString name = QString::fromLocal8Bit(f.fsType.isEmpty() ? QByteArray("an unknown file system") : f.fsType);
-    return name;
+    //: Stands for the file system's name ("ext4") at the start of a volume's line.
+    return f.fsType.isEmpty() ? VolumeVerdictText::tr("an unknown file system") : QString::fromLocal8Bit(f.fsType);
 }
 
-QString onDevice(DeviceKind kind)
+// The file system with the kind of disk under it, where it is known: "ext4 on a spinning disk".
+QString onDevice(const QString& fileSystem, DeviceKind kind)
 {
     switch (kind) {
     case DeviceKind::Spinning:
-        return QStringLiteral(" on a spinning disk");
+        //: %1: the file system ("ext4", "btrfs (copy-on-write)").
+        return VolumeVerdictText::tr("%1 on a spinning disk").arg(fileSystem);
     case DeviceKind::Flash:
-        return QStringLiteral(" on an SSD or flash drive");
+        //: %1: the file system ("ext4", "btrfs (copy-on-write)").
+        return VolumeVerdictText::tr("%1 on an SSD or flash drive").arg(fileSystem);
     case DeviceKind::Unknown:
         break;
     }
-    return {};
+    return fileSystem;
 }
 
 } // namespace
@@ -305,19 +314,25 @@ VolumeVerdict judgeVolume(const VolumeFacts& f)
     };
 
     if (isOneOf(t, {"tmpfs", "ramfs"})) {
-        set(EraseReach::MemoryOnly, name + QStringLiteral(" (memory only): nothing here reaches a disk; the files "
-                                                          "live in memory, and in swap if the system uses it."));
+        set(EraseReach::MemoryOnly,
+            VolumeVerdictText::tr("%1 (memory only): nothing here reaches a disk"
+                                  "; the files live in memory, and in swap if the system uses it.")
+                .arg(name));
         return v;
     }
     if (f.cloudSyncedFolder) {
-        set(EraseReach::Remote, name + QStringLiteral(", in a folder synced to a cloud service: the service and the "
-                                                      "other synced devices keep copies the erase cannot reach."));
+        set(EraseReach::Remote,
+            VolumeVerdictText::tr("%1, in a folder synced to a cloud service: the service and the other synced "
+                                  "devices keep copies the erase cannot reach.")
+                .arg(name));
         return v;
     }
     if (isOneOf(t, {"overlay", "aufs", "unionfs", "ecryptfs", "shiftfs", "fuse.mergerfs", "fuse.unionfs",
                     "fuse.unionfs-fuse", "fuse.gocryptfs", "fuse.encfs", "fuse.cryfs", "fuse.bindfs"})) {
-        set(EraseReach::Stacked, name + QStringLiteral(" (stacked on another file system): the erase reaches the upper "
-                                                       "layer only; files of a lower layer are not touched."));
+        set(EraseReach::Stacked,
+            VolumeVerdictText::tr("%1 (stacked on another file system): the erase reaches the upper layer only"
+                                  "; files of a lower layer are not touched.")
+                .arg(name));
         return v;
     }
     if (isOneOf(t, {"nfs",
@@ -342,59 +357,78 @@ VolumeVerdict judgeVolume(const VolumeFacts& f)
                     "fuse.pcloud",
                     "fuse.davfs2",
                     "fuse.gvfsd-fuse"})) {
-        set(EraseReach::Remote, name + QStringLiteral(" (network or cloud): the server keeps the files and may keep "
-                                                      "copies or snapshots the erase cannot reach."));
+        set(EraseReach::Remote,
+            VolumeVerdictText::tr("%1 (network or cloud): the server keeps the files and may keep copies or snapshots "
+                                  "the erase cannot reach.")
+                .arg(name));
         return v;
     }
     if (t.startsWith("fuse") && t != "fuseblk") {
-        set(EraseReach::Remote, name + QStringLiteral(" (FUSE): a program behind it stores the files and may keep "
-                                                      "copies the erase cannot reach."));
+        set(EraseReach::Remote, VolumeVerdictText::tr("%1 (FUSE): a program behind it stores the files and may keep "
+                                                      "copies the erase cannot reach.")
+                                    .arg(name));
         return v;
     }
     const bool copyOnWrite = isOneOf(t, {"btrfs", "zfs", "bcachefs"});
     const bool logStructured = isOneOf(t, {"f2fs", "nilfs2"});
     if ((copyOnWrite && !f.folderNoCow) || logStructured) {
-        set(EraseReach::CopyOnWrite,
-            name + (logStructured ? QStringLiteral(" (log-structured)") : QStringLiteral(" (copy-on-write)")) +
-                onDevice(f.device) +
-                QStringLiteral(": the overwrite goes to new blocks; the old ones stay on the disk until they are "
-                               "reused.  Full-disk encryption protects them."));
+        const QString kind = logStructured ? VolumeVerdictText::tr("%1 (log-structured)").arg(name)
+                                           : VolumeVerdictText::tr("%1 (copy-on-write)").arg(name);
+        set(EraseReach::CopyOnWrite, VolumeVerdictText::tr("%1: the overwrite goes to new blocks"
+                                                           "; the old ones stay on the disk until they are reused.")
+                                             .arg(onDevice(kind, f.device)) +
+                                         QStringLiteral("  ") +
+                                         VolumeVerdictText::tr("Full-disk encryption protects them."));
         return v;
     }
     if (f.sharedExtents) {
-        set(EraseReach::CopyOnWrite, name + onDevice(f.device) +
-                                         QStringLiteral(": files here share blocks with copies (reflinks): their "
-                                                        "overwrite goes to new blocks and the shared old ones stay."));
+        set(EraseReach::CopyOnWrite,
+            VolumeVerdictText::tr("%1: files here share blocks with copies (reflinks): their overwrite goes to new "
+                                  "blocks and the shared old ones stay.")
+                .arg(onDevice(name, f.device)));
         return v;
     }
     const bool inPlace =
         copyOnWrite || isOneOf(t, {"ext2", "ext3", "ext4", "xfs", "jfs", "reiserfs", "vfat", "msdos", "exfat", "ntfs",
                                    "ntfs3", "fuseblk", "hfs", "hfsplus", "udf", "minix", "ocfs2", "gfs2"});
     if (!inPlace) {
-        set(EraseReach::Unknown, name + QStringLiteral(": Dravik does not know how this file system stores data; the "
-                                                       "erase may not reach every copy."));
+        set(EraseReach::Unknown, VolumeVerdictText::tr("%1: Dravik does not know how this file system stores data"
+                                                       "; the erase may not reach every copy.")
+                                     .arg(name));
         return v;
     }
     if (f.device == DeviceKind::Flash) {
-        set(EraseReach::Flash, name + onDevice(f.device) +
-                                   QStringLiteral(": flash keeps old cells the erase cannot reach; full-disk "
-                                                  "encryption protects them."));
+        set(EraseReach::Flash, VolumeVerdictText::tr("%1: flash keeps old cells the erase cannot reach"
+                                                     "; full-disk encryption protects them.")
+                                   .arg(onDevice(name, f.device)));
         return v;
     }
-    const QString where = copyOnWrite ? QStringLiteral(" (copy-on-write switched off in this folder)") : QString();
     if (isOneOf(t, {"ext3", "ext4"}) && mountOption(f.superOptions, "data") == "journal") {
         set(EraseReach::JournalCopies,
-            name + QStringLiteral(" with data=journal") + onDevice(f.device) +
-                QStringLiteral(": the erase overwrites the files' blocks, but old contents may stay in the journal "
-                               "for a while."));
+            VolumeVerdictText::tr("%1: the erase overwrites the files' blocks, but old contents may stay in the "
+                                  "journal for a while.")
+                .arg(onDevice(VolumeVerdictText::tr("%1 with data=journal").arg(name), f.device)));
         return v;
     }
-    QString line = name + where + onDevice(f.device) + QStringLiteral(": the erase overwrites the files' own blocks");
-    if (copyOnWrite)
-        line += QStringLiteral(", except blocks a snapshot still shares");
-    if (f.device == DeviceKind::Unknown)
-        line += QStringLiteral(" (the kind of disk could not be told; on flash, old cells may keep the data)");
-    set(EraseReach::OwnBlocks, line + QLatin1Char('.'));
+    const QString where =
+        onDevice(copyOnWrite ? VolumeVerdictText::tr("%1 (copy-on-write switched off in this folder)").arg(name) : name,
+                 f.device);
+    const bool diskKnown = f.device != DeviceKind::Unknown;
+    QString line;
+    if (!copyOnWrite && diskKnown)
+        line = VolumeVerdictText::tr("%1: the erase overwrites the files' own blocks.");
+    else if (diskKnown)
+        line = VolumeVerdictText::tr("%1: the erase overwrites the files' own blocks, except blocks a snapshot still "
+                                     "shares.");
+    else if (!copyOnWrite)
+        line = VolumeVerdictText::tr("%1: the erase overwrites the files' own blocks (the kind of disk could not be "
+                                     "told"
+                                     "; on flash, old cells may keep the data).");
+    else
+        line = VolumeVerdictText::tr("%1: the erase overwrites the files' own blocks, except blocks a snapshot still "
+                                     "shares (the kind of disk could not be told"
+                                     "; on flash, old cells may keep the data).");
+    set(EraseReach::OwnBlocks, line.arg(where));
     return v;
 }
 

@@ -1,5 +1,6 @@
 #include "startup/CommandLine.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace dravik {
@@ -70,10 +71,12 @@ CommandRequest parseErase(const QList<QByteArray>& words, CommandKind kind)
             options = false;
         } else if (options && (word == "--report" || word.startsWith("--report="))) {
             if (word == "--report" && w + 1 >= words.size())
-                return usageError(command + QStringLiteral(": option '--report' needs a file"));
+                return usageError(
+                    QCoreApplication::translate("CommandLine", "%1: option '--report' needs a file").arg(command));
             r.erase.report = NativePath(word == "--report" ? words.at(++w) : word.mid(9));
             if (r.erase.report.isEmpty())
-                return usageError(command + QStringLiteral(": option '--report' needs a file"));
+                return usageError(
+                    QCoreApplication::translate("CommandLine", "%1: option '--report' needs a file").arg(command));
         } else if (options && word.startsWith("--") && isOption(word)) {
             if (word == "--help")
                 return helpFor(kind);
@@ -90,15 +93,16 @@ CommandRequest parseErase(const QList<QByteArray>& words, CommandKind kind)
             else if (word == "--reach-ext4-margin" && wipe)
                 r.erase.reachExt4Margin = true;
             else
-                return usageError(
-                    (command + QStringLiteral(": unrecognized option '%1'")).arg(QString::fromLocal8Bit(word)));
+                return usageError(QCoreApplication::translate("CommandLine", "%1: unrecognized option '%2'")
+                                      .arg(command, QString::fromLocal8Bit(word)));
         } else if (options && isOption(word)) {
             // Short options may be written together: -ry.
             for (qsizetype i = 1; i < word.size(); ++i) {
                 switch (word.at(i)) {
                 case 'r':
                     if (wipe)
-                        return usageError(command + QStringLiteral(": invalid option -- 'r'"));
+                        return usageError(QCoreApplication::translate("CommandLine", "%1: invalid option -- '%2'")
+                                              .arg(command, QStringLiteral("r")));
                     r.erase.recursive = true;
                     break;
                 case 'y':
@@ -110,8 +114,8 @@ CommandRequest parseErase(const QList<QByteArray>& words, CommandKind kind)
                 case 'h':
                     return helpFor(kind);
                 default:
-                    return usageError(
-                        (command + QStringLiteral(": invalid option -- '%1'")).arg(QLatin1Char(word.at(i))));
+                    return usageError(QCoreApplication::translate("CommandLine", "%1: invalid option -- '%2'")
+                                          .arg(command, QString(QLatin1Char(word.at(i)))));
                 }
             }
         } else {
@@ -119,12 +123,15 @@ CommandRequest parseErase(const QList<QByteArray>& words, CommandKind kind)
         }
     }
     if (r.erase.trash && !r.erase.paths.isEmpty())
-        return usageError(QStringLiteral("erase: --trash takes no paths: it erases everything in the trash"));
+        return usageError(QCoreApplication::translate(
+            "CommandLine", "erase: --trash takes no paths: it erases everything in the trash"));
     if (r.erase.paths.isEmpty() && !r.erase.trash)
-        return usageError(wipe ? QStringLiteral("wipe-free: no path named: name a folder on the volume to wipe")
-                               : QStringLiteral("erase: no file or folder named"));
+        return usageError(wipe ? QCoreApplication::translate(
+                                     "CommandLine", "wipe-free: no path named: name a folder on the volume to wipe")
+                               : QCoreApplication::translate("CommandLine", "erase: no file or folder named"));
     if (wipe && r.erase.paths.size() > 1)
-        return usageError(QStringLiteral("wipe-free: one path only: the free space of one volume is wiped at a time"));
+        return usageError(QCoreApplication::translate(
+            "CommandLine", "wipe-free: one path only: the free space of one volume is wiped at a time"));
     return r;
 }
 
@@ -171,113 +178,119 @@ CommandRequest parseCommand(const QList<QByteArray>& arguments)
     } else if (first == "--") {
         r.startFolder = parseStartFolder(joinedWords(words.mid(1)));
     } else if (isOption(first)) {
-        return usageError(QStringLiteral("unrecognized option '%1'").arg(QString::fromLocal8Bit(first)));
+        return usageError(
+            QCoreApplication::translate("CommandLine", "unrecognized option '%1'").arg(QString::fromLocal8Bit(first)));
     } else {
         r.startFolder = parseStartFolder(joinedWords(words));
     }
     return r;
 }
 
-namespace {
-
-// The option lines of each command, as the program's help shows them under the command; a
-// command's own help shows the same lines two columns further left.
-const char* const EraseSynopsis =
-    "dravik erase [--recursive] [--yes] [--verbose] [--no-verify] [--report FILE] PATH...\n"
-    "  or:  dravik erase --trash [--yes] [--verbose] [--no-verify] [--report FILE]\n";
-const char* const EraseOptionLines =
-    "    -r, --recursive      erase folders and everything in them\n"
-    "    -y, --yes            erase without asking first (needed when not on a terminal)\n"
-    "    -v, --verbose        name each file and folder as it goes\n"
-    "        --no-verify      do not read each file back from the disk before deleting it\n"
-    "        --report FILE    write what became of every item to FILE, one JSON object a line\n"
-    "        --trash          erase everything in your trash (the home trash and each\n"
-    "                           volume's), with the records of where it came from;\n"
-    "                           the trash folders themselves are kept\n";
-const char* const WipeFreeSynopsis =
-    "dravik wipe-free [--yes] [--verbose] [--report FILE] PATH\n"
-    "  or:  dravik wipe-free --reach-ext4-margin [--yes] [--verbose] [--report FILE] PATH\n";
-const char* const WipeFreeOptionLines =
-    "    -y, --yes            wipe without asking first (needed when not on a terminal)\n"
-    "    -v, --verbose        say each stage of the fill as it goes\n"
-    "        --report FILE    write what the wipe reached to FILE as one JSON object\n"
-    "        --reach-ext4-margin  (root only) also fill the blocks ext4 keeps for its own\n"
-    "                           metadata: that margin is lowered for the end of the fill\n"
-    "                           and put back after (also if Dravik is killed); while it is\n"
-    "                           lowered, other programs' delayed writes can fail\n";
-const char* const HelpOption = "    -h, --help           show this help and exit\n";
-
-QString shiftedLeft(const char* lines)
-{
-    QStringList out = QString::fromLatin1(lines).split(QLatin1Char('\n'));
-    for (QString& line : out)
-        line.remove(0, 2);
-    return out.join(QLatin1Char('\n'));
-}
-
-} // namespace
-
+// The help texts are translated whole, each as it is printed.  Option names, command names and
+// the exit statuses stay as they are in every language.
 QString usageText(HelpTopic topic)
 {
     switch (topic) {
     case HelpTopic::Erase:
-        return QStringLiteral("Usage: ") + QLatin1String(EraseSynopsis) +
-               QStringLiteral("Erase files and folders without a window, with the window's steps and safety rules.\n"
-                              "\n") +
-               shiftedLeft(EraseOptionLines) + shiftedLeft(HelpOption) +
-               QStringLiteral("\n"
-                              "Each file is overwritten once, lengthened, flushed to the disk, read back past the\n"
-                              "page cache (a file that does not read back as written is kept), renamed to a random\n"
-                              "name and deleted.  Links, devices, FIFOs and sockets are removed as names only.\n"
-                              "Without --yes, on a terminal, it says what it will erase and asks first.\n"
-                              "\n"
-                              "Exit status: 0 when everything was erased, 1 when something was left,\n"
-                              "2 on wrong usage, 130 when Ctrl+C ended it early.  See dravik(1).\n");
+        //: Option and command names stay as they are; FILE and PATH may be translated, keeping the layout.
+        return QCoreApplication::translate(
+            "CommandLine",
+            R"(Usage: dravik erase [--recursive] [--yes] [--verbose] [--no-verify] [--report FILE] PATH...
+  or:  dravik erase --trash [--yes] [--verbose] [--no-verify] [--report FILE]
+Erase files and folders without a window, with the window's steps and safety rules.
+
+  -r, --recursive      erase folders and everything in them
+  -y, --yes            erase without asking first (needed when not on a terminal)
+  -v, --verbose        name each file and folder as it goes
+      --no-verify      do not read each file back from the disk before deleting it
+      --report FILE    write what became of every item to FILE, one JSON object a line
+      --trash          erase everything in your trash (the home trash and each
+                         volume's), with the records of where it came from;
+                         the trash folders themselves are kept
+  -h, --help           show this help and exit
+
+Each file is overwritten once, lengthened, flushed to the disk, read back past the
+page cache (a file that does not read back as written is kept), renamed to a random
+name and deleted.  Links, devices, FIFOs and sockets are removed as names only.
+Without --yes, on a terminal, it says what it will erase and asks first.
+
+Exit status: 0 when everything was erased, 1 when something was left,
+2 on wrong usage, 130 when Ctrl+C ended it early.  See dravik(1).
+)");
     case HelpTopic::WipeFree:
-        return QStringLiteral("Usage: ") + QLatin1String(WipeFreeSynopsis) +
-               QStringLiteral("Overwrite the free space of the volume that holds PATH, so that files deleted\n"
-                              "before cannot be got back from it.\n"
-                              "\n") +
-               shiftedLeft(WipeFreeOptionLines) + shiftedLeft(HelpOption) +
-               QStringLiteral("\n"
-                              "The fill goes into files without a name, so a crash or Ctrl+C gives the space back\n"
-                              "at once; while the volume is full, other programs' writes to it can fail.  Without\n"
-                              "--yes, on a terminal, it names the volume and its free space and asks first.\n"
-                              "\n"
-                              "Exit status: 0 when the free space was wiped, 1 when some was not reached or the\n"
-                              "wipe was refused, answered No or failed, 2 on wrong usage, 130 when Ctrl+C ended it\n"
-                              "early.  See dravik(1).\n");
+        //: Option and command names stay as they are; FILE and PATH may be translated, keeping the layout.
+        return QCoreApplication::translate("CommandLine",
+                                           R"(Usage: dravik wipe-free [--yes] [--verbose] [--report FILE] PATH
+  or:  dravik wipe-free --reach-ext4-margin [--yes] [--verbose] [--report FILE] PATH
+Overwrite the free space of the volume that holds PATH, so that files deleted
+before cannot be got back from it.
+
+  -y, --yes            wipe without asking first (needed when not on a terminal)
+  -v, --verbose        say each stage of the fill as it goes
+      --report FILE    write what the wipe reached to FILE as one JSON object
+      --reach-ext4-margin  (root only) also fill the blocks ext4 keeps for its own
+                         metadata: that margin is lowered for the end of the fill
+                         and put back after (also if Dravik is killed); while it is
+                         lowered, other programs' delayed writes can fail
+  -h, --help           show this help and exit
+
+The fill goes into files without a name, so a crash or Ctrl+C gives the space back
+at once; while the volume is full, other programs' writes to it can fail.  Without
+--yes, on a terminal, it names the volume and its free space and asks first.
+
+Exit status: 0 when the free space was wiped, 1 when some was not reached or the
+wipe was refused, answered No or failed, 2 on wrong usage, 130 when Ctrl+C ended it
+early.  See dravik(1).
+)");
     case HelpTopic::Program:
         break;
     }
-    return QStringLiteral("Usage: dravik [FOLDER]\n"
-                          "  or:  dravik --mark PATH...\n"
-                          "  or:  ") +
-           QLatin1String(EraseSynopsis) + QStringLiteral("  or:  ") + QLatin1String(WipeFreeSynopsis) +
-           QStringLiteral("Destroy files and folder trees so that they cannot be got back.\n"
-                          "\n"
-                          "With no arguments the window opens on the root folder; with a FOLDER (also written\n"
-                          "folder=FOLDER) on that folder.  The words of FOLDER are joined by single blanks.\n"
-                          "\n"
-                          "      --mark PATH...   open the window on the folder of the first PATH with the\n"
-                          "                         files among the PATHs in that folder marked\n"
-                          "  erase PATH...        erase files and folders without a window:\n") +
-           QLatin1String(EraseOptionLines) +
-           QStringLiteral("  wipe-free PATH       overwrite the free space of the volume that holds PATH:\n") +
-           QLatin1String(WipeFreeOptionLines) +
-           QStringLiteral("  -h, --help           show this help and exit (after erase or wipe-free: its own help)\n"
-                          "      --version        show the version and exit\n"
-                          "\n"
-                          "Each file is overwritten once, lengthened, flushed to the disk, read back past the\n"
-                          "page cache (a file that does not read back as written is kept), renamed to a random\n"
-                          "name and deleted.  Links, devices, FIFOs and sockets are removed as names only.\n"
-                          "Folder walks never follow a link to a folder nor enter another mounted file system.\n"
-                          "\n"
-                          "Exit status of erase: 0 when everything was erased, 1 when something was left,\n"
-                          "2 on wrong usage, 130 when Ctrl+C ended it early.  A folder named \"erase\" or one starting "
-                          "with \"-\" opens "
-                          "as\n"
-                          "./erase, or after \"--\".  See dravik(1).\n");
+    //: Option and command names stay as they are; FOLDER, FILE and PATH may be translated, keeping the layout.
+    return QCoreApplication::translate("CommandLine", R"(Usage: dravik [FOLDER]
+  or:  dravik --mark PATH...
+  or:  dravik erase [--recursive] [--yes] [--verbose] [--no-verify] [--report FILE] PATH...
+  or:  dravik erase --trash [--yes] [--verbose] [--no-verify] [--report FILE]
+  or:  dravik wipe-free [--yes] [--verbose] [--report FILE] PATH
+  or:  dravik wipe-free --reach-ext4-margin [--yes] [--verbose] [--report FILE] PATH
+Destroy files and folder trees so that they cannot be got back.
+
+With no arguments the window opens on the root folder; with a FOLDER (also written
+folder=FOLDER) on that folder.  The words of FOLDER are joined by single blanks.
+
+      --mark PATH...   open the window on the folder of the first PATH with the
+                         files among the PATHs in that folder marked
+  erase PATH...        erase files and folders without a window:
+    -r, --recursive      erase folders and everything in them
+    -y, --yes            erase without asking first (needed when not on a terminal)
+    -v, --verbose        name each file and folder as it goes
+        --no-verify      do not read each file back from the disk before deleting it
+        --report FILE    write what became of every item to FILE, one JSON object a line
+        --trash          erase everything in your trash (the home trash and each
+                           volume's), with the records of where it came from;
+                           the trash folders themselves are kept
+  wipe-free PATH       overwrite the free space of the volume that holds PATH:
+    -y, --yes            wipe without asking first (needed when not on a terminal)
+    -v, --verbose        say each stage of the fill as it goes
+        --report FILE    write what the wipe reached to FILE as one JSON object
+        --reach-ext4-margin  (root only) also fill the blocks ext4 keeps for its own
+                           metadata: that margin is lowered for the end of the fill
+                           and put back after (also if Dravik is killed); while it is
+                           lowered, other programs' delayed writes can fail
+  -h, --help           show this help and exit (after erase or wipe-free: its own help)
+      --version        show the version and exit
+
+Each file is overwritten once, lengthened, flushed to the disk, read back past the
+page cache (a file that does not read back as written is kept), renamed to a random
+name and deleted.  Links, devices, FIFOs and sockets are removed as names only.
+Folder walks never follow a link to a folder nor enter another mounted file system.
+
+)") +
+           //: The end of the program's help: "erase", "-", "./erase" and "--" stay as they are.
+           QCoreApplication::translate(
+               "CommandLine", "Exit status of erase: 0 when everything was erased, 1 when something was left,\n"
+                              "2 on wrong usage, 130 when Ctrl+C ended it early.  A folder named \"erase\" or one "
+                              "starting with \"-\" opens as\n"
+                              "./erase, or after \"--\".  See dravik(1).\n");
 }
 
 QString versionText()
@@ -287,7 +300,7 @@ QString versionText()
 
 QString usageHint()
 {
-    return QStringLiteral("Try 'dravik --help' for more information.");
+    return QCoreApplication::translate("CommandLine", "Try 'dravik --help' for more information.");
 }
 
 } // namespace dravik

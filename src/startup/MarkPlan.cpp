@@ -2,6 +2,7 @@
 
 #include "platform/FileSystem.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStringList>
 
@@ -30,7 +31,8 @@ QString namedPaths(const QString& heading, const QList<NativePath>& paths)
     for (qsizetype i = 0; i < paths.size() && i < NamedInMessage; ++i)
         text += QStringLiteral("\r") + paths.at(i).shownText();
     if (paths.size() > NamedInMessage)
-        text += QStringLiteral("\r... and ") + QString::number(paths.size() - NamedInMessage) + QStringLiteral(" more");
+        text += QLatin1Char('\r') +
+                QCoreApplication::translate("MarkPlan", "... and %1 more").arg(paths.size() - NamedInMessage);
     return text;
 }
 
@@ -104,7 +106,9 @@ QString leftOutMessage(const MarkPlan& plan)
     if (plan.leftOut.isEmpty())
         return QString();
     if (plan.folder.isEmpty())
-        return namedPaths(QStringLiteral("None of these could be found, so nothing is marked:"), plan.leftOut);
+        return namedPaths(
+            QCoreApplication::translate("MarkPlan", "None of these could be found, so nothing is marked:"),
+            plan.leftOut);
     // One paragraph for each reason, in the order the reasons are listed.
     const auto pathsFor = [&plan](LeftOutWhy why) {
         QList<NativePath> out;
@@ -119,15 +123,21 @@ QString leftOutMessage(const MarkPlan& plan)
         if (!paths.isEmpty())
             parts.append(namedPaths(heading, paths));
     };
-    add(LeftOutWhy::AfterFolder, QStringLiteral("The folder ") + plan.folder.shownText() +
-                                     QStringLiteral(" was opened to be erased whole; nothing else is marked with it.  "
-                                                    "These were left out; erase them separately:"));
-    add(LeftOutWhy::Folder, QStringLiteral("A folder is not marked with files: it is erased whole, opened on its own "
-                                           "(Delete with nothing marked).  These folders were left out:"));
-    add(LeftOutWhy::OtherFolder, QStringLiteral("Only files in ") + plan.folder.shownText() +
-                                     QStringLiteral(" can be marked at a time.  These were left out; erase them "
-                                                    "separately:"));
-    add(LeftOutWhy::NotFound, QStringLiteral("These could not be found:"));
+    add(LeftOutWhy::AfterFolder,
+        QCoreApplication::translate("MarkPlan", "The folder %1 was opened to be erased whole"
+                                                "; nothing else is marked with it.  These were left out; erase them "
+                                                "separately:")
+            .arg(plan.folder.shownText()));
+    //: "Delete" is the File menu's command.
+    add(LeftOutWhy::Folder,
+        QCoreApplication::translate("MarkPlan", "A folder is not marked with files: it is erased whole, "
+                                                "opened on its own (Delete with nothing marked).  These "
+                                                "folders were left out:"));
+    add(LeftOutWhy::OtherFolder,
+        QCoreApplication::translate("MarkPlan", "Only files in %1 can be marked at a time.  These were left out"
+                                                "; erase them separately:")
+            .arg(plan.folder.shownText()));
+    add(LeftOutWhy::NotFound, QCoreApplication::translate("MarkPlan", "These could not be found:"));
     return parts.join(QStringLiteral("\r\r"));
 }
 

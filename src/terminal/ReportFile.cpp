@@ -5,6 +5,7 @@
 #include "platform/Services.h"
 #include "platform/SysCalls.h"
 
+#include <QCoreApplication>
 #include <QPair>
 #include <QSet>
 
@@ -60,20 +61,25 @@ bool ReportFile::open(const NativePath& path, const Plan* erasing)
 {
     SysCalls& sys = sysCalls();
     m_path = path;
-    const auto refuse = [&](const QString& reason) {
-        m_refusal = reason;
-        qCWarning(lcErase).noquote() << "report:" << path.quotedText() << "cannot be written:" << reason;
+    // The log keeps the reason in English; the terminal's line says it in the user's language.
+    const auto refuseWith = [&](const QString& logged, const QString& shown) {
+        m_refusal = shown;
+        qCWarning(lcErase).noquote() << "report:" << path.quotedText() << "cannot be written:" << logged;
         return false;
     };
+    const auto refuse = [&](const char* reason) {
+        return refuseWith(QString::fromUtf8(reason), QCoreApplication::translate("ReportFile", reason));
+    };
+    const auto refuseErrno = [&](int error) { return refuseWith(systemReason(error), systemReason(error)); };
     const QByteArray name = path.withoutSlash().fileName().bytes();
     if (name.isEmpty() || name == "." || name == ".." || path.bytes().endsWith('/'))
-        return refuse(QStringLiteral("not a file name"));
+        return refuse(QT_TRANSLATE_NOOP("ReportFile", "not a file name"));
     const NativePath up = path.withoutSlash().parent();
     // The folders are found as for any other path the user names; only the file's own name is
     // never followed.
     FdGuard folder(sys, sys.openat(AT_FDCWD, up.isEmpty() ? "." : up.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (folder.get() < 0)
-        return refuse(systemReason(errno));
+        return refuseErrno(errno);
     QSet<Identity> trees;
     QSet<Identity> files;
     if (erasing) {
@@ -81,45 +87,49 @@ bool ReportFile::open(const NativePath& path, const Plan* erasing)
             (item.tree ? trees : files).insert({item.info.device, item.info.inode});
     }
     if (!trees.isEmpty() && insideTrees(folder.get(), trees))
-        return refuse(QStringLiteral("it would lie inside a folder being erased"));
-    const auto check = [&](const struct stat& st) -> QString {
+        return refuse(QT_TRANSLATE_NOOP("ReportFile", "it would lie inside a folder being erased"));
+    const auto check = [&](const struct stat& st) -> const char* {
         if (S_ISLNK(st.st_mode))
-            return QStringLiteral("a symbolic link");
+            return QT_TRANSLATE_NOOP("ReportFile", "a symbolic link");
         if (!S_ISREG(st.st_mode))
-            return QStringLiteral("not a regular file");
+            return QT_TRANSLATE_NOOP("ReportFile", "not a regular file");
         if (st.st_uid != ::geteuid() || st.st_nlink != 1)
-            return QStringLiteral("not a file of this user's own with a single name");
+            return QT_TRANSLATE_NOOP("ReportFile", "not a file of this user's own with a single name");
         if (files.contains(identityOf(st)))
-            return QStringLiteral("it is one of the files being erased");
-        return {};
+            return QT_TRANSLATE_NOOP("ReportFile", "it is one of the files being erased");
+        return nullptr;
     };
     // Looked at first, so that a FIFO or a device is never opened.
     struct stat st {};
     if (sys.fstatat(folder.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
-        if (const QString reason = check(st); !reason.isEmpty())
+        if (const char* reason = check(st))
             return refuse(reason);
     } else if (errno != ENOENT) {
-        return refuse(systemReason(errno));
+        return refuseErrno(errno);
     }
     // O_NONBLOCK: should a FIFO stand there by now, the open must not wait for a reader.
     FdGuard fd(sys, sys.openat(folder.get(), name.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
                                0600));
     if (fd.get() < 0)
-        return refuse(errno == ELOOP ? QStringLiteral("a symbolic link") : systemReason(errno));
+        return errno == ELOOP ? refuse(QT_TRANSLATE_NOOP("ReportFile", "a symbolic link")) : refuseErrno(errno);
     if (sys.fstat(fd.get(), &st) != 0)
-        return refuse(systemReason(errno));
-    if (const QString reason = check(st); !reason.isEmpty())
+        return refuseErrno(errno);
+    if (const char* reason = check(st))
         return refuse(reason);
     if (::fchmod(fd.get(), 0600) != 0 || ::ftruncate(fd.get(), 0) != 0)
-        return refuse(systemReason(errno));
+        return refuseErrno(errno);
     m_fd = fd.release();
     return true;
 }
 
-QString ReportFile::refusalLine(const QString& done) const
+QString ReportFile::refusalLine(Refused what) const
 {
-    return QStringLiteral("dravik: the report ") + m_path.quotedText() + QStringLiteral(" cannot be written (") +
-           m_refusal + QStringLiteral("); nothing was ") + done + QLatin1Char('\n');
+    return (what == Refused::Erase
+                ? QCoreApplication::translate("ReportFile", "dravik: the report %1 cannot be written (%2); nothing was "
+                                                            "erased\n")
+                : QCoreApplication::translate("ReportFile", "dravik: the report %1 cannot be written (%2); nothing was "
+                                                            "written\n"))
+        .arg(m_path.quotedText(), m_refusal);
 }
 
 QString ReportFile::writeOut(const QByteArray& data)
@@ -135,8 +145,8 @@ QString ReportFile::writeOut(const QByteArray& data)
     if (error == 0)
         return {};
     qCWarning(lcErase).noquote() << "report:" << m_path.quotedText() << "write failed:" << systemReason(error);
-    return QStringLiteral("dravik: the report ") + m_path.quotedText() + QStringLiteral(" could not be written: ") +
-           systemReason(error) + QLatin1Char('\n');
+    return QCoreApplication::translate("ReportFile", "dravik: the report %1 could not be written: %2\n")
+        .arg(m_path.quotedText(), systemReason(error));
 }
 
 } // namespace dravik

@@ -24,8 +24,10 @@ public:
     bool open(const NativePath& path, const Plan* erasing = nullptr);
     bool isOpen() const { return m_fd >= 0; }
     QString refusal() const { return m_refusal; }
-    // The terminal's line for a refused report: "... cannot be written (why); nothing was DONE".
-    QString refusalLine(const QString& done) const;
+    // What a refused report stops before it begins.
+    enum class Refused { Erase, Wipe };
+    // The terminal's line for a refused report: "... cannot be written (why); nothing was erased".
+    QString refusalLine(Refused what) const;
     // Writes DATA, flushes and closes.  Empty, or the terminal's line saying why it failed.
     QString writeOut(const QByteArray& data);
 

@@ -10,13 +10,16 @@
 #include "platform/SysCalls.h"
 #include "wipe/Trash.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,6 +31,24 @@ namespace {
 constexpr double ProgressInterval = 0.25;
 // The question lists at most this many of the paths named.
 constexpr qsizetype ListedPaths = 10;
+
+// The count that picks a counted text's singular or plural form.  The count itself is written by
+// GroupedNumber as %1, so that English keeps its "1,234 files".
+int numerus(qint64 n)
+{
+    return static_cast<int>(std::clamp<qint64>(n, 0, std::numeric_limits<int>::max()));
+}
+
+QString files(qint64 n)
+{
+    return QCoreApplication::translate("ScriptErase", "%1 file(s)", nullptr, numerus(n)).arg(GroupedNumber(n));
+}
+
+QString folders(qint64 n)
+{
+    return QCoreApplication::translate("ScriptErase", "%1 folder(s)", nullptr, numerus(n)).arg(GroupedNumber(n));
+}
+
 } // namespace
 
 ScriptErase::ScriptErase(const EraseOptions& options, Console& console)
@@ -55,14 +76,19 @@ bool ScriptErase::stopRequested()
         m_stopped = true;
         // Said at once, so that no one takes the wait for the files begun for a hang.
         const qsizetype begun = m_run.filesBegun();
-        say(QStringLiteral("dravik: interrupted: finishing ") + countText(begun, "file", "files") +
-                QStringLiteral(" already begun (interrupt again to stop them at once)\n"),
+        say(QCoreApplication::translate("ScriptErase",
+                                        "dravik: interrupted: finishing %1 file(s) already begun (interrupt again to "
+                                        "stop them at once)\n",
+                                        nullptr, numerus(begun))
+                .arg(GroupedNumber(begun)),
             true);
     }
     if (m_stopped && !m_stoppedAgain && interruptedAgain && interruptedAgain()) {
         m_stoppedAgain = true;
         m_run.stopFilesNow();
-        say(QStringLiteral("dravik: interrupted again: stopping the files begun at their next block\n"), true);
+        say(QCoreApplication::translate("ScriptErase",
+                                        "dravik: interrupted again: stopping the files begun at their next block\n"),
+            true);
     }
     return m_stopped;
 }
@@ -101,7 +127,7 @@ int ScriptErase::run()
         // Each entry of the trash is erased whole, its record with it; the folders stay.
         m_plan = planTrash(trashFolders ? trashFolders() : userTrashFolders(), ::getuid());
         if (m_plan.isEmpty() && m_plan.ended.isEmpty()) {
-            say(QStringLiteral("The trash is empty.\n"), false);
+            say(QCoreApplication::translate("ScriptErase", "The trash is empty.\n"), false);
             return ExitAllErased;
         }
     } else {
@@ -115,13 +141,14 @@ int ScriptErase::run()
     countPlan(m_plan, m_run);
     if (!m_options.yes) {
         if (!m_console.inputIsTerminal) {
-            say(QStringLiteral("dravik: not erasing without --yes: standard input is not a terminal, so no one "
-                               "can answer the question\n"),
+            say(QCoreApplication::translate("ScriptErase",
+                                            "dravik: not erasing without --yes: standard input is not a terminal, "
+                                            "so no one can answer the question\n"),
                 true);
             return ExitWrongUsage;
         }
         if (!ask()) {
-            say(QStringLiteral("Nothing was erased.\n"), true);
+            say(QCoreApplication::translate("ScriptErase", "Nothing was erased.\n"), true);
             m_run.recordUnreached(m_plan, 0);
             writeReport(ExitSomethingLeft);
             return ExitSomethingLeft;
@@ -134,18 +161,26 @@ int ScriptErase::run()
 bool ScriptErase::ask()
 {
     const PlanCounts& c = m_plan.counts;
-    QString text = QStringLiteral("dravik: about to erase ") + countText(c.files, "file", "files") +
-                   QStringLiteral(" (") + byteSize(c.bytes) + QStringLiteral(")");
-    if (c.trees + c.subfolders > 0)
-        text += QStringLiteral(" and remove ") + countText(c.trees + c.subfolders, "folder", "folders");
-    text += QStringLiteral(":\n");
+    const qint64 folderCount = c.trees + c.subfolders;
+    QString text = folderCount > 0
+                       ? QCoreApplication::translate("ScriptErase", "dravik: about to erase %1 (%2) and remove %3:\n")
+                             .arg(files(c.files), byteSize(c.bytes), folders(folderCount))
+                       : QCoreApplication::translate("ScriptErase", "dravik: about to erase %1 (%2):\n")
+                             .arg(files(c.files), byteSize(c.bytes));
     const QList<PlanItem>& items = m_plan.items;
-    for (qsizetype i = 0; i < items.size() && i < ListedPaths; ++i)
-        text += QStringLiteral("  ") + items.at(i).path.quotedText() +
-                (items.at(i).tree ? QStringLiteral(" (with everything in it)") : QString()) + QLatin1Char('\n');
+    for (qsizetype i = 0; i < items.size() && i < ListedPaths; ++i) {
+        const QString path = items.at(i).path.quotedText();
+        text += QStringLiteral("  ") +
+                (items.at(i).tree ? QCoreApplication::translate("ScriptErase", "%1 (with everything in it)").arg(path)
+                                  : path) +
+                QLatin1Char('\n');
+    }
     if (items.size() > ListedPaths)
-        text += QStringLiteral("  and ") + QString::number(items.size() - ListedPaths) + QStringLiteral(" more\n");
-    text += QStringLiteral("They cannot be got back.  Erase them? [y/N] ");
+        text += QStringLiteral("  ") +
+                QCoreApplication::translate("ScriptErase", "and %1 more").arg(items.size() - ListedPaths) +
+                QLatin1Char('\n');
+    //: The answers read are y and yes, whatever the language: the [y/N] stays as it is.
+    text += QCoreApplication::translate("ScriptErase", "They cannot be got back.  Erase them? [y/N] ");
     return m_lines.askYesNo(text);
 }
 
@@ -173,8 +208,10 @@ void ScriptErase::erase()
                 // Its files in flight are settled, and their names gone, before it is told.
                 m_run.finishFiles();
                 m_run.finishNames();
-                ItemRecord r =
-                    treeLeft(item.path, m_run.filesErasedUnder(item.path, firstRecord), QStringLiteral("Interrupted"));
+                //: Begins the reason a folder was left: "Interrupted before anything in this folder was
+                //: erased; it is as it was."
+                ItemRecord r = treeLeft(item.path, m_run.filesErasedUnder(item.path, firstRecord),
+                                        QCoreApplication::translate("ScriptErase", "Interrupted"));
                 r.notReached = r.filesErased == 0;
                 m_run.record(r);
             }
@@ -203,13 +240,14 @@ void ScriptErase::settled(const ItemRecord& record)
                     QLatin1Char('\n'),
                 true);
         else if (record.folder)
-            say(QStringLiteral("removed folder ") + record.path.quotedText() + QLatin1Char('\n'), false);
+            say(QCoreApplication::translate("ScriptErase", "removed folder %1\n").arg(record.path.quotedText()), false);
         else if (record.nameOnly)
-            say(QStringLiteral("removed ") + record.path.quotedText() +
-                    QStringLiteral(" (a link or special file: removed as a name, not opened)\n"),
+            say(QCoreApplication::translate("ScriptErase",
+                                            "removed %1 (a link or special file: removed as a name, not opened)\n")
+                    .arg(record.path.quotedText()),
                 false);
         else
-            say(QStringLiteral("erased ") + record.path.quotedText() + QLatin1Char('\n'), false);
+            say(QCoreApplication::translate("ScriptErase", "erased %1\n").arg(record.path.quotedText()), false);
         break;
     case ItemState::NameKept:
     case ItemState::NameRemoved:
@@ -296,7 +334,7 @@ bool ScriptErase::openReport()
 {
     if (m_options.report.isEmpty() || m_report.open(m_options.report, &m_plan))
         return true;
-    say(m_report.refusalLine(QStringLiteral("erased")), true);
+    say(m_report.refusalLine(ReportFile::Refused::Erase), true);
     return false;
 }
 
@@ -340,10 +378,12 @@ int ScriptErase::finish()
     const int status = clean ? ExitAllErased : (m_stopped ? ExitInterrupted : ExitSomethingLeft);
     // A report that could not be written makes the run end as one that left something.
     const int reported = writeReport(status) || status != ExitAllErased ? status : ExitSomethingLeft;
-    QString done = QStringLiteral("erased ") + countText(t.files, "file", "files") + QStringLiteral(" (") +
-                   byteSize(t.bytes) + QStringLiteral(")");
+    // What was done, as the summary begins: "erased 4 files (7 B), removed 1 folder".
+    QString done = QCoreApplication::translate("ScriptErase", "erased %1 file(s) (%2)", nullptr, numerus(t.files))
+                       .arg(GroupedNumber(t.files), byteSize(t.bytes));
     if (t.folders > 0)
-        done += QStringLiteral(", removed ") + countText(t.folders, "folder", "folders");
+        done = QCoreApplication::translate("ScriptErase", "%1, removed %2 folder(s)", nullptr, numerus(t.folders))
+                   .arg(done, GroupedNumber(t.folders));
     QStringList verdicts;
     if (volumeVerdict) {
         for (const PlanItem& item : std::as_const(m_plan.items)) {
@@ -363,32 +403,43 @@ int ScriptErase::finish()
         }
         return reported;
     }
+    // Each part of what is left is counted in a phrase of its own: "2 files changed since they were named".
     QStringList left;
     if (t.filesLeft > 0)
-        left << countText(t.filesLeft, "file", "files");
+        left << files(t.filesLeft);
     if (t.foldersLeft > 0)
-        left << countText(t.foldersLeft, "folder", "folders");
+        left << folders(t.foldersLeft);
     if (t.foldersPartly > 0)
-        left << countText(t.foldersPartly, "folder", "folders") + QStringLiteral(" partly erased");
+        left << QCoreApplication::translate("ScriptErase", "%1 folder(s) partly erased", nullptr,
+                                            numerus(t.foldersPartly))
+                    .arg(GroupedNumber(t.foldersPartly));
     if (t.refused > 0)
-        left << countText(t.refused, "path named", "paths named") + QStringLiteral(" that could not be erased");
+        left << QCoreApplication::translate("ScriptErase", "%1 path(s) named that could not be erased", nullptr,
+                                            numerus(t.refused))
+                    .arg(GroupedNumber(t.refused));
     if (t.changed > 0)
-        left << countText(t.changed, "file", "files") + QStringLiteral(" changed since they were named");
+        left << QCoreApplication::translate("ScriptErase", "%1 file(s) changed since they were named", nullptr,
+                                            numerus(t.changed))
+                    .arg(GroupedNumber(t.changed));
     if (t.changedUnderErase > 0)
-        left << countText(t.changedUnderErase, "file", "files") +
-                    QStringLiteral(" changed by another program during the erase");
+        left << QCoreApplication::translate("ScriptErase", "%1 file(s) changed by another program during the erase",
+                                            nullptr, numerus(t.changedUnderErase))
+                    .arg(GroupedNumber(t.changedUnderErase));
     if (t.gone > 0)
-        left << countText(t.gone, "file", "files") + QStringLiteral(" gone before they were reached");
+        left << QCoreApplication::translate("ScriptErase", "%1 file(s) gone before they were reached", nullptr,
+                                            numerus(t.gone))
+                    .arg(GroupedNumber(t.gone));
     if (t.shared > 0)
-        left << QStringLiteral("the data of ") + countText(t.shared, "file", "files") +
-                    QStringLiteral(" with other hard links");
+        left << QCoreApplication::translate("ScriptErase", "the data of %1 file(s) with other hard links", nullptr,
+                                            numerus(t.shared))
+                    .arg(GroupedNumber(t.shared));
     if (t.namesRemoved > 0)
-        left << QStringLiteral("the data of ") + countText(t.namesRemoved, "file", "files") +
-                    QStringLiteral(" kept by names that were not chosen");
+        left << QCoreApplication::translate("ScriptErase", "the data of %1 file(s) kept by names that were not chosen",
+                                            nullptr, numerus(t.namesRemoved))
+                    .arg(GroupedNumber(t.namesRemoved));
     if (m_stopped)
-        left << QStringLiteral("everything not reached before the interruption");
-    say(QStringLiteral("dravik: ") + done + QStringLiteral("; left: ") + left.join(QStringLiteral(", ")) +
-            QStringLiteral("\n"),
+        left << QCoreApplication::translate("ScriptErase", "everything not reached before the interruption");
+    say(QCoreApplication::translate("ScriptErase", "dravik: %1; left: %2\n").arg(done, left.join(QStringLiteral(", "))),
         true);
     sayVerdicts(true);
     return reported;

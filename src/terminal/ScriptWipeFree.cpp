@@ -3,12 +3,23 @@
 #include "platform/Log.h"
 #include "terminal/ScriptErase.h"
 
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <limits>
+
 namespace dravik {
 
 namespace {
 
 // Progress is redrawn at most this often (seconds).
 constexpr double ProgressInterval = 0.2;
+
+// The count that picks a counted text's singular or plural form.
+int numerus(qint64 n)
+{
+    return static_cast<int>(std::clamp<qint64>(n, 0, std::numeric_limits<int>::max()));
+}
 
 } // namespace
 
@@ -42,17 +53,17 @@ void ScriptWipeFree::showProgress(const WipeProgress& p)
         m_lines.status(progressLine(p.done, p.total, 0, -1, t - m_started));
         break;
     case WipeStage::Journal:
-        m_lines.status(QStringLiteral("journal: ") +
-                       QString::number(std::min<qint64>(100, p.done * 100 / std::max<qint64>(1, p.total))) +
-                       QStringLiteral("% of it rewritten"));
+        m_lines.status(QCoreApplication::translate("ScriptWipeFree", "journal: %1% of it rewritten")
+                           .arg(std::min<qint64>(100, p.done * 100 / std::max<qint64>(1, p.total))));
         break;
     case WipeStage::HandBack:
-        m_lines.status(QStringLiteral("handing the filled space back: the last flush"));
+        m_lines.status(QCoreApplication::translate("ScriptWipeFree", "handing the filled space back: the last flush"));
         break;
     case WipeStage::Discard:
-        m_lines.status(QStringLiteral("asking the device to discard the free space: ") +
-                       QString::number(std::min<qint64>(100, p.done * 100 / std::max<qint64>(1, p.total))) +
-                       QStringLiteral("% of the volume gone through"));
+        m_lines.status(QCoreApplication::translate("ScriptWipeFree",
+                                                   "asking the device to discard the free space: %1% of the volume "
+                                                   "gone through")
+                           .arg(std::min<qint64>(100, p.done * 100 / std::max<qint64>(1, p.total))));
         break;
     }
 }
@@ -70,17 +81,19 @@ bool ScriptWipeFree::writeReport(const QString& state, const QString& reason)
 
 bool ScriptWipeFree::ask()
 {
-    QString text = QStringLiteral("dravik: about to wipe the free space of this volume:\n");
+    QString text =
+        QCoreApplication::translate("ScriptWipeFree", "dravik: about to wipe the free space of this volume:\n");
     for (const QString& line : m_wipe->questionLines())
         text += QStringLiteral("  ") + line + QLatin1Char('\n');
-    text += QStringLiteral("Wipe it? [y/N] ");
+    //: The answers read are y and yes, whatever the language: the [y/N] stays as it is.
+    text += QCoreApplication::translate("ScriptWipeFree", "Wipe it? [y/N] ");
     return m_lines.askYesNo(text);
 }
 
 int ScriptWipeFree::run()
 {
     if (!m_options.report.isEmpty() && !m_report.open(m_options.report)) {
-        say(m_report.refusalLine(QStringLiteral("written")), true);
+        say(m_report.refusalLine(ReportFile::Refused::Wipe), true);
         return ExitWrongUsage;
     }
     WipeChoices choices;
@@ -98,14 +111,16 @@ int ScriptWipeFree::run()
     }
     if (!m_options.yes) {
         if (!m_console.inputIsTerminal) {
-            say(QStringLiteral("dravik: not wiping without --yes: standard input is not a terminal, so no one can "
-                               "answer the question\n"),
+            say(QCoreApplication::translate("ScriptWipeFree",
+                                            "dravik: not wiping without --yes: standard input is not a terminal, so "
+                                            "no one can answer the question\n"),
                 true);
             return ExitWrongUsage;
         }
         if (!ask()) {
-            say(QStringLiteral("Nothing was written.\n"), true);
-            writeReport(QStringLiteral("declined"), QStringLiteral("the question was answered No"));
+            say(QCoreApplication::translate("ScriptWipeFree", "Nothing was written.\n"), true);
+            writeReport(QStringLiteral("declined"),
+                        QCoreApplication::translate("ScriptWipeFree", "the question was answered No"));
             return ExitSomethingLeft;
         }
     }
@@ -114,40 +129,49 @@ int ScriptWipeFree::run()
     m_wipe->run([this] { return interrupted && interrupted(); }, [this](const WipeProgress& p) { showProgress(p); });
     const FillReport& fill = m_wipe->fillReport();
     if (fill.cancelled) {
-        say(QStringLiteral("dravik: interrupted: the fill was let go at once; ") + byteSize(fill.bytesWritten) +
-                QStringLiteral(" of ") + byteSize(fill.bytesExpected) + QStringLiteral(" free had been overwritten\n"),
+        say(QCoreApplication::translate("ScriptWipeFree", "dravik: interrupted: the fill was let go at once"
+                                                          "; %1 of %2 free had been overwritten\n")
+                .arg(byteSize(fill.bytesWritten), byteSize(fill.bytesExpected)),
             true);
-        writeReport(QStringLiteral("interrupted"), QStringLiteral("interrupted"));
+        //: The reason in the report of a wipe interrupted while it filled the free space.
+        writeReport(QStringLiteral("interrupted"), QCoreApplication::translate("ScriptWipeFree", "interrupted"));
         return ExitInterrupted;
     }
     if (m_wipe->churnReport().cancelled || m_wipe->stoppedBefore() == WipeStage::Journal) {
-        say(QStringLiteral("dravik: interrupted: the free space was wiped; the journal was not yet rewritten, so "
-                           "old copies of names may remain in it\n"),
+        say(QCoreApplication::translate("ScriptWipeFree",
+                                        "dravik: interrupted: the free space was wiped"
+                                        "; the journal was not yet rewritten, so old copies of names may remain in "
+                                        "it\n"),
             true);
-        writeReport(QStringLiteral("interrupted"), QStringLiteral("interrupted while the journal was rewritten"));
+        writeReport(QStringLiteral("interrupted"),
+                    QCoreApplication::translate("ScriptWipeFree", "interrupted while the journal was rewritten"));
         return ExitInterrupted;
     }
     if (m_wipe->stoppedBefore() == WipeStage::Discard) {
-        say(QStringLiteral("dravik: interrupted: the free space was wiped and the journal rewritten; the device was "
-                           "not asked to discard all of the free space\n"),
+        say(QCoreApplication::translate("ScriptWipeFree",
+                                        "dravik: interrupted: the free space was wiped and the journal rewritten"
+                                        "; the device was not asked to discard all of the free space\n"),
             true);
-        writeReport(QStringLiteral("interrupted"), QStringLiteral("interrupted while the free space was discarded"));
+        writeReport(QStringLiteral("interrupted"),
+                    QCoreApplication::translate("ScriptWipeFree", "interrupted while the free space was discarded"));
         return ExitInterrupted;
     }
     if (!m_wipe->failure().isEmpty()) {
-        say(QStringLiteral("dravik: wipe-free: volume ") + m_wipe->volume().quotedText() + QStringLiteral(": ") +
-                m_wipe->failure() + QStringLiteral("; the fill was let go\n"),
+        say(QCoreApplication::translate("ScriptWipeFree", "dravik: wipe-free: volume %1: %2; the fill was let go\n")
+                .arg(m_wipe->volume().quotedText(), m_wipe->failure()),
             true);
         writeReport(QStringLiteral("failed"), m_wipe->failure());
         return ExitSomethingLeft;
     }
     if (m_options.verbose) {
-        say(QStringLiteral("filled ") + byteSize(fill.bytesWritten) + QStringLiteral(", then ") +
-                QString::number(fill.smallFiles) + QStringLiteral(" one-block files; flushed and let go\n"),
+        say(QCoreApplication::translate("ScriptWipeFree", "filled %1, then %2 one-block files; flushed and let go\n",
+                                        nullptr, numerus(fill.smallFiles))
+                .arg(byteSize(fill.bytesWritten), QString::number(fill.smallFiles)),
             false);
         if (m_wipe->churnReport().journalKnown)
-            say(QStringLiteral("journal: ") + QString::number(m_wipe->churnReport().changes) +
-                    QStringLiteral(" changes committed\n"),
+            say(QCoreApplication::translate("ScriptWipeFree", "journal: %1 changes committed\n", nullptr,
+                                            numerus(m_wipe->churnReport().changes))
+                    .arg(m_wipe->churnReport().changes),
                 false);
     }
     for (const QString& line : m_wipe->summaryLines(now() - m_started))

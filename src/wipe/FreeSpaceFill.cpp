@@ -10,6 +10,7 @@
 #include "wipe/RunLeftovers.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -62,7 +63,7 @@ public:
     {
         struct statvfs vfs {};
         if (::fstatvfs(m_options.folderFd, &vfs) != 0)
-            return failed("look at the volume", errno);
+            return failed(QT_TRANSLATE_NOOP("FreeSpaceFill", "look at the volume"), errno);
         m_block = std::max<qint64>(512, static_cast<qint64>(vfs.f_bsize));
         const bool root = ::geteuid() == 0;
         m_report.bytesExpected =
@@ -88,7 +89,8 @@ private:
     {
         if (!m_report.error) {
             m_report.error = error;
-            m_report.failedStep = QString::fromLatin1(step);
+            // The step as the user reads it; the log's line keeps it in English.
+            m_report.failedStep = QCoreApplication::translate("FreeSpaceFill", step);
         }
         LogLine(QtWarningMsg, lcWipe()) << "wipe free space:" << step << "failed:" << systemReason(error);
         return m_report;
@@ -199,7 +201,7 @@ private:
                 full();
                 return true;
             }
-            failed("make an unnamed file", errno);
+            failed(QT_TRANSLATE_NOOP("FreeSpaceFill", "make an unnamed file"), errno);
             return false;
         }
         return true;
@@ -269,7 +271,7 @@ private:
                     return true;
                 continue;
             }
-            failed("write the fill", errno);
+            failed(QT_TRANSLATE_NOOP("FreeSpaceFill", "write the fill"), errno);
             return false;
         }
     }
@@ -293,7 +295,7 @@ private:
                     continue;
                 if (fullVolume(errno))
                     break;
-                failed("write the fill", errno);
+                failed(QT_TRANSLATE_NOOP("FreeSpaceFill", "write the fill"), errno);
                 return false;
             }
         }
@@ -325,7 +327,7 @@ private:
             if (fd < 0) {
                 if (fullVolume(errno) || errno == EMFILE || errno == ENFILE)
                     break;
-                failed("make an unnamed file", errno);
+                failed(QT_TRANSLATE_NOOP("FreeSpaceFill", "make an unnamed file"), errno);
                 return false;
             }
             m_held.push_back(fd);
@@ -336,7 +338,7 @@ private:
                 m_report.bytesWritten += n;
             if (n != m_block) {
                 if (n < 0 && !fullVolume(errno)) {
-                    failed("write the fill", errno);
+                    failed(QT_TRANSLATE_NOOP("FreeSpaceFill", "write the fill"), errno);
                     return false;
                 }
                 break;
@@ -355,7 +357,7 @@ private:
     {
         const int fd = m_fd >= 0 ? m_fd : (m_held.empty() ? -1 : m_held.front());
         if (fd >= 0 && ::syncfs(fd) != 0)
-            failed("flush the fill", errno);
+            failed(QT_TRANSLATE_NOOP("FreeSpaceFill", "flush the fill"), errno);
     }
 
     void letGo()

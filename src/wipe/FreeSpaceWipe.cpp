@@ -5,6 +5,7 @@
 #include "platform/Volumes.h"
 #include "wipe/Ext4Margin.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -22,6 +23,11 @@
 namespace dravik {
 
 namespace {
+
+// The translation context of the texts below.
+class FreeSpaceWipeText {
+    Q_DECLARE_TR_FUNCTIONS(FreeSpaceWipe)
+};
 
 // The paces the time is estimated at, in bytes a second: a fill is one long sequential write.
 constexpr double SpinningPace = 100.0 * 1024 * 1024;
@@ -49,30 +55,35 @@ FillReach fillReachOf(EraseReach reach)
     switch (reach) {
     case EraseReach::OwnBlocks:
     case EraseReach::JournalCopies:
-        return {false, QStringLiteral("The fill overwrites every block the file system has free.")};
+        return {false, FreeSpaceWipeText::tr("The fill overwrites every block the file system has free.")};
     case EraseReach::CopyOnWrite:
-        return {false, QStringLiteral("The fill overwrites the free blocks; blocks still held by snapshots are not "
-                                      "free and keep their old data.")};
+        return {false, FreeSpaceWipeText::tr("The fill overwrites the free blocks"
+                                             "; blocks still held by snapshots are not free and keep their old data.")};
     case EraseReach::Flash:
-        return {false, QStringLiteral("The fill overwrites the free blocks the device shows; cells the device has "
-                                      "set aside or remapped may keep old data.")};
+        return {false, FreeSpaceWipeText::tr("The fill overwrites the free blocks the device shows"
+                                             "; cells the device has set aside or remapped may keep old data.")};
     case EraseReach::MemoryOnly:
-        return {true, QStringLiteral("it lives in memory only: nothing of it is on a disk to wipe")};
+        //: Why a volume's free space is not wiped, after "volume '/run/user/1000': ".
+        return {true, FreeSpaceWipeText::tr("it lives in memory only: nothing of it is on a disk to wipe")};
     case EraseReach::Remote:
-        return {true, QStringLiteral("it is on another machine: its free space cannot be reached from here")};
+        //: Why a volume's free space is not wiped, after "volume '/mnt/share': ".
+        return {true, FreeSpaceWipeText::tr("it is on another machine: its free space cannot be reached from here")};
     case EraseReach::Stacked:
-        return {true, QStringLiteral("it is stacked on another file system: wipe the free space of the one below")};
+        //: Why a volume's free space is not wiped, after "volume '/': ".
+        return {true,
+                FreeSpaceWipeText::tr("it is stacked on another file system: wipe the free space of the one below")};
     case EraseReach::Unknown:
         break;
     }
-    return {false, QStringLiteral("Nothing is known of how this file system writes: the fill may not reach every "
-                                  "free block.")};
+    return {false, FreeSpaceWipeText::tr("Nothing is known of how this file system writes: the fill may not reach "
+                                         "every free block.")};
 }
 
 FreeSpaceWipe::FreeSpaceWipe(const NativePath& named, const WipeChoices& choices) : m_choices(choices)
 {
     if (m_choices.reachExt4Margin && ::geteuid() != 0) {
-        refuse(QStringLiteral("--reach-ext4-margin is for root only: only root may lower ext4's metadata margin"));
+        refuse(FreeSpaceWipeText::tr("--reach-ext4-margin is for root only: only root may lower ext4's metadata "
+                                     "margin"));
         return;
     }
     NativePath path = named;
@@ -98,7 +109,8 @@ FreeSpaceWipe::FreeSpaceWipe(const NativePath& named, const WipeChoices& choices
     m_verdict = volumeVerdictOf(folderPath);
     const FillReach reach = fillReachOf(m_verdict.reach);
     if (reach.refused) {
-        refuse(QStringLiteral("volume ") + m_volume.quotedText() + QStringLiteral(": ") + reach.text);
+        //: %1: the volume's root folder; %2: why its free space is not wiped.
+        refuse(FreeSpaceWipeText::tr("volume %1: %2").arg(m_volume.quotedText(), reach.text));
         return;
     }
     struct statvfs vfs {};
@@ -110,8 +122,8 @@ FreeSpaceWipe::FreeSpaceWipe(const NativePath& named, const WipeChoices& choices
         return;
     }
     if (vfs.f_flag & ST_RDONLY) {
-        refuse(QStringLiteral("volume ") + m_volume.quotedText() +
-               QStringLiteral(" is read-only: nothing can be written to it"));
+        refuse(
+            FreeSpaceWipeText::tr("volume %1 is read-only: nothing can be written to it").arg(m_volume.quotedText()));
         return;
     }
     m_root = ::geteuid() == 0;
@@ -120,16 +132,18 @@ FreeSpaceWipe::FreeSpaceWipe(const NativePath& named, const WipeChoices& choices
     m_freeBytes = static_cast<qint64>(m_root ? vfs.f_bfree : vfs.f_bavail) * unit;
     m_reservedBytes = m_root ? 0 : static_cast<qint64>(vfs.f_bfree - vfs.f_bavail) * unit;
     if (m_freeBytes <= 0) {
-        refuse(QStringLiteral("volume ") + m_volume.quotedText() +
-               QStringLiteral(" has no free space: there is nothing to wipe"));
+        refuse(
+            FreeSpaceWipeText::tr("volume %1 has no free space: there is nothing to wipe").arg(m_volume.quotedText()));
         return;
     }
     if (::faccessat(m_folder, ".", W_OK, AT_EACCESS) != 0) {
         const int error = errno;
-        refuse(folderPath.quotedText() + QStringLiteral(": ") + systemReason(error) +
-               (m_choices.fromWindow
-                    ? QStringLiteral(": open a folder of this volume that you can write to, and wipe from there")
-                    : QStringLiteral(": name a folder you can write to on the same volume")));
+        //: %1: the folder; %2: the system's reason ("Permission denied").
+        refuse((m_choices.fromWindow
+                    ? FreeSpaceWipeText::tr("%1: %2: open a folder of this volume that you can write "
+                                            "to, and wipe from there")
+                    : FreeSpaceWipeText::tr("%1: %2: name a folder you can write to on the same volume"))
+                   .arg(folderPath.quotedText(), systemReason(error)));
         return;
     }
     if (m_root) {
@@ -138,8 +152,9 @@ FreeSpaceWipe::FreeSpaceWipe(const NativePath& named, const WipeChoices& choices
             m_marginBytes = *clusters * m_blockSize;
     }
     if (m_choices.reachExt4Margin && m_marginKnob.isEmpty()) {
-        refuse(QStringLiteral("volume ") + m_volume.quotedText() +
-               QStringLiteral(" has no ext4 metadata margin to reach: --reach-ext4-margin is for ext4 volumes"));
+        refuse(FreeSpaceWipeText::tr("volume %1 has no ext4 metadata margin to reach: --reach-ext4-margin is for ext4 "
+                                     "volumes")
+                   .arg(m_volume.quotedText()));
         return;
     }
     if (!lockVolume(folderPath))
@@ -153,7 +168,9 @@ FreeSpaceWipe::FreeSpaceWipe(const NativePath& named, const WipeChoices& choices
 
 QString FreeSpaceWipe::journalSize(qint64 blocks, const std::function<QString(qint64)>& size) const
 {
-    return size(blocks * m_blockSize) + (m_journalExact ? QString() : QStringLiteral(" at most"));
+    const QString bytes = size(blocks * m_blockSize);
+    //: A journal's size where only a bound is known: "128.0 MiB at most".
+    return m_journalExact ? bytes : FreeSpaceWipeText::tr("%1 at most").arg(bytes);
 }
 
 FreeSpaceWipe::~FreeSpaceWipe()
@@ -191,8 +208,9 @@ bool FreeSpaceWipe::lockVolume(const NativePath& folderPath)
         return true;
     const int error = errno;
     if (error == EWOULDBLOCK) {
-        refuse(QStringLiteral("volume ") + m_volume.quotedText() +
-               QStringLiteral(" is being wiped already by another Dravik: one wipe at a time on a volume"));
+        refuse(FreeSpaceWipeText::tr("volume %1 is being wiped already by another Dravik: one wipe at a time on a "
+                                     "volume")
+                   .arg(m_volume.quotedText()));
         return false;
     }
     LogLine(QtWarningMsg, lcWipe()) << "wipe free space: lock" << locked.quotedText()
@@ -211,32 +229,34 @@ QStringList FreeSpaceWipe::questionLines(const SummaryStyle& style) const
 {
     const std::function<QString(qint64)> byteSize = style.size ? style.size : dravik::byteSize;
     const double pace = m_verdict.reach == EraseReach::Flash ? FlashPace : SpinningPace;
-    QStringList lines{
-        QStringLiteral("Volume ") + m_volume.quotedText() + QStringLiteral(" (") + m_verdict.line + QLatin1Char(')'),
-        byteSize(m_freeBytes) + QStringLiteral(" free; at about ") + byteSize(static_cast<qint64>(pace)) +
-            QStringLiteral("/s that takes about ") +
-            clockTime(static_cast<qint64>(std::ceil(static_cast<double>(m_freeBytes) / pace))) + QLatin1Char('.'),
-        fillReachOf(m_verdict.reach).text};
+    QStringList lines{//: %1: the volume's root folder; %2: what an erase reaches there.
+                      FreeSpaceWipeText::tr("Volume %1 (%2)").arg(m_volume.quotedText(), m_verdict.line),
+                      //: %1: the free space; %2: the pace ("100.0 MiB"); %3: the time ("1:23").
+                      FreeSpaceWipeText::tr("%1 free; at about %2/s that takes about %3.")
+                          .arg(byteSize(m_freeBytes), byteSize(static_cast<qint64>(pace)),
+                               clockTime(static_cast<qint64>(std::ceil(static_cast<double>(m_freeBytes) / pace)))),
+                      fillReachOf(m_verdict.reach).text};
     if (m_journalBlocks > 0)
-        lines.append(QStringLiteral("Then its journal (") + journalSize(m_journalBlocks, byteSize) +
-                     QStringLiteral(") is rewritten, so that old copies of names in it are overwritten too."));
+        lines.append(FreeSpaceWipeText::tr("Then its journal (%1) is rewritten, so that old copies of names in it are "
+                                           "overwritten too.")
+                         .arg(journalSize(m_journalBlocks, byteSize)));
     if (m_reservedBytes > 0 && style.offersAdministrator)
-        lines.append(byteSize(m_reservedBytes) +
-                     QStringLiteral(" kept for the administrator are not reached; a wipe as administrator is offered "
-                                    "after."));
+        lines.append(FreeSpaceWipeText::tr("%1 kept for the administrator are not reached"
+                                           "; a wipe as administrator is offered after.")
+                         .arg(byteSize(m_reservedBytes)));
     else if (m_reservedBytes > 0)
-        lines.append(byteSize(m_reservedBytes) +
-                     QStringLiteral(" kept for root are not reached; run as root to reach them."));
+        lines.append(FreeSpaceWipeText::tr("%1 kept for root are not reached; run as root to reach them.")
+                         .arg(byteSize(m_reservedBytes)));
     if (m_marginBytes > 0 && m_choices.reachExt4Margin)
-        lines.append(byteSize(m_marginBytes) +
-                     QStringLiteral(" ext4 keeps for its metadata are reached: that margin is lowered for the end "
-                                    "of the fill and put back after; meanwhile other programs' delayed writes can "
-                                    "fail."));
+        lines.append(FreeSpaceWipeText::tr("%1 ext4 keeps for its metadata are reached: that margin is lowered for the "
+                                           "end of the fill and put back after"
+                                           "; meanwhile other programs' delayed writes can fail.")
+                         .arg(byteSize(m_marginBytes)));
     else if (m_marginBytes > 0)
-        lines.append(byteSize(m_marginBytes) +
-                     QStringLiteral(" ext4 keeps for its metadata are not reached; dravik wipe-free "
-                                    "--reach-ext4-margin reaches them."));
-    lines.append(QStringLiteral("While it is full, other programs' writes to this volume can fail."));
+        lines.append(FreeSpaceWipeText::tr("%1 ext4 keeps for its metadata are not reached"
+                                           "; dravik wipe-free --reach-ext4-margin reaches them.")
+                         .arg(byteSize(m_marginBytes)));
+    lines.append(FreeSpaceWipeText::tr("While it is full, other programs' writes to this volume can fail."));
     return lines;
 }
 
@@ -363,67 +383,87 @@ QStringList FreeSpaceWipe::summaryLines(double seconds, const SummaryStyle& styl
 {
     const std::function<QString(qint64)> size = style.size ? style.size : byteSize;
     const QString took = clockTime(static_cast<qint64>(std::ceil(seconds)));
-    const QString fullFor =
-        QStringLiteral(", the volume full for ") + QString::number(m_fill.fullSeconds, 'f', 1) + QStringLiteral(" s");
+    const QString fullFor = decimalText(m_fill.fullSeconds, 1);
     const qint64 notReached = bytesNotReached();
     QString summary;
     if (notReached == 0 && m_fill.reachedFull) {
-        summary = QStringLiteral("Wiped the free space of volume ") + m_volume.quotedText() + QStringLiteral(": ") +
-                  size(m_fill.bytesWritten) + QStringLiteral(" written in ") + took + fullFor + QLatin1Char('.');
+        //: %1: the volume's root folder; %2: the bytes written; %3: the time taken ("1:23"); %4: the
+        //: seconds the volume was full ("0.4").
+        summary =
+            FreeSpaceWipeText::tr("Wiped the free space of volume %1: %2 written in %3, the volume full for %4 s.")
+                .arg(m_volume.quotedText(), size(m_fill.bytesWritten), took, fullFor);
     } else {
-        // What was not reached is said where it is read first, with the way to reach it.
-        summary = QStringLiteral("Wiped ") + size(m_fill.bytesWritten) + QStringLiteral(" of ") +
-                  size(m_freeBytes + m_reservedBytes) + QStringLiteral(" free on volume ") + m_volume.quotedText() +
-                  QStringLiteral(" in ") + took + (m_fill.reachedFull ? fullFor : QString());
-        if (notReached > 0) {
-            summary += QStringLiteral("; ") + size(notReached);
-            if (m_reservedBytes > 0)
-                summary += QStringLiteral(" reachable only as root were not: files removed recently may be there; ") +
-                           (style.offersAdministrator
-                                ? QStringLiteral("a wipe as administrator reaches them")
-                                : QStringLiteral("sudo dravik wipe-free ") + shellWord(m_folderPath.withoutSlash()) +
-                                      QStringLiteral(" reaches them"));
-            else
-                summary += QStringLiteral(" ext4 keeps for its metadata were not: files removed recently may be "
-                                          "there; dravik wipe-free --reach-ext4-margin ") +
-                           shellWord(m_folderPath.withoutSlash()) + QStringLiteral(" reaches them");
-        }
+        // Clauses joined by "; ".  What was not reached is said where it is read first, with the way
+        // to reach it.
+        QStringList clauses;
+        if (m_fill.reachedFull)
+            //: %1: the bytes written; %2: the free space; %3: the volume's root folder; %4: the time
+            //: taken ("1:23"); %5: the seconds the volume was full ("0.4").  Other clauses may follow,
+            //: after "; ".
+            clauses << FreeSpaceWipeText::tr("Wiped %1 of %2 free on volume %3 in %4, the volume full for %5 s")
+                           .arg(size(m_fill.bytesWritten), size(m_freeBytes + m_reservedBytes), m_volume.quotedText(),
+                                took, fullFor);
+        else
+            //: %1: the bytes written; %2: the free space; %3: the volume's root folder; %4: the time
+            //: taken ("1:23").  Other clauses follow, after "; ".
+            clauses << FreeSpaceWipeText::tr("Wiped %1 of %2 free on volume %3 in %4")
+                           .arg(size(m_fill.bytesWritten), size(m_freeBytes + m_reservedBytes), m_volume.quotedText(),
+                                took);
+        const QString folder = shellWord(m_folderPath.withoutSlash());
+        if (notReached > 0 && m_reservedBytes > 0 && style.offersAdministrator)
+            //: A clause after "; ".  %1: the bytes not reached.
+            clauses << FreeSpaceWipeText::tr("%1 reachable only as root were not: files removed recently may be "
+                                             "there; a wipe as administrator reaches them")
+                           .arg(size(notReached));
+        else if (notReached > 0 && m_reservedBytes > 0)
+            //: A clause after "; ".  %1: the bytes not reached; %2: the command that reaches them.
+            clauses << FreeSpaceWipeText::tr("%1 reachable only as root were not: files removed recently may be "
+                                             "there; %2 reaches them")
+                           .arg(size(notReached), QStringLiteral("sudo dravik wipe-free ") + folder);
+        else if (notReached > 0)
+            //: A clause after "; ".  %1: the bytes not reached; %2: the command that reaches them.
+            clauses << FreeSpaceWipeText::tr("%1 ext4 keeps for its metadata were not: files removed recently may "
+                                             "be there; %2 reaches them")
+                           .arg(size(notReached), QStringLiteral("dravik wipe-free --reach-ext4-margin ") + folder);
         if (!m_fill.reachedFull)
-            summary += QStringLiteral("; the volume never said it was full: some free space may not have been "
-                                      "reached");
-        summary += QLatin1Char('.');
+            //: The last clause, after "; ".
+            clauses << FreeSpaceWipeText::tr("the volume never said it was full: some free space may not have been "
+                                             "reached");
+        summary = clauses.join(QStringLiteral("; ")) + QLatin1Char('.');
     }
     QStringList lines{summary};
     if (m_churn.wrapped())
-        lines.append(QStringLiteral("The journal (") + journalSize(m_churn.journalBlocks, size) +
-                     QStringLiteral(") was rewritten: its old copies of names are overwritten."));
+        lines.append(FreeSpaceWipeText::tr("The journal (%1) was rewritten: its old copies of names are overwritten.")
+                         .arg(journalSize(m_churn.journalBlocks, size)));
     else if (m_churn.journalKnown)
-        lines.append(QStringLiteral("Not reached: the journal could not be rewritten (") + m_churn.failedStep +
-                     QStringLiteral(": ") + systemReason(m_churn.error) +
-                     QStringLiteral("); old copies of names may remain in it."));
+        //: %1: the step that failed; %2: the system's reason.
+        lines.append(FreeSpaceWipeText::tr("Not reached: the journal could not be rewritten (%1: %2)"
+                                           "; old copies of names may remain in it.")
+                         .arg(m_churn.failedStep, systemReason(m_churn.error)));
     if (m_verdict.reach == EraseReach::Flash) {
         if (!m_trim)
-            lines.append(QStringLiteral("Not reached: cells the device set aside; run as root to have the free "
-                                        "space discarded."));
+            lines.append(FreeSpaceWipeText::tr("Not reached: cells the device set aside"
+                                               "; run as root to have the free space discarded."));
         else if (m_trim->error)
-            lines.append(QStringLiteral("The device was not asked to discard the free space: ") +
-                         systemReason(m_trim->error) + QLatin1Char('.'));
+            lines.append(FreeSpaceWipeText::tr("The device was not asked to discard the free space: %1.")
+                             .arg(systemReason(m_trim->error)));
         else
-            lines.append(QStringLiteral("The device was asked to discard ") + size(m_trim->bytes) +
-                         QStringLiteral(" of free space; what it does with cells it set aside is its own."));
+            lines.append(FreeSpaceWipeText::tr("The device was asked to discard %1 of free space"
+                                               "; what it does with cells it set aside is its own.")
+                             .arg(size(m_trim->bytes)));
     }
     if (m_reservedBytes > 0)
-        lines.append(QStringLiteral("Not reached: ") + size(m_reservedBytes) + QStringLiteral(" kept for root."));
+        lines.append(FreeSpaceWipeText::tr("Not reached: %1 kept for root.").arg(size(m_reservedBytes)));
     if (m_marginBytes > 0 && !marginReached())
-        lines.append(QStringLiteral("Not reached: ") + size(m_marginBytes) +
-                     QStringLiteral(" ext4 keeps for its metadata."));
+        lines.append(FreeSpaceWipeText::tr("Not reached: %1 ext4 keeps for its metadata.").arg(size(m_marginBytes)));
     if (marginReached() && !m_fill.marginPutBack)
-        lines.append(QStringLiteral("ext4's metadata margin could not be put back (see the log); it is back at the "
-                                    "next mount."));
+        lines.append(FreeSpaceWipeText::tr("ext4's metadata margin could not be put back (see the log)"
+                                           "; it is back at the next mount."));
     if (m_leftovers.removed > 0)
-        lines.append(QStringLiteral("Removed ") + QString::number(m_leftovers.removed) +
-                     QStringLiteral(" entries that earlier wipes which ended early had left in ") +
-                     m_folderPath.quotedText() + QLatin1Char('.'));
+        //: %1: how many entries; %2: the folder.
+        lines.append(FreeSpaceWipeText::tr("Removed %1 entries that earlier wipes which ended early had left in %2.",
+                                           nullptr, countForm(m_leftovers.removed))
+                         .arg(GroupedNumber(m_leftovers.removed), m_folderPath.quotedText()));
     return lines;
 }
 

@@ -4,6 +4,7 @@
 #include "wipe/FreeSpaceFill.h"
 #include "wipe/RunLeftovers.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -53,17 +54,17 @@ public:
         // this process dies before it does (RunLeftovers).
         const QByteArray name = ".dravik-journal-" + runTag() + '-' + randomName().left(8);
         if (::mkdirat(m_options.folderFd, name.constData(), 0700) != 0)
-            return failed("make its private folder", errno);
+            return failed(QT_TRANSLATE_NOOP("JournalChurn", "make its private folder"), errno);
         m_folder = ::openat(m_options.folderFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (m_folder < 0) {
-            failed("open its private folder", errno);
+            failed(QT_TRANSLATE_NOOP("JournalChurn", "open its private folder"), errno);
         } else {
             rounds(*start);
             removeNames();
             ::close(m_folder);
         }
         if (::unlinkat(m_options.folderFd, name.constData(), AT_REMOVEDIR) != 0)
-            failed("remove its private folder", errno);
+            failed(QT_TRANSLATE_NOOP("JournalChurn", "remove its private folder"), errno);
         ::fsync(m_options.folderFd);
         return m_report;
     }
@@ -73,7 +74,8 @@ private:
     {
         if (!m_report.error) {
             m_report.error = error;
-            m_report.failedStep = QString::fromLatin1(step);
+            // The step as the user reads it; the log's line keeps it in English.
+            m_report.failedStep = QCoreApplication::translate("JournalChurn", step);
         }
         LogLine(QtWarningMsg, lcWipe()) << "journal churn:" << step << "failed:" << systemReason(error);
         return m_report;
@@ -83,7 +85,7 @@ private:
     {
         if (::fsync(m_folder) == 0)
             return true;
-        failed("commit a change", errno);
+        failed(QT_TRANSLATE_NOOP("JournalChurn", "commit a change"), errno);
         return false;
     }
 
@@ -104,7 +106,7 @@ private:
                 return;
             const std::optional<JournalStats> now = journalStatsOf(m_options.folderFd);
             if (!now) {
-                failed("read the journal's figures", ENOENT);
+                failed(QT_TRANSLATE_NOOP("JournalChurn", "read the journal's figures"), ENOENT);
                 return;
             }
             // The averages are rounded down: what is surely logged since the start.
@@ -113,7 +115,7 @@ private:
             idle = logged > m_report.loggedBlocks ? 0 : idle + 1;
             m_report.loggedBlocks = std::max(m_report.loggedBlocks, logged);
             if (idle >= RoundsWithoutProgress) {
-                failed("drive the journal", EIO);
+                failed(QT_TRANSLATE_NOOP("JournalChurn", "drive the journal"), EIO);
                 return;
             }
             if (m_options.progress)
@@ -125,7 +127,7 @@ private:
     {
         for (const QByteArray& name : m_names)
             if (::unlinkat(m_folder, name.constData(), AT_REMOVEDIR) != 0)
-                failed("remove a folder", errno);
+                failed(QT_TRANSLATE_NOOP("JournalChurn", "remove a folder"), errno);
         m_report.changes += static_cast<qint64>(m_names.size());
         m_names.clear();
         commit();
@@ -151,7 +153,7 @@ private:
                 removeNames();
                 return m_report.error == 0;
             } else if (errno != EEXIST) {
-                failed("make a folder", errno);
+                failed(QT_TRANSLATE_NOOP("JournalChurn", "make a folder"), errno);
                 return false;
             }
         }

@@ -2,8 +2,11 @@
 #include "TempFolder.h"
 #include "browser/FileList.h"
 #include "browser/MainLayout.h"
+#include "platform/Language.h"
 
 #include <gtest/gtest.h>
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <atomic>
@@ -19,6 +22,12 @@ using namespace dravik;
 using dravik::test::TempFolder;
 
 namespace {
+
+// The program's compiled translations: the test executables lie one folder below the program.
+QString programTranslations()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../translations");
+}
 
 // Sets a file's modification time (local time) without following a link.
 void setModified(const NativePath& path, const QDateTime& local)
@@ -531,6 +540,66 @@ TEST_F(ListingFixture, AccessibleTextSaysNameSizeDateAndWhatIsSpecial)
     EXPECT_FALSE(spoken.value("pipe").contains(QLatin1Char('\t')));
     EXPECT_TRUE(spoken.value("pipe").endsWith(QStringLiteral(", special")));
 }
+
+// The tag's words and the spoken text are in the language installed when the line is made: a
+// listing read before the language changed speaks the new one.
+struct ListingLanguageCase {
+    const char* language;
+    const char* dateOrderTag; // of .hidden-ro, read-only and hidden
+    const char* hiddenReadOnly;
+    const char* big;
+    const char* special;
+};
+
+std::ostream& operator<<(std::ostream& out, const ListingLanguageCase& c)
+{
+    return out << c.language;
+}
+
+class ListingLanguage : public ListingFixture, public ::testing::WithParamInterface<ListingLanguageCase> {
+protected:
+    void TearDown() override
+    {
+        installTranslations(programTranslations(), QLocale(QLocale::English));
+        ListingFixture::TearDown();
+    }
+};
+
+TEST_P(ListingLanguage, TagAndSpokenTextInTheLanguageInstalled)
+{
+    const ListingLanguageCase& c = GetParam();
+    const auto byName = FileListing::read(dir.path(), SortOrder::ByName);
+    const auto byDate = FileListing::read(dir.path(), SortOrder::ByDate);
+    ASSERT_EQ(installTranslations(programTranslations(), QLocale(QString::fromLatin1(c.language))),
+              QLatin1String(c.language));
+    QMap<QByteArray, QString> spoken;
+    for (int i = 0; i < byName->size(); ++i)
+        spoken.insert(byName->name(i).bytes(), byName->accessibleText(i));
+    QString tag;
+    for (int i = 0; i < byDate->size(); ++i)
+        if (byDate->name(i).bytes() == ".hidden-ro")
+            tag = byDate->text(i).section(QStringLiteral(".hidden-ro"), 1);
+    EXPECT_EQ(tag, QString::fromUtf8(c.dateOrderTag));
+    EXPECT_EQ(spoken.value(".hidden-ro"), QString::fromUtf8(c.hiddenReadOnly));
+    EXPECT_EQ(spoken.value("Big.dat"), QString::fromUtf8(c.big));
+    EXPECT_EQ(spoken.value("B.txt"), QString::fromUtf8(c.special));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, ListingLanguage,
+    ::testing::Values(
+        ListingLanguageCase{"en", "  [ReadOnly, Hidden]", ".hidden-ro, 2 bytes, 06/01/2010 09:15 AM, read-only, hidden",
+                            "Big.dat, 1500 KB, 06/01/2010 09:15 AM", "B.txt, 5 bytes, 03/05/2004 02:07 PM, special"},
+        ListingLanguageCase{"de", "  [Schreibgeschützt, Versteckt]",
+                            ".hidden-ro, 2 Bytes, 06/01/2010 09:15 AM, schreibgeschützt, versteckt",
+                            "Big.dat, 1500 KB, 06/01/2010 09:15 AM", "B.txt, 5 Bytes, 03/05/2004 02:07 PM, speziell"},
+        ListingLanguageCase{"fr", "  [Lecture seule, Caché]",
+                            ".hidden-ro, 2 octets, 06/01/2010 09:15 AM, lecture seule, caché",
+                            "Big.dat, 1500 Ko, 06/01/2010 09:15 AM", "B.txt, 5 octets, 03/05/2004 02:07 PM, spécial"},
+        ListingLanguageCase{"es", "  [Solo lectura, Oculto]",
+                            ".hidden-ro, 2 bytes, 06/01/2010 09:15 AM, solo lectura, oculto",
+                            "Big.dat, 1500 KB, 06/01/2010 09:15 AM", "B.txt, 5 bytes, 03/05/2004 02:07 PM, especial"}),
+    [](const ::testing::TestParamInfo<ListingLanguageCase>& info) { return std::string(info.param.language); });
 
 TEST_F(ListingFixture, ACancelledReadingShowsNothing)
 {

@@ -61,6 +61,19 @@ action=${actions%%;*}
 expect_value "$desktop" "Desktop Action $action" Name "Erase with Dravik"
 expect_value "$desktop" "Desktop Action $action" Exec "dravik --mark %F"
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry with its action"
+# The entry in each language the program speaks, the same words on every menu; Nemo's tooltip too.
+while IFS='|' read -r lang name; do
+    expect_value "$dolphin" "Desktop Action eraseWithDravik" "Name[$lang]" "$name"
+    expect_value "$nemo" "Nemo Action" "Name[$lang]" "$name"
+    expect_value "$desktop" "Desktop Action $action" "Name[$lang]" "$name"
+    comment=$(value "$nemo" "Nemo Action" "Comment[$lang]")
+    [ -n "$comment" ] && [ "$comment" != "$(value "$nemo" "Nemo Action" Comment)" ] ||
+        fail "the Nemo action has no Comment[$lang] of its own: \"$comment\""
+done <<'NAMES'
+de|Mit Dravik vernichten
+fr|Effacer avec Dravik
+es|Borrar con Dravik
+NAMES
 
 # A stand-in dravik on the PATH writes the arguments it gets, one per line.
 mkdir -p "$tmp/bin" "$tmp/sel/My Files"

@@ -34,7 +34,7 @@ cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" 2>&1 || fail "cm
 
 # --- What was installed
 [ -x "$prog/dravik" ] || fail "no executable program $prog/dravik"
-for f in ClickBg.wav message2.wav DRAVIK.HTML HISTORY.HTML; do
+for f in ClickBg.wav message2.wav DRAVIK.HTML DRAVIK_de.HTML DRAVIK_fr.HTML DRAVIK_es.HTML HISTORY.HTML; do
     [ -f "$prog/$f" ] || fail "$f is not beside the installed program"
     cmp -s "$src/assets/$f" "$prog/$f" || fail "the installed $f differs from assets/$f"
 done
@@ -56,6 +56,56 @@ command -v appstreamcli >/dev/null || fail "appstreamcli is not installed (scrip
 appstreamcli validate --no-net "$metainfo" >"$tmp/appstream.log" 2>&1 || fail "appstreamcli rejects the metainfo"
 grep -q '<launchable type="desktop-id">dravik.desktop</launchable>' "$metainfo" ||
     fail "the metainfo does not launch dravik.desktop"
+# Each language the program speaks names and describes it in the desktop entry and the metainfo:
+# a translated key that is missing, empty or still the English text fails.
+while read -r lang; do
+    grep -qx "Name\[$lang\]=Dravik" "$desktop" || fail "the desktop entry has no Name[$lang]=Dravik"
+    for key in GenericName Comment Keywords; do
+        english=$(sed -n "s/^$key=//p" "$desktop")
+        translated=$(sed -n "s/^$key\[$lang\]=//p" "$desktop")
+        [ -n "$translated" ] || fail "the desktop entry has no $key[$lang]"
+        [ "$translated" != "$english" ] || fail "the desktop entry's $key[$lang] is the English text"
+    done
+    python3 - "$metainfo" "$lang" <<'PY' || fail "the metainfo lacks its $lang translation"
+import sys
+import xml.etree.ElementTree as ET
+
+root = ET.parse(sys.argv[1]).getroot()
+lang = sys.argv[2]
+LANG = "{http://www.w3.org/XML/1998/namespace}lang"
+
+
+def of(elements, language):
+    return [e for e in elements if e.get(LANG) == language]
+
+
+faults = []
+for tag in ("name", "summary"):
+    english, translated = of(root.findall(tag), None), of(root.findall(tag), lang)
+    if len(translated) != 1 or not (translated[0].text or "").strip():
+        faults.append(f"no <{tag} xml:lang=\"{lang}\">")
+    elif tag == "summary" and translated[0].text == english[0].text:
+        faults.append(f"<summary xml:lang=\"{lang}\"> is the English text")
+for where, description in [("the description", root.find("description"))] + [
+        (f"release {r.get('version')}", r.find("description")) for r in root.iter("release")]:
+    if description is None:
+        continue
+    english, translated = of(description.findall("p"), None), of(description.findall("p"), lang)
+    if len(translated) != len(english):
+        faults.append(f"{where} has {len(english)} English paragraphs and {len(translated)} in {lang}")
+    faults += [f"{where}: a paragraph in {lang} is the English text"
+               for e, t in zip(english, translated) if " ".join(e.text.split()) == " ".join(t.text.split())]
+if not of(root.iter("keyword"), lang):
+    faults.append(f"no <keyword xml:lang=\"{lang}\">")
+for f in faults:
+    print(f, file=sys.stderr)
+sys.exit(1 if faults else 0)
+PY
+done <<'LANGUAGES'
+de
+fr
+es
+LANGUAGES
 doc=$prefix/share/doc/dravik
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$doc/copyright" ||
     fail "no machine-readable copyright file in $doc"

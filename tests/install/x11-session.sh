@@ -163,8 +163,8 @@ x_file_exit()
     xdotool key x
 }
 
-# A program folder $3/prog of its own for the executable $1, with the sounds and help documents
-# of the build folder $2 and a settings file that keeps the quick start closed; a per-user home,
+# A program folder $3/prog of its own for the executable $1, with the sounds, help documents and
+# translations of the build folder $2 and a settings file that keeps the quick start closed; a per-user home,
 # configuration, state and runtime folder inside $3 too (exported).  Sets prog.
 x_program_folder()
 {
@@ -173,9 +173,10 @@ x_program_folder()
     mkdir -p "$prog" "$work/home/.config" "$work/run"
     chmod 700 "$work/run"
     cp "$exe" "$prog/dravik"
-    for f in ClickBg.wav message2.wav DRAVIK.HTML HISTORY.HTML; do
-        [ -f "$build/$f" ] && cp "$build/$f" "$prog/"
+    for f in "$build"/ClickBg.wav "$build"/message2.wav "$build"/*.HTML; do
+        [ -f "$f" ] && cp "$f" "$prog/"
     done
+    [ -d "$build/translations" ] && cp -r "$build/translations" "$prog/"
     printf '[General]\nShow Quick Start Information=NO\n' >"$prog/DRAVIK.INI"
     export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_STATE_HOME=$work/home/.local/state XDG_RUNTIME_DIR=$work/run
 }

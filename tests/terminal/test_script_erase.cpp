@@ -5,9 +5,12 @@
 #include "RecordingConsole.h"
 #include "TempFolder.h"
 #include "platform/FileSystem.h"
+#include "platform/Language.h"
 #include "test_eraser_kit.h"
 
 #include <gtest/gtest.h>
+
+#include <QCoreApplication>
 
 #include <atomic>
 #include <fcntl.h>
@@ -22,6 +25,12 @@ using dravik::test::TempFolder;
 using dravik::test::WatchedOps;
 
 namespace {
+
+// The program's compiled translations: the test executables lie one folder below the program.
+QString programTranslations()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../translations");
+}
 
 struct SizeCase {
     qint64 bytes;
@@ -226,6 +235,74 @@ TEST(ScriptErase, AnInterruptionEndsAfterTheFileBeingErased)
                                                 "the interruption\n")))
         << rec.err.toStdString();
 }
+
+// The summary in each translation: the counted words agree with each count (one file, two files,
+// none), and what is left follows the language's own words.  %1 stands for the size as the
+// summary writes it.
+struct SummaryCase {
+    const char* name;
+    const char* language;
+    int files;         // erased: 1, or 2 in a folder erased with it
+    bool leaveOneFile; // one more file that cannot be opened stays
+    const char* summary;
+};
+
+std::ostream& operator<<(std::ostream& os, const SummaryCase& c)
+{
+    return os << c.name;
+}
+
+class ScriptEraseSummary : public ::testing::TestWithParam<SummaryCase> {
+protected:
+    void TearDown() override { installTranslations(programTranslations(), QLocale(QLocale::English)); }
+};
+
+TEST_P(ScriptEraseSummary, AgreesWithItsCountsInTheLanguage)
+{
+    const SummaryCase& c = GetParam();
+    ASSERT_EQ(installTranslations(programTranslations(), QLocale(QString::fromLatin1(c.language))),
+              QLatin1String(c.language));
+    TempFolder temp;
+    QList<NativePath> paths;
+    if (c.files == 1) {
+        paths << temp.write("one", "1");
+    } else {
+        temp.write("tree/a", "a");
+        temp.write("tree/b", "b");
+        paths << temp.file("tree");
+    }
+    if (c.leaveOneFile)
+        paths << temp.write("stuck", "s");
+    WatchedOps ops;
+    ops.onOpen = [](const NativePath& path) { return !path.bytes().endsWith("/stuck"); };
+    ops.failError = EACCES;
+    EraseOptions options = erasing(paths, c.files > 1);
+    options.verbose = true;
+    RecordingConsole rec;
+    EXPECT_EQ(ScriptErase(options, rec.console).run(), c.leaveOneFile ? ExitSomethingLeft : ExitAllErased);
+    const QString summary = QString::fromUtf8(c.summary).arg(byteSize(c.files));
+    const QString said = c.leaveOneFile ? rec.err : rec.out;
+    EXPECT_TRUE(said.endsWith(summary)) << said.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, ScriptEraseSummary,
+    ::testing::Values(SummaryCase{"EnglishOne", "en", 1, false, "Erased 1 file (%1).\n"},
+                      SummaryCase{"EnglishFolder", "en", 2, false, "Erased 2 files (%1), removed 1 folder.\n"},
+                      SummaryCase{"EnglishLeft", "en", 1, true, "dravik: erased 1 file (%1); left: 1 file\n"},
+                      SummaryCase{"GermanOne", "de", 1, false, "1 Datei (%1) vernichtet.\n"},
+                      SummaryCase{"GermanFolder", "de", 2, false, "2 Dateien (%1) vernichtet, 1 Ordner entfernt.\n"},
+                      SummaryCase{"GermanLeft", "de", 2, true,
+                                  "dravik: 2 Dateien (%1) vernichtet, 1 Ordner entfernt; übrig: 1 Datei\n"},
+                      SummaryCase{"FrenchOne", "fr", 1, false, "1 fichier effacé (%1).\n"},
+                      SummaryCase{"FrenchFolder", "fr", 2, false, "2 fichiers effacés (%1), 1 dossier supprimé.\n"},
+                      SummaryCase{"FrenchLeft", "fr", 1, true,
+                                  "dravik: 1 fichier effacé (%1)\u00a0; il reste\u00a0: 1 fichier\n"},
+                      SummaryCase{"SpanishOne", "es", 1, false, "1 archivo borrado (%1).\n"},
+                      SummaryCase{"SpanishFolder", "es", 2, false, "2 archivos borrados (%1), 1 carpeta eliminada.\n"},
+                      SummaryCase{"SpanishLeft", "es", 2, true,
+                                  "dravik: 2 archivos borrados (%1), 1 carpeta eliminada; sin borrar: 1 archivo\n"}),
+    [](const testing::TestParamInfo<SummaryCase>& info) { return std::string(info.param.name); });
 
 // A name made to look like terminal control or like the program's own lines is printed quoted.
 TEST(ScriptErase, HostileNamesArePrintedQuoted)

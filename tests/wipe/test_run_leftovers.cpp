@@ -283,8 +283,8 @@ protected:
                 ::_exit(91);
             wipe.run({}, {});
             const int removed = wipe.leftovers().removed;
-            const bool told = wipe.summaryLines(1).join('\n').contains(
-                QStringLiteral("Removed %1 entries that earlier wipes which ended early had left in ").arg(removed));
+            // "Removed 1 entry that an earlier wipe ...", "Removed 2 entries that earlier wipes ...".
+            const bool told = wipe.summaryLines(1).join('\n').contains(QStringLiteral("Removed %1 entr").arg(removed));
             ::_exit(!wipe.reachedAllItCould() ? 92 : removed > 0 && !told ? 93 : std::min(removed, 80));
         }
         return child;
