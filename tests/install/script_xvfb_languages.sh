@@ -78,6 +78,15 @@ read_texts()
     done
 }
 
+# Appends to file $1 what the windows titled $2 say (only those).
+read_window()
+{
+    local top
+    for top in $(_x_a11y_children "$a11y_bus" "$app_bus" /org/a11y/atspi/accessible/root); do
+        [ "$(_x_a11y_name "$a11y_bus" "$app_bus" "$top")" = "$2" ] && _x_a11y_walk "$a11y_bus" "$app_bus" "$top" >>"$1"
+    done
+}
+
 # The program's windows on the screen, one id a line: those the window manager holds in the
 # normal state (not the open menus, not the native parts inside a window).
 windows()
@@ -291,16 +300,17 @@ run_language()
     x_activate "$ask" || true
     xdotool key y
     progress=$(new_window 30 "$known"$'\n'"$ask") || fail "$1: the progress window did not come up"
-    local question reads=0 retried=""
+    local question title reads=0 retried=""
     question=$(xdotool getwindowname "$ask")
+    title=$(xdotool getwindowname "$progress")
     # Read again and again while it is up: its lines change as the run goes on.
     while windows | grep -qx "$progress"; do
-        read_texts "$texts/progress.txt" Dravik "$question"
+        read_window "$texts/progress.txt" "$title"
         reads=$((reads + 1))
         [ "$reads" -eq 1 ] && shot progress "$progress"
         if [ -n "$locked" ] && [ -z "$retried" ] && box=$(new_window 0 "$known"$'\n'"$ask"$'\n'"$progress"); then
             sleep 0.5
-            read_texts "$texts/retry.txt" Dravik "$question"
+            read_window "$texts/retry.txt" "$(xdotool getwindowname "$box")"
             shot retry "$box"
             x_activate "$box" || true
             xdotool key n
@@ -334,9 +344,13 @@ done
 # ------------------------------------------------------------------ the comparison
 
 python3 - "$tmp/texts" "$src/translations" <<'EOF'
-import pathlib, re, sys, xml.etree.ElementTree as ET
+import errno, os, pathlib, re, sys, xml.etree.ElementTree as ET
 
 texts, translations = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
+# The folders the test made, as the folder list shows them one by one.
+FOLDERS = set(texts.parent.parts) | {"data", "other", "en", "de", "fr", "es"}
+# The system's own words for an error (strerror), which follow the system's language files.
+SYSTEM = {os.strerror(n) for n in errno.errorcode}
 FORMS = ["marks", "main", "quickstart", "about", "help", "special", "question", "progress", "retry", "list"]
 # What each form must say in English under LANG=C (the forms' own texts): read, the walk reads.
 ENGLISH = {
@@ -383,8 +397,9 @@ def translation_of(lang):
 
 
 def data(text):
-    """A text that is the same in every language: no letters, a path, the test's own files."""
-    if not re.search(r"[A-Za-z]{2,}", text) or text in SAME:
+    """A text that is the same in every language: no letters, a path, the test's own files and
+    folders, the system's words for an error."""
+    if not re.search(r"[A-Za-z]{2,}", text) or text in SAME or text in FOLDERS or text in SYSTEM:
         return True
     if text.startswith("/") or re.search(r"(notes|locked|large|x)\.(txt|bin)|\.hidden-key|/tmp/", text):
         return True
