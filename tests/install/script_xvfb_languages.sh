@@ -22,13 +22,8 @@ build=$3
 x_test_begin
 
 x_program_folder "$exe" "$build" "$tmp"
-# The program reads its translations and the translated help documents beside itself.
-mkdir -p "$prog/translations"
-cp "$build"/translations/*.qm "$prog/translations/" 2>/dev/null
-for f in "$build"/DRAVIK_*.HTML; do
-    [ -f "$f" ] && cp "$f" "$prog/"
-done
-ls "$prog/translations/"dravik_de.qm >/dev/null 2>&1 || fail "no compiled translations in $build/translations"
+# The program reads its translations beside itself (the program folder has them).
+[ -f "$prog/translations/dravik_de.qm" ] || fail "no compiled translations in $build/translations"
 command -v python3 >/dev/null || { echo "SKIP: python3 is not installed" >&2; exit 77; }
 
 x_display_or_skip
