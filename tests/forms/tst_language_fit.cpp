@@ -494,6 +494,12 @@ private slots:
 
     void cleanup()
     {
+        // The red question stays loaded between questions: the next language builds its own.
+        if (frmConfirmDelete* d = frmConfirmDelete::loaded()) {
+            QTimer::singleShot(0, d, [d] { QTest::keyClick(d, Qt::Key_Escape); });
+            frmConfirmDelete::Confirm(QString(), QString());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<LeftListWindow*>(w) || qobject_cast<HelpViewer*>(w))
                 delete w;

@@ -13,13 +13,18 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace dravik {
 
 QPointer<frmConfirmDelete> frmConfirmDelete::s_loaded;
 
 namespace {
 constexpr int UnrollWithoutActivationMs = 500;
-}
+// The separator under the question and the buttons' top, in twips.
+constexpr double SeparatorTop = 1650;
+constexpr double ButtonsTop = 3720;
+} // namespace
 
 namespace {
 QRect twipsRect(double left, double top, double width, double height)
@@ -38,6 +43,35 @@ QString accessLetter(const QString& caption)
         ++i; // "&&" is an ampersand shown as it is
     }
     return QString();
+}
+
+// The question's and the warning's designed boxes.
+QRect questionBox()
+{
+    return twipsRect(135, 240, 4335, 1215);
+}
+QRect warningBox()
+{
+    return twipsRect(840, 1920, 3615, 1575);
+}
+
+// Where a wrapped text may reach when it needs more than its designed box: its box taken down
+// to `bottom` (twips), then its font a quarter point smaller at a time down to SmallestPoints.
+// A text that fits its box keeps the designed box and font.
+constexpr double SmallestPoints = 7.0;
+void fitWrapped(QLabel* label, const QRect& box, const QFont& font, double bottom)
+{
+    label->setFont(font);
+    label->setGeometry(box);
+    const auto fits = [label] { return label->heightForWidth(label->width()) <= label->height(); };
+    if (label->text().isEmpty() || fits())
+        return;
+    label->setGeometry(box.x(), box.y(), box.width(), std::max(box.height(), twipsToPixelsY(bottom) - box.y()));
+    QFont smaller = font;
+    for (double points = font.pointSizeF() - 0.25; !fits() && points >= SmallestPoints; points -= 0.25) {
+        smaller.setPointSizeF(points);
+        label->setFont(smaller);
+    }
 }
 
 QString shownText(QString text)
@@ -89,8 +123,9 @@ frmConfirmDelete::frmConfirmDelete(QWidget* parent) : QDialog(parent)
     m_question =
         new ShadedLabel(tr("Delete all selected files now?"), QColor(64, 0, 0, 110), this, ShadedLabel::Shape::Outline);
     m_question->setObjectName(QStringLiteral("Label1"));
-    m_question->setGeometry(twipsRect(135, 240, 4335, 1215));
+    m_question->setGeometry(questionBox());
     m_question->setFont(sans);
+    m_questionFont = sans;
     m_question->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_question->setWordWrap(true);
 
@@ -108,8 +143,9 @@ frmConfirmDelete::frmConfirmDelete(QWidget* parent) : QDialog(parent)
     arial.setBold(true);
     m_warning = new QLabel(this);
     m_warning->setObjectName(QStringLiteral("Label2"));
-    m_warning->setGeometry(twipsRect(840, 1920, 3615, 1575));
+    m_warning->setGeometry(warningBox());
     m_warning->setFont(arial);
+    m_warningFont = arial;
     m_warning->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_warning->setWordWrap(true);
 
@@ -192,6 +228,10 @@ void frmConfirmDelete::setTexts(const QString& question, const QString& warning,
 {
     m_question->setText(shownText(question));
     m_warning->setText(shownText(warning));
+    // A longer question or warning (a long folder, a wordier language) takes the room down to the
+    // line under it, then a smaller font, so that all of it is read.
+    fitWrapped(m_question, questionBox(), m_questionFont, SeparatorTop - 30);
+    fitWrapped(m_warning, warningBox(), m_warningFont, ButtonsTop - 30);
     m_whatGoes->setText(m_whatGoes->fontMetrics().elidedText(whatGoes, Qt::ElideMiddle, m_whatGoes->width()));
     m_whatGoes->setToolTip(whatGoes);
     m_whatGoes->setAccessibleName(whatGoes);

@@ -3,6 +3,7 @@
 // a question, a warning and Yes/No buttons that Y, N (and the buttons' access letters in the
 // language shown) and Esc answer from the keyboard.
 #include <QDialog>
+#include <QFont>
 #include <QPointer>
 
 class QLabel;
@@ -58,6 +59,8 @@ private:
     QPushButton* m_noButton = nullptr;   // Command1(1)
     QLabel* m_bottomStrip = nullptr;     // Label6
     QLabel* m_whatGoes = nullptr;        // the line under the buttons: what a Yes takes away
+    QFont m_questionFont;                // the designed fonts of the question and the warning
+    QFont m_warningFont;
     QPixmap m_background;
     static QPointer<frmConfirmDelete> s_loaded;
 };

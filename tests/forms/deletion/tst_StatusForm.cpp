@@ -218,6 +218,28 @@ private slots:
         QCOMPARE(f->size(), QSize(f->px(516), f->px(335)));
     }
 
+    // The bar's value, as a screen reader reads it, follows the percentage line in whatever way
+    // a language writes the number and its sign.
+    void theBarsValueFollowsThePercentageLine_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("value");
+        QTest::newRow("English") << QStringLiteral("42% Complete ") << 42;
+        QTest::newRow("German, a blank before the sign") << QStringLiteral("42 % abgeschlossen ") << 42;
+        QTest::newRow("French, a no-break space") << QStringLiteral("42\u00a0% termin\u00e9 ") << 42;
+        QTest::newRow("the number after a word") << QStringLiteral("Termin\u00e9 \u00e0 57 %") << 57;
+        QTest::newRow("all of it") << QStringLiteral("100% Complete ") << 100;
+        QTest::newRow("no number: the value stays") << QStringLiteral("% Complete") << 0;
+    }
+    void theBarsValueFollowsThePercentageLine()
+    {
+        QFETCH(QString, line);
+        QFETCH(int, value);
+        StatusFormView view;
+        view.setText(ProgressLine::TotalComplete, line);
+        QCOMPARE(view.form()->progressTrack()->value(), value);
+    }
+
     // The pace of a long run has a line of its own under the files erased, inside the panel.
     void rateLineFitsUnderTheFilesErased()
     {

@@ -176,6 +176,85 @@ private slots:
         QCOMPARE(l2, QStringLiteral("Warning."));
     }
 
+    // A question or a warning longer than its box (a long folder, a wordier language) is read
+    // whole: its box reaches down to the line under it, then its font gets smaller; one that
+    // fits keeps the designed box and font, also after a longer one.
+    void longTextsAreReadWhole_data()
+    {
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("warning");
+        QTest::addColumn<bool>("asDesigned");
+        const QString folder = QStringLiteral("/home/someone/Documents of the year/Letters to the tax office/"
+                                              "Drafts that were never sent/");
+        const QString warning = QStringLiteral("Answering \"Yes\" will PERMANENTLY delete all the files!");
+        QTest::newRow("short texts: as designed")
+            << QStringLiteral("\rDelete all selected files now?") << warning << true;
+        QTest::newRow("a question with a long folder")
+            << QStringLiteral("Keine Dateien ausgew\u00e4hlt.  Alle angezeigten Dateien im folgenden Ordner jetzt "
+                              "l\u00f6schen?\r\r") +
+                   folder
+            << warning << false;
+        QTest::newRow("a long warning")
+            << QStringLiteral("Delete?")
+            << QStringLiteral("Wenn Sie mit \u201eJa\u201c antworten, werden der obige Ordner, die Ordner darunter "
+                              "UND alle Dateien, die sich in diesen Ordnern befinden, ENDG\u00dcLTIG gel\u00f6scht "
+                              "bzw. entfernt!  Seien Sie ganz sicher, dass nur die Ordner markiert sind, die Sie "
+                              "ENDG\u00dcLTIG l\u00f6schen m\u00f6chten.  Danach ist nichts mehr zu retten.")
+            << false;
+    }
+    void longTextsAreReadWhole()
+    {
+        QFETCH(QString, question);
+        QFETCH(QString, warning);
+        QFETCH(bool, asDesigned);
+        // A long text first, then the row's: a text that fits gets the designed box back.
+        confirmWith([](frmConfirmDelete* d) { d->Command1_Click(1); }, QString(200, QLatin1Char('Q')) + " ?",
+                    QString(40, QLatin1Char('W')) + QStringLiteral(" words words words words words words words"));
+        struct Seen {
+            QRect box;
+            qreal points;
+            int needed;
+        };
+        Seen seen[2];
+        QRect separator, buttons;
+        confirmWith(
+            [&](frmConfirmDelete* d) {
+                const char* names[2] = {"Label1", "Label2"};
+                for (int i = 0; i < 2; ++i) {
+                    auto* l = d->findChild<QLabel*>(QLatin1String(names[i]));
+                    seen[i] = {l->geometry(), l->font().pointSizeF(), l->heightForWidth(l->width())};
+                }
+                separator = d->findChild<QLabel*>(QStringLiteral("Label4"))->geometry();
+                buttons = button(d, 0)->geometry();
+                d->Command1_Click(1);
+            },
+            question, warning);
+        const QRect designed[2] = {
+            QRect(twipsToPixelsX(135), twipsToPixelsY(240), twipsToPixelsX(4335), twipsToPixelsY(1215)),
+            QRect(twipsToPixelsX(840), twipsToPixelsY(1920), twipsToPixelsX(3615), twipsToPixelsY(1575))};
+        const qreal designedPoints[2] = {9.75, 9};
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY2(seen[i].needed <= seen[i].box.height(), qPrintable(QStringLiteral("label %1 needs %2 px, has %3")
+                                                                            .arg(i)
+                                                                            .arg(seen[i].needed)
+                                                                            .arg(seen[i].box.height())));
+            QVERIFY(seen[i].points >= 7);
+            QCOMPARE(seen[i].box.topLeft(), designed[i].topLeft());
+            QCOMPARE(seen[i].box.width(), designed[i].width());
+        }
+        QVERIFY(seen[0].box.bottom() < separator.top());
+        QVERIFY(seen[1].box.bottom() < buttons.top());
+        if (asDesigned) {
+            for (int i = 0; i < 2; ++i) {
+                QCOMPARE(seen[i].box, designed[i]);
+                QCOMPARE(seen[i].points, designedPoints[i]);
+            }
+        } else {
+            QVERIFY(seen[0].box != designed[0] || seen[0].points < designedPoints[0] || seen[1].box != designed[1] ||
+                    seen[1].points < designedPoints[1]);
+        }
+    }
+
     // One line under the buttons says what a Yes takes away; a screen reader is told the same.
     // A later confirmation without one shows the dialog as it was, and tells the texts again.
     void lineUnderTheButtonsSaysWhatGoes_data()
