@@ -124,14 +124,15 @@ shot()
     return 0
 }
 
-# A picture of the screen around window $2 (its menus open), 720x560 from its top left corner.
+# A picture of the screen where window $2 lies, with what stands over it (its menus open).
 shot_around()
 {
     [ -n "$shots" ] || return 0
-    local x y
-    x=$(xwininfo -id "$2" 2>/dev/null | sed -n 's/.*Absolute upper-left X: *//p')
-    y=$(xwininfo -id "$2" 2>/dev/null | sed -n 's/.*Absolute upper-left Y: *//p')
-    timeout 10 import -window root -crop "720x560+${x:-0}+${y:-0}" +repage "$shots/$lang-$1.png" 2>/dev/null
+    local info
+    info=$(xwininfo -id "$2" 2>/dev/null)
+    timeout 10 import -window root -crop "$(sed -n 's/.*Width: *//p' <<<"$info")x$(sed -n 's/.*Height: *//p' <<<"$info")+$(
+        sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")+$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")" \
+        +repage "$shots/$lang-$1.png" 2>/dev/null
     return 0
 }
 
@@ -302,9 +303,13 @@ run_language()
     while windows | grep -qx "$progress"; do
         read_window "$texts/progress.txt" "$title"
         reads=$((reads + 1))
-        [ "$reads" -eq 1 ] && shot progress "$progress"
+        [ -z "$locked" ] && [ "$reads" -eq 1 ] && shot progress "$progress"
         if [ -n "$locked" ] && [ -z "$retried" ] && box=$(new_window 0 "$known"$'\n'"$ask"$'\n'"$progress"); then
-            sleep 0.5
+            # The run waits for the answer: its window stands still, to be pictured with the
+            # question moved off it.
+            xdotool windowmove "$box" 0 0 2>/dev/null
+            sleep 0.7
+            shot progress "$progress"
             read_window "$texts/retry.txt" "$(xdotool getwindowname "$box")"
             shot retry "$box"
             x_activate "$box" || true
