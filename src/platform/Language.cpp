@@ -80,9 +80,14 @@ QString installTranslations(const QString& folder, const QLocale& locale)
     return now.language;
 }
 
+QString currentLanguage()
+{
+    return installed().language;
+}
+
 QLocale textLocale()
 {
-    const QString language = installed().language;
+    const QString language = currentLanguage();
     if (language == QLatin1String("en"))
         return QLocale::c();
     return QLocale(language);

@@ -18,6 +18,10 @@ QString translationsFolder();
 // it again replaces what an earlier call installed.
 QString installTranslations(const QString& folder = translationsFolder(), const QLocale& locale = QLocale::system());
 
+// The language of the program's texts now installed ("de", "fr", "es"; "en" before any
+// translation is installed and where none fitted): what installTranslations last returned.
+QString currentLanguage();
+
 // The locale the numbers within texts are written in: the translation's language, or the C
 // locale for English (the English texts fix their own form: "318.2 KB", "1234 files").
 QLocale textLocale();

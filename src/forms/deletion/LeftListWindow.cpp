@@ -57,7 +57,7 @@ LeftListWindow::LeftListWindow(const LeftListRequest& request, QWidget* parent)
     m_items = new QTreeWidget(this);
     m_items->setObjectName(QStringLiteral("lstLeft"));
     m_items->setColumnCount(3);
-    m_items->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("In folder"), QStringLiteral("Why")});
+    m_items->setHeaderLabels({tr("Name"), tr("In folder"), tr("Why")});
     m_items->setRootIsDecorated(false);
     m_items->setWordWrap(true);
     m_items->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -76,10 +76,10 @@ LeftListWindow::LeftListWindow(const LeftListRequest& request, QWidget* parent)
     m_items->installEventFilter(this);
     layout->addWidget(m_items, 1);
 
-    m_copyButton = new QPushButton(QStringLiteral("C&opy"), this);
+    m_copyButton = new QPushButton(tr("C&opy"), this);
     m_copyButton->setObjectName(QStringLiteral("btnCopy"));
     m_copyButton->setAutoDefault(false);
-    m_copyButton->setToolTip(QStringLiteral("Copy the list (or the selected lines) as text"));
+    m_copyButton->setToolTip(tr("Copy the list (or the selected lines) as text"));
     connect(m_copyButton, &QPushButton::clicked, this, &LeftListWindow::copyToClipboard);
     auto* copy = new QAction(this);
     copy->setShortcut(QKeySequence::Copy);
@@ -87,7 +87,7 @@ LeftListWindow::LeftListWindow(const LeftListRequest& request, QWidget* parent)
     connect(copy, &QAction::triggered, this, &LeftListWindow::copyToClipboard);
     addAction(copy);
 
-    m_closeButton = new QPushButton(QStringLiteral("&Close"), this);
+    m_closeButton = new QPushButton(tr("&Close"), this);
     m_closeButton->setObjectName(QStringLiteral("btnClose"));
     m_closeButton->setDefault(true);
     connect(m_closeButton, &QPushButton::clicked, this, &QDialog::close);

@@ -88,7 +88,8 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)
-            return QString::number(track()->value()) + QLatin1Char('%');
+            //: The progress bar's value as a screen reader says it: a percentage.
+            return StatusForm::tr("%1%").arg(track()->value());
         return QAccessibleWidget::text(t);
     }
     QVariant currentValue() const override { return track()->value(); }
@@ -117,14 +118,20 @@ void registerProgressTrackAccessible()
     Q_UNUSED(installed);
 }
 
-// The number before "%" in "42% Complete ", or nothing.
+// The number before "%" in "42% Complete " (or "42 % abgeschlossen", "Terminé à 42 %"), or nothing.
 std::optional<int> percentOf(const QString& line)
 {
     const qsizetype sign = line.indexOf(QLatin1Char('%'));
     if (sign <= 0)
         return std::nullopt;
+    qsizetype end = sign;
+    while (end > 0 && line.at(end - 1).isSpace())
+        --end;
+    qsizetype start = end;
+    while (start > 0 && line.at(start - 1).isDigit())
+        --start;
     bool ok = false;
-    const int value = line.left(sign).trimmed().toInt(&ok);
+    const int value = line.mid(start, end - start).toInt(&ok);
     if (!ok)
         return std::nullopt;
     return std::clamp(value, 0, 100);
@@ -151,7 +158,7 @@ StatusForm::StatusForm(QWidget* parent)
     fitWindowsWhenShown();
     registerProgressTrackAccessible();
     m_scale = logicalDpiX() / 96.0;
-    setWindowTitle(QStringLiteral("Erasing Files ..."));
+    setWindowTitle(tr("Erasing Files ..."));
     setFixedSize(px(516), px(335));
 
     // Created bottom first: each control lies over the ones made before it.
@@ -166,17 +173,16 @@ StatusForm::StatusForm(QWidget* parent)
 
     m_panel = filledRect(this, "Frame2", QColor(0, 0, 128), false);
     place(m_panel, 32, 32, 441, 137);
-    m_bytesErasedLine =
-        textLabel(m_panel, "lblBytesProcessed",
-                  QString(12, QLatin1Char(' ')) + QStringLiteral("======= ANALYZING FILES TO BE ERASED ======="));
+    m_bytesErasedLine = textLabel(m_panel, "lblBytesProcessed",
+                                  QString(12, QLatin1Char(' ')) + tr("======= ANALYZING FILES TO BE ERASED ======="));
     place(m_bytesErasedLine, 10, 80, 381, 16);
-    m_totalBytesLine = textLabel(m_panel, "lblTotalBytes", QStringLiteral("Total Bytes to Erase:"));
+    m_totalBytesLine = textLabel(m_panel, "lblTotalBytes", tr("Total Bytes to Erase:"));
     place(m_totalBytesLine, 10, 16, 377, 16);
-    m_totalFilesLine = textLabel(m_panel, "TotalEntries", QStringLiteral("Total Files to Erase:"));
+    m_totalFilesLine = textLabel(m_panel, "TotalEntries", tr("Total Files to Erase:"));
     place(m_totalFilesLine, 10, 32, 377, 16);
-    m_erasingLine = textLabel(m_panel, "ErasingData", QStringLiteral("Erasing Data in:"));
+    m_erasingLine = textLabel(m_panel, "ErasingData", tr("Erasing Data in:"));
     place(m_erasingLine, 10, 64, 377, 16);
-    m_filesErasedLine = textLabel(m_panel, "lblFilesErased", QStringLiteral("Files Erased: 0"));
+    m_filesErasedLine = textLabel(m_panel, "lblFilesErased", tr("Files Erased: 0"));
     place(m_filesErasedLine, 8, 96, 377, 16);
     // The pace of a long run and the time left, in the room under the last line.
     m_rateLine = textLabel(m_panel, "lblRate", QString());
@@ -185,19 +191,19 @@ StatusForm::StatusForm(QWidget* parent)
     m_barShadow = filledRect(this, "Label3", Qt::black, false);
     place(m_barShadow, 130, 216, 284, 28);
     m_barTrack = filledRect<ProgressTrack>(this, "lblUnfilledStatus", QColor(224, 224, 224), true);
-    m_barTrack->setAccessibleName(QStringLiteral("Erasing progress"));
-    m_barTrack->setAccessibleDescription(QStringLiteral("Share of the bytes to erase that have been erased"));
+    m_barTrack->setAccessibleName(tr("Erasing progress"));
+    m_barTrack->setAccessibleDescription(tr("Share of the bytes to erase that have been erased"));
     place(m_barTrack, 128, 213, DesignTrackWidth, 25);
     m_barFill = filledRect(this, "lblFilledStatus", QColor(128, 0, 0), true);
     place(m_barFill, 128, 215, m_filledWidth, 23);
 
-    m_percentLine = textLabel(this, "TotalComplete", QStringLiteral("0% Complete"), true);
+    m_percentLine = textLabel(this, "TotalComplete", tr("0% Complete"), true);
     m_percentLine->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    // 40 px wider than its 83 px design box, about the same centre: "100% Complete " in
-    // Liberation Sans Bold is 100 px and would be cut at both ends.
-    place(m_percentLine, 204, 248, 123, 16);
+    // Wider than its 83 px design box, about the same centre: "100% Complete " in Liberation Sans
+    // Bold is 100 px, and "100 % abgeschlossen" about 140 px; the text stays where it was.
+    place(m_percentLine, 164, 248, 203, 16);
 
-    m_cancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
+    m_cancelButton = new QPushButton(tr("&Cancel"), this);
     m_cancelButton->setObjectName(QStringLiteral("btnCancel"));
     QFont buttonFont = QApplication::font();
     buttonFont.setPointSizeF(8.25);

@@ -27,6 +27,19 @@ QRect twipsRect(double left, double top, double width, double height)
     return QRect(twipsToPixelsX(left), twipsToPixelsY(top), twipsToPixelsX(width), twipsToPixelsY(height));
 }
 
+// The letter after the single "&" of a caption, in small letters; empty when it has none.
+QString accessLetter(const QString& caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption.at(i) != QLatin1Char('&'))
+            continue;
+        if (caption.at(i + 1) != QLatin1Char('&'))
+            return caption.at(i + 1).toLower();
+        ++i; // "&&" is an ampersand shown as it is
+    }
+    return QString();
+}
+
 QString shownText(QString text)
 {
     // A carriage return starts a new line.
@@ -56,7 +69,7 @@ frmConfirmDelete* frmConfirmDelete::loaded()
 frmConfirmDelete::frmConfirmDelete(QWidget* parent) : QDialog(parent)
 {
     initDravikResources();
-    setWindowTitle(QStringLiteral("Delete?"));
+    setWindowTitle(tr("Delete?"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
     setFixedSize(twipsToPixelsX(4650), twipsToPixelsY(4395));
@@ -73,8 +86,8 @@ frmConfirmDelete::frmConfirmDelete(QWidget* parent) : QDialog(parent)
     sans.setBold(true);
     // The question stands on the brightest red, where white alone falls short of easy reading:
     // a thin dark rim around its letters, straight on the gradient.
-    m_question = new ShadedLabel(QStringLiteral("Delete all selected files now?"), QColor(64, 0, 0, 110), this,
-                                 ShadedLabel::Shape::Outline);
+    m_question =
+        new ShadedLabel(tr("Delete all selected files now?"), QColor(64, 0, 0, 110), this, ShadedLabel::Shape::Outline);
     m_question->setObjectName(QStringLiteral("Label1"));
     m_question->setGeometry(twipsRect(135, 240, 4335, 1215));
     m_question->setFont(sans);
@@ -107,10 +120,10 @@ frmConfirmDelete::frmConfirmDelete(QWidget* parent) : QDialog(parent)
         l->setAttribute(Qt::WA_TranslucentBackground);
     }
 
-    m_yesButton = new QPushButton(QStringLiteral("&Yes"), this);
+    m_yesButton = new QPushButton(tr("&Yes"), this);
     m_yesButton->setObjectName(QStringLiteral("Command1_0"));
     m_yesButton->setGeometry(twipsRect(960, 3720, 1215, 375));
-    m_noButton = new QPushButton(QStringLiteral("&No"), this);
+    m_noButton = new QPushButton(tr("&No"), this);
     m_noButton->setObjectName(QStringLiteral("Command1_1"));
     m_noButton->setGeometry(twipsRect(2400, 3720, 1215, 375));
     int index = 0;
@@ -243,12 +256,17 @@ bool frmConfirmDelete::Form_KeyDown(int key)
 
 bool frmConfirmDelete::Form_KeyPress(const QString& text)
 {
-    if (text == QLatin1String("Y") || text == QLatin1String("y")) {
-        Command1_Click(0);
+    // Y and N answer in every language, and so do the buttons' own access letters ("J" for "&Ja").
+    // No is looked at first: a letter that could mean both never deletes.
+    const QString key = text.toLower();
+    if (key.isEmpty())
+        return false;
+    if (key == QLatin1String("n") || key == accessLetter(m_noButton->text())) {
+        Command1_Click(1);
         return true;
     }
-    if (text == QLatin1String("N") || text == QLatin1String("n")) {
-        Command1_Click(1);
+    if (key == QLatin1String("y") || key == accessLetter(m_yesButton->text())) {
+        Command1_Click(0);
         return true;
     }
     return false;

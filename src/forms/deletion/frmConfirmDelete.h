@@ -1,6 +1,7 @@
 #pragma once
 // The program's own confirmation dialog: red, in the top right-hand corner of the screen, with
-// a question, a warning and Yes/No buttons that Y, N and Esc answer from the keyboard.
+// a question, a warning and Yes/No buttons that Y, N (and the buttons' access letters in the
+// language shown) and Esc answer from the keyboard.
 #include <QDialog>
 #include <QPointer>
 

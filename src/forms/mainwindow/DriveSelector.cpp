@@ -130,11 +130,10 @@ bool DriveSelector::selectedDriveReady(const NativePath& shownFolder)
         return true;
     QApplication::beep();
     if (isDriveNotReady(error))
-        MsgBox(entry + QStringLiteral("\r\r") + QStringLiteral("Drive not ready"), MsgButtons::Ok, MsgIcon::Stop,
-               QString());
+        MsgBox(entry + QStringLiteral("\r\r") + tr("Drive not ready"), MsgButtons::Ok, MsgIcon::Stop, QString());
     else
         MsgBox(entry + QStringLiteral("\r\r") + QString::fromLocal8Bit(std::strerror(error)), MsgButtons::Ok,
-               MsgIcon::Stop, QStringLiteral("ERROR: ") + QString::number(error));
+               MsgIcon::Stop, tr("ERROR: %1").arg(error));
     // Back to the drive of the folder still shown.  Set quietly: that folder is unchanged, and a
     // volume that has gone away too must not bring the box up again and again.
     if (!shownFolder.isEmpty())

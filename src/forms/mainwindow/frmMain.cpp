@@ -305,47 +305,47 @@ void frmMain::createControls()
     m_backgroundPicture->setPixmap(blueGradient());
     m_backgroundPicture->setScaledContents(true);
 
-    m_drivesHeading = whiteLabel(client, "Label2", QStringLiteral("Drives:"));
+    m_drivesHeading = whiteLabel(client, "Label2", tr("Drives:"));
     m_drivesHeading->move(twipsToPixelsX(150), twipsToPixelsY(50));
     m_drivesHeading->adjustSize();
 
     m_driveList = new DriveSelector(client);
-    m_driveList->setAccessibleName(QStringLiteral("Drive"));
-    m_driveList->setAccessibleDescription(QStringLiteral("The mounted volume whose folders are shown"));
+    m_driveList->setAccessibleName(tr("Drive"));
+    m_driveList->setAccessibleDescription(tr("The mounted volume whose folders are shown"));
     m_drivesHeading->setBuddy(m_driveList);
     connect(m_driveList, &QComboBox::currentIndexChanged, this, [this] { Drv_DriveList_Change(); });
 
-    m_foldersHeading = whiteLabel(client, "Label1", QStringLiteral("Folders:"));
+    m_foldersHeading = whiteLabel(client, "Label1", tr("Folders:"));
     m_foldersHeading->move(twipsToPixelsX(150), twipsToPixelsY(645));
     m_foldersHeading->adjustSize();
 
     m_folderList = new FolderList(client);
-    m_folderList->setAccessibleName(QStringLiteral("Folders"));
-    m_folderList->setAccessibleDescription(
-        QStringLiteral("The open folder's path from the volume's root, then its subfolders; Enter opens the "
-                       "highlighted folder"));
+    m_folderList->setAccessibleName(tr("Folders"));
+    m_folderList->setAccessibleDescription(tr("The open folder's path from the volume's root, then its subfolders"
+                                              "; Enter opens the highlighted folder"));
     m_foldersHeading->setBuddy(m_folderList);
     m_folderList->installEventFilter(this);
     connect(m_folderList, &FolderList::pathChanged, this, [this] { Dir1_Change(); });
     connect(m_folderList, &QListWidget::itemClicked, this, [this] { Dir1_Click(); });
 
-    m_sortOrderLabel = whiteLabel(client, "lblSortedBy", QStringLiteral("Sorted By: File Name"));
+    m_sortOrderLabel = whiteLabel(client, "lblSortedBy", tr("Sorted By: File Name"));
     m_sortOrderLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    m_fileCountLabel = whiteLabel(client, "lblFiles", QStringLiteral("Files: 0"));
+    m_fileCountLabel = whiteLabel(client, "lblFiles", tr("Files: 0"));
 
     m_fileList = new FileListPanel(client);
-    m_fileList->setAccessibleName(QStringLiteral("Files in this folder"));
+    m_fileList->setAccessibleName(tr("Files in this folder"));
     m_fileList->setAccessibleDescription(
-        QStringLiteral("Mark files, then press Delete to erase them, or Shift+Delete to erase all files shown"));
+        tr("Mark files, then press Delete to erase them, or Shift+Delete to erase all files shown"));
     m_fileCountLabel->setBuddy(m_fileList);
     QFont regular = font();
     regular.setBold(false);
     m_fileList->setFont(regular);
     connect(m_fileList, &QListView::doubleClicked, this, [this] { LstDisplay_DblClick(); });
 
-    m_attributeLegend = whiteLabel(client, "lblAttrLegend",
-                                   QStringLiteral("H = Hidden  |   R = Readonly   |   S = System"), LegendShade);
+    //: The letters are those of the file list's tags, which stay the same in every language.
+    m_attributeLegend =
+        whiteLabel(client, "lblAttrLegend", tr("H = Hidden  |   R = Readonly   |   S = System"), LegendShade);
     QFont arial(QStringLiteral("Liberation Sans"));
     arial.setStyleHint(QFont::SansSerif);
     arial.setPointSizeF(8.25);
@@ -379,28 +379,27 @@ void frmMain::createMenus()
         menu->addSeparator()->setObjectName(QLatin1String(name));
     };
 
-    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    QMenu* file = bar->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("MenuFile"));
-    m_deleteAction = item(file, "MenuFileDelete", QStringLiteral("&Delete Selected Items"), Qt::Key_Delete);
-    m_deleteAllAction =
-        item(file, "MenuFileDeleteAll", QStringLiteral("Delete &All Files Shown"), Qt::SHIFT | Qt::Key_Delete);
+    m_deleteAction = item(file, "MenuFileDelete", tr("&Delete Selected Items"), Qt::Key_Delete);
+    m_deleteAllAction = item(file, "MenuFileDeleteAll", tr("Delete &All Files Shown"), Qt::SHIFT | Qt::Key_Delete);
     separator(file, "MenuFileHash1");
-    m_refreshAction = item(file, "MenuFileRefresh", QStringLiteral("&Refresh"), Qt::Key_F5);
+    m_refreshAction = item(file, "MenuFileRefresh", tr("&Refresh"), Qt::Key_F5);
     separator(file, "MenuFileHash2");
-    m_sortAction = item(file, "MenuFileSort", QStringLiteral("Sort By Date"), Qt::CTRL | Qt::Key_S);
+    m_sortAction = item(file, "MenuFileSort", tr("Sort By Date"), Qt::CTRL | Qt::Key_S);
     // What was deleted before Dravik: the free space of the open folder's volume, and the trash.
     separator(file, "MenuFileHashBefore");
-    m_wipeFreeAction = item(file, "MenuFileWipeFreeSpace", QStringLiteral("Wipe &Free Space..."));
-    m_eraseTrashAction = item(file, "MenuFileEraseTrash", QStringLiteral("Erase the &Trash..."));
+    m_wipeFreeAction = item(file, "MenuFileWipeFreeSpace", tr("Wipe &Free Space..."));
+    m_eraseTrashAction = item(file, "MenuFileEraseTrash", tr("Erase the &Trash..."));
     separator(file, "MenuFileHash3");
-    QAction* exit = item(file, "MenuFileExit", QStringLiteral("E&xit"));
+    QAction* exit = item(file, "MenuFileExit", tr("E&xit"));
 
-    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    QMenu* help = bar->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("MenuHelp"));
-    QAction* contents = item(help, "MenuHelpContents", QStringLiteral("&Contents"), Qt::Key_F1);
-    QAction* quickStart = item(help, "MenuHelpShowQuickStart", QStringLiteral("Show &Quick Start Information"));
+    QAction* contents = item(help, "MenuHelpContents", tr("&Contents"), Qt::Key_F1);
+    QAction* quickStart = item(help, "MenuHelpShowQuickStart", tr("Show &Quick Start Information"));
     separator(help, "MenuHelpHashAbout");
-    QAction* about = item(help, "MenuHelpAbout", QStringLiteral("&About"));
+    QAction* about = item(help, "MenuHelpAbout", tr("&About"));
 
     connect(m_deleteAction, &QAction::triggered, this, [this] { MenuFileDelete_Click(); });
     connect(m_deleteAllAction, &QAction::triggered, this, [this] { MenuFileDeleteAll_Click(); });
@@ -530,7 +529,7 @@ void frmMain::openAndMark(const MarkPlan& plan)
     }
     const QString message = leftOutMessage(plan);
     if (!message.isEmpty())
-        MsgBox(message, MsgButtons::Ok, MsgIcon::Information, QStringLiteral("NOT MARKED"));
+        MsgBox(message, MsgButtons::Ok, MsgIcon::Information, tr("NOT MARKED"));
 }
 
 void frmMain::openAndMarkWhenIdle(const MarkPlan& plan)
@@ -682,7 +681,7 @@ void frmMain::dropEvent(QDropEvent* event)
 
 void frmMain::showFileCount()
 {
-    m_fileCountLabel->setText(QStringLiteral("Files (") + QString::number(m_fileList->nameCount()) + QLatin1Char(')'));
+    m_fileCountLabel->setText(tr("Files (%1)").arg(m_fileList->nameCount()));
     m_fileCountLabel->adjustSize();
 }
 
@@ -721,13 +720,13 @@ void frmMain::MenuFileRefresh_Click()
 void frmMain::MenuFileSort_Click()
 {
     if (m_sortOrder != SortOrder::ByName) {
-        m_sortOrderLabel->setText(QStringLiteral("Sorted By: File Name"));
+        m_sortOrderLabel->setText(tr("Sorted By: File Name"));
         m_sortOrder = SortOrder::ByName;
-        m_sortAction->setText(QStringLiteral("&Sort by Date"));
+        m_sortAction->setText(tr("&Sort by Date"));
     } else {
-        m_sortOrderLabel->setText(QStringLiteral("Sorted By: Date"));
+        m_sortOrderLabel->setText(tr("Sorted By: Date"));
         m_sortOrder = SortOrder::ByDate;
-        m_sortAction->setText(QStringLiteral("&Sort by File Name"));
+        m_sortAction->setText(tr("&Sort by File Name"));
     }
     FillFileList();
 }

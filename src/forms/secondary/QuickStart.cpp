@@ -63,30 +63,26 @@ QString QuickStart::paragraphText(int index)
 {
     switch (index) {
     case 2:
-        return QStringLiteral(
-            "Choose the file(s) or the entire folder you want to delete, then select \"Delete Selected I"
-            "tems\" from the &File pull-down menu (or press the \"Delete\" key on your keyboard).  Dravik "
-            "will kick into action and securely delete the file(s) you have selected.");
+        return tr("Choose the file(s) or the entire folder you want to delete, then select \"Delete Selected I"
+                  "tems\" from the &File pull-down menu (or press the \"Delete\" key on your keyboard).  Dravik "
+                  "will kick into action and securely delete the file(s) you have selected.");
     case 3:
-        return QStringLiteral(
-            "You may delete just one file, or mark and delete multiple files using the usual desktop con"
-            "ventions.  Pressing Shift and clicking the mouse or pressing Shift and one of the arrow ke"
-            "ys extends the selection from the previously selected item to the current item. Pressing C"
-            "trl and clicking the mouse selects or deselects individual items in the list.");
+        return tr("You may delete just one file, or mark and delete multiple files using the usual desktop con"
+                  "ventions.  Pressing Shift and clicking the mouse or pressing Shift and one of the arrow ke"
+                  "ys extends the selection from the previously selected item to the current item. Pressing C"
+                  "trl and clicking the mouse selects or deselects individual items in the list.");
     case 4:
-        return QStringLiteral("To quickly delete only one file, just double click on the file name.");
+        return tr("To quickly delete only one file, just double click on the file name.");
     case 1:
-        return QStringLiteral(
-            "If you would like to, you can point to a specific folder when Dravik first starts: just in"
-            "clude that folder as part of the command line with the parameter \"folder=\".  (for example,"
-            " \"dravik folder=/home/me/secret data\").");
+        return tr("If you would like to, you can point to a specific folder when Dravik first starts: just in"
+                  "clude that folder as part of the command line with the parameter \"folder=\".  (for example,"
+                  " \"dravik folder=/home/me/secret data\").");
     case 6:
-        return QStringLiteral(
-            "Whether you are deleting a single file, several files, or an entire folder, a confirmation"
-            " screen will keep you from erasing and deleting files accidently.  Do NOT answer yes to th"
-            "e confirmation question unless you are ABSOLUTELY SURE you have selected only the folders "
-            "and/or files you want to delete.  Obviously, due to the whole intent of Dravik, getting fo"
-            "lders or files back after you have deleted them will not be possible!!!");
+        return tr("Whether you are deleting a single file, several files, or an entire folder, a confirmation"
+                  " screen will keep you from erasing and deleting files accidently.  Do NOT answer yes to th"
+                  "e confirmation question unless you are ABSOLUTELY SURE you have selected only the folders "
+                  "and/or files you want to delete.  Obviously, due to the whole intent of Dravik, getting fo"
+                  "lders or files back after you have deleted them will not be possible!!!");
     default:
         return QString();
     }
@@ -97,7 +93,7 @@ QuickStart::QuickStart(QWidget* parent)
 {
     initSecondaryResources();
     setObjectName(QStringLiteral("QuickStart"));
-    setWindowTitle(QStringLiteral("Quick Start"));
+    setWindowTitle(tr("Quick Start"));
     setFixedSize(twipsToPixelsX(8175), twipsToPixelsY(6120));
     applyDesignPalette(this);
     // Opened from the Help menu the main window owns it, and its bold font would pass to every
@@ -173,7 +169,7 @@ QuickStart::QuickStart(QWidget* parent)
     m_bottomSeparator->setGeometry(0, twipsToPixelsY(5400), page->width(), std::max(1, twipsToPixelsY(45)));
 
     m_doNotShowAgain =
-        new QCheckBox(QStringLiteral("Do not &show this \"Quick Start\" information automatically at startup.."), page);
+        new QCheckBox(tr("Do not &show this \"Quick Start\" information automatically at startup.."), page);
     m_doNotShowAgain->setObjectName(QStringLiteral("chkDoNotShowAgain"));
     // The long caption needs the small dialog font to fit between 1800 and the right edge.
     QFont small = paragraphFont();
@@ -185,7 +181,7 @@ QuickStart::QuickStart(QWidget* parent)
     m_doNotShowAgain->setFixedWidth(
         std::min(m_doNotShowAgain->sizeHint().width(), page->width() - m_doNotShowAgain->x() - ringReach));
 
-    m_closeButton = new QPushButton(QStringLiteral("&Close"), page);
+    m_closeButton = new QPushButton(tr("&Close"), page);
     m_closeButton->setObjectName(QStringLiteral("btnCloseWindow"));
     m_closeButton->setGeometry(twipsRect(200, 5600, 1215, 375));
     m_closeButton->setAutoDefault(false);

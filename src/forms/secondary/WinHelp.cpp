@@ -1,5 +1,6 @@
 #include "forms/secondary/WinHelp.h"
 
+#include "platform/Language.h"
 #include "startup/StartupValues.h"
 #include "ui/Look.h"
 #include "ui/ScreenFit.h"
@@ -34,9 +35,21 @@ QPointer<HelpViewer>& openViewer()
 
 } // namespace
 
+QString helpDocumentPath()
+{
+    // The document in the language of the program's texts where there is one, else the English.
+    const QString language = currentLanguage();
+    if (language != QLatin1String("en")) {
+        const QString translated = AppFolder + QStringLiteral("DRAVIK_%1.HTML").arg(language);
+        if (QFileInfo(translated).isFile())
+            return translated;
+    }
+    return AppFolder + QStringLiteral("DRAVIK.HTML");
+}
+
 void ShowHelp(QWidget* owner, int command, const QString& keyword)
 {
-    const QString path = AppFolder + QStringLiteral("DRAVIK.HTML");
+    const QString path = helpDocumentPath();
     const HelpOpener opener = helpOpener();
     opener(owner, path, command == HELP_PARTIALKEY ? keyword : QString());
 }
@@ -52,13 +65,13 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpViewer"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Dravik Help"));
+    setWindowTitle(tr("Dravik Help"));
     applyDesignPalette(this);
     showFocusRing();
     fitWindowsWhenShown();
     m_browser = new QTextBrowser(this);
     m_browser->setObjectName(QStringLiteral("helpBrowser"));
-    m_browser->setAccessibleName(QStringLiteral("Help document"));
+    m_browser->setAccessibleName(tr("Help document"));
     m_browser->setOpenExternalLinks(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -99,7 +112,7 @@ HelpViewer* HelpViewer::Open(QWidget* owner, const QString& path, const QString&
 
 QString HelpViewer::missingNotice(const QString& path)
 {
-    return QStringLiteral("The help document \"%1\" could not be found.").arg(path);
+    return tr("The help document \"%1\" could not be found.").arg(path);
 }
 
 void HelpViewer::showDocument(const QString& path, const QString& keyword)

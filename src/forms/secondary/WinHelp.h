@@ -1,5 +1,6 @@
 #pragma once
-// The WinHelp module: the program's help document "DRAVIK.HTML" in its own viewer.
+// The WinHelp module: the program's help document "DRAVIK.HTML" (or its translation) in its own
+// viewer.
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -12,8 +13,12 @@ namespace dravik {
 
 inline constexpr int HELP_PARTIALKEY = 0x105;
 
-// Opens the help document AppFolder + "DRAVIK.HTML" in the help viewer.  With HELP_PARTIALKEY
-// the viewer goes to the anchor named by the keyword; any other command opens it at the top.
+// The help document: AppFolder + "DRAVIK_<language>.HTML" for the language of the program's texts
+// when that file is there ("DRAVIK_de.HTML"), else AppFolder + "DRAVIK.HTML".
+QString helpDocumentPath();
+
+// Opens the help document (helpDocumentPath) in the help viewer.  With HELP_PARTIALKEY the
+// viewer goes to the anchor named by the keyword; any other command opens it at the top.
 void ShowHelp(QWidget* owner, int command, const QString& keyword);
 
 // Seam for tests: how the help document is shown (the HelpViewer by default).  Returns the

@@ -105,13 +105,11 @@ QString HistoryNotOpenedText(const QUrl& url)
     if (url.isLocalFile()) {
         const QString path = url.toLocalFile();
         if (!QFileInfo::exists(path))
-            return QStringLiteral("The version history could not be opened: the file ") + path +
-                   QStringLiteral(" is missing.");
-        return QStringLiteral("The version history could not be opened: no program is set to open the file ") + path +
-               QStringLiteral(".");
+            return about::tr("The version history could not be opened: the file %1 is missing.").arg(path);
+        return about::tr("The version history could not be opened: no program is set to open the file %1.").arg(path);
     }
-    return QStringLiteral("The version history could not be opened: no program is set to open the address ") +
-           url.toDisplayString() + QStringLiteral(".");
+    return about::tr("The version history could not be opened: no program is set to open the address %1.")
+        .arg(url.toDisplayString());
 }
 
 QUrl VersionHistoryUrl()
@@ -144,7 +142,7 @@ about::about(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindow
     setObjectName(QStringLiteral("about"));
     setWindowTitle(QString());
     // No caption to read out: the window still says what it is.
-    setAccessibleName(QStringLiteral("About Dravik"));
+    setAccessibleName(tr("About Dravik"));
     setFixedSize(twipsToPixelsX(6930), twipsToPixelsY(5295));
     applyDesignPalette(this);
     showFocusRing();
@@ -168,7 +166,7 @@ about::about(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindow
     m_trademark->adjustSize();
     m_trademark->move(title.center().x() + titleWidth / 2 + 2, title.top() + 4);
 
-    m_version = new QLabel(QStringLiteral("Version 2.6.5"), this);
+    m_version = new QLabel(tr("Version %1").arg(QStringLiteral("2.6.5")), this);
     m_version->setObjectName(QStringLiteral("Label2"));
     m_version->setFont(arial(10, true));
     setTextColour(m_version, yellow);
@@ -191,11 +189,11 @@ about::about(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindow
 
     const QColor lightGrey(210, 210, 210);
     const QString notice[3] = {
-        QStringLiteral("Copyright \u00A9 the Dravik developers.  All rights reserved."),
-        QStringLiteral("Dravik is a trademark of the Dravik developers."),
-        QStringLiteral("This program and its documentation are protected by copyright.  Copying them, in whole "
-                       "or in part, or passing them on to others without the written permission of the "
-                       "copyright holders is not allowed and may be prosecuted.")};
+        tr("Copyright \u00A9 the Dravik developers.  All rights reserved."),
+        tr("Dravik is a trademark of the Dravik developers."),
+        tr("This program and its documentation are protected by copyright.  Copying them, in whole "
+           "or in part, or passing them on to others without the written permission of the "
+           "copyright holders is not allowed and may be prosecuted.")};
     const QRect noticeRects[3] = {twipsRect(360, 1380, 6240, 270), twipsRect(360, 1680, 6240, 270),
                                   twipsRect(480, 2760, 6000, 960)};
     for (int k = 0; k < 3; ++k) {
@@ -222,13 +220,13 @@ about::about(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindow
     m_upperRule = rule("Line1", 2160);
     m_lowerRule = rule("Line2", 2640);
 
-    m_okButton = new QPushButton(QStringLiteral("&Ok"), this);
+    m_okButton = new QPushButton(tr("&Ok"), this);
     m_okButton->setObjectName(QStringLiteral("BtnOk"));
     m_okButton->setGeometry(twipsRect(2880, 3840, 1095, 495));
     m_okButton->setDefault(true);
     connect(m_okButton, &QPushButton::clicked, this, &about::BtnOK_Click);
 
-    m_historyButton = new QPushButton(QStringLiteral("Check for &Updates Online ..."), this);
+    m_historyButton = new QPushButton(tr("Check for &Updates Online ..."), this);
     m_historyButton->setObjectName(QStringLiteral("btnVisitOfficialWebSite"));
     m_historyButton->setGeometry(twipsRect(1200, 4680, 4455, 375));
     m_historyButton->setAutoDefault(false);
@@ -377,8 +375,7 @@ void about::btnVisitOfficialWebSite_Click()
     const QUrl url = VersionHistoryUrl();
     // Where nothing takes the address, the click must not pass in silence.
     if (!opener(url))
-        MsgBox(HistoryNotOpenedText(url), MsgButtons::Ok, MsgIcon::Exclamation,
-               QStringLiteral("Version History Not Opened"));
+        MsgBox(HistoryNotOpenedText(url), MsgButtons::Ok, MsgIcon::Exclamation, tr("Version History Not Opened"));
 }
 
 void about::done(int r)

@@ -1,4 +1,5 @@
 #include "forms/deletion/frmConfirmDelete.h"
+#include "platform/Language.h"
 #include "ui/Twips.h"
 
 #include <QLabel>
@@ -75,6 +76,43 @@ private slots:
         QCOMPARE(d->lastAnswer(), answer);
         QVERIFY(!d->isVisible());
         QCOMPARE(focusAfter, button(d, focused));
+    }
+
+    // In another language the buttons' own access letters answer too, beside Y and N.
+    void theButtonsLettersAnswerInTheirLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<char>("key");
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("German: J for Ja") << "de" << 'j' << true;
+        QTest::newRow("German: N for Nein") << "de" << 'n' << false;
+        QTest::newRow("German: Y as in every language") << "de" << 'Y' << true;
+        QTest::newRow("French: O for Oui") << "fr" << 'o' << true;
+        QTest::newRow("French: N for Non") << "fr" << 'N' << false;
+        QTest::newRow("Spanish: S for Si") << "es" << 's' << true;
+        QTest::newRow("Spanish: n for No") << "es" << 'n' << false;
+        QTest::newRow("English: J answers nothing, then N") << "en" << 'j' << false;
+    }
+    void theButtonsLettersAnswerInTheirLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(char, key);
+        QFETCH(bool, answer);
+        const auto english = qScopeGuard([] {
+            unloadIfLoaded();
+            installTranslations(QStringLiteral(DRAVIK_PROGRAM_DIR "/translations"), QLocale(QLocale::English));
+        });
+        QCOMPARE(installTranslations(QStringLiteral(DRAVIK_PROGRAM_DIR "/translations"), QLocale(language)), language);
+        bool stillOpen = false;
+        const bool got = confirmWith([&](frmConfirmDelete* d) {
+            QTest::keyClicks(button(d, 0), QString(QLatin1Char(key)));
+            stillOpen = d->isVisible();
+            if (stillOpen)
+                QTest::keyClicks(button(d, 0), QStringLiteral("n"));
+        });
+        QCOMPARE(got, answer);
+        // A letter that is no button's leaves the question open.
+        QCOMPARE(stillOpen, language == QLatin1String("en"));
     }
 
     void escapeAnswersNoAndUnloads()

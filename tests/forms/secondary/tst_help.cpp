@@ -1,8 +1,10 @@
-// Help access: the document and keyword asked for, and the help viewer with a present, missing
-// or restored document.
+// Help access: the document and keyword asked for (in the language of the program's texts where
+// there is one), and the help viewer with a present, missing or restored document.
+#include "ProgramFolder.h"
 #include "ScriptedPrompts.h"
 #include "forms/secondary/HelpMenu.h"
 #include "forms/secondary/WinHelp.h"
+#include "platform/Language.h"
 #include "startup/StartupValues.h"
 
 #include <QFile>
@@ -53,6 +55,60 @@ private slots:
         });
         ShowHelp(&owner, command, keyword);
         QCOMPARE(asked, (QList<QStringList>{{AppFolder + QStringLiteral("DRAVIK.HTML"), expectedKeyword}}));
+    }
+
+    // F1 opens the help document written in the language the program's texts are shown in, where
+    // the program folder has one, and the English document otherwise.
+    void theDocumentInTheLanguageShown_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QString>("expected");
+        const QString english = QStringLiteral("DRAVIK.HTML");
+        const QString german = QStringLiteral("DRAVIK_de.HTML");
+        QTest::newRow("English: DRAVIK.HTML, although a German one is there")
+            << "en"
+            << "en" << QStringList{english, german} << english;
+        QTest::newRow("German with its document: DRAVIK_de.HTML")
+            << "de_DE"
+            << "de" << QStringList{english, german, QStringLiteral("DRAVIK_fr.HTML")} << german;
+        QTest::newRow("French without a document of its own: DRAVIK.HTML")
+            << "fr_FR"
+            << "fr" << QStringList{english, german} << english;
+        QTest::newRow("a language the program has no texts for: DRAVIK.HTML, as the texts are English")
+            << "it_IT"
+            << "en" << QStringList{english, QStringLiteral("DRAVIK_it.HTML")} << english;
+    }
+    void theDocumentInTheLanguageShown()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, language);
+        QFETCH(QStringList, present);
+        QFETCH(QString, expected);
+        QTemporaryDir program;
+        QVERIFY(program.isValid());
+        QVERIFY(test::useProgramFolder(program.path()));
+        for (const QString& name : std::as_const(present)) {
+            QFile document(AppFolder + name);
+            QVERIFY(document.open(QIODevice::WriteOnly));
+            document.write("<html><body><a name=\"Contents\"></a><p>" + name.toUtf8() + "</p></body></html>");
+        }
+        const auto english = qScopeGuard(
+            [] { installTranslations(QStringLiteral(DRAVIK_PROGRAM_DIR "/translations"), QLocale(QLocale::English)); });
+        QCOMPARE(installTranslations(QStringLiteral(DRAVIK_PROGRAM_DIR "/translations"), QLocale(locale)), language);
+        QCOMPARE(currentLanguage(), language);
+        QCOMPARE(helpDocumentPath(), AppFolder + expected);
+
+        // The viewer shows that document.
+        QWidget owner;
+        MenuHelpContents_Click(&owner);
+        HelpViewer* viewer = HelpViewer::current();
+        QVERIFY(viewer);
+        QVERIFY(!viewer->showingNotice());
+        QCOMPARE(viewer->browser()->source().toLocalFile(), AppFolder + expected);
+        QCOMPARE(viewer->browser()->toPlainText().trimmed(), expected);
+        delete viewer;
     }
 
     void contentsCommand()
