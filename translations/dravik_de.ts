@@ -504,11 +504,6 @@ oder nach &quot;--&quot;.  Siehe dravik(1).
         <source>Total Bytes to Erase: %1</source>
         <translation>Zu vernichtende Bytes: %1</translation>
     </message>
-    <message>
-        <source>The run was cancelled</source>
-        <extracomment>Begins the reason a folder was left: &quot;The run was cancelled before anything in this folder was erased; it is as it was.&quot;</extracomment>
-        <translation>Der Vorgang wurde abgebrochen</translation>
-    </message>
     <message numerus="yes">
         <source>Total Files to Erase: %1 in %n folder(s)</source>
         <translation>
@@ -1014,19 +1009,6 @@ oder nach &quot;--&quot;.  Siehe dravik(1).
             <numerusform>Unterbrochen, bevor alles in diesem Ordner gelöscht war: %1 seiner Dateien wurden gelöscht; die anderen sind noch da.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 before anything in this folder was erased; it is as it was.</source>
-        <extracomment>%1: how the run was stopped, as its front end says it (&quot;Interrupted&quot;).</extracomment>
-        <translation>%1, bevor in diesem Ordner etwas gelöscht wurde; er ist unverändert.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 before everything in this folder was erased: %2 of its files was erased; the others are still there.</source>
-        <extracomment>%1: how the run was stopped, as its front end says it (&quot;Interrupted&quot;); %2: the files erased.</extracomment>
-        <translation>
-            <numerusform>%1, bevor alles in diesem Ordner gelöscht war: %2 seiner Dateien wurde gelöscht; die anderen sind noch da.</numerusform>
-            <numerusform>%1, bevor alles in diesem Ordner gelöscht war: %2 seiner Dateien wurden gelöscht; die anderen sind noch da.</numerusform>
-        </translation>
-    </message>
 </context>
 <context>
     <name>ScriptErase</name>
@@ -1092,11 +1074,6 @@ oder nach &quot;--&quot;.  Siehe dravik(1).
         <source>They cannot be got back.  Erase them? [y/N] </source>
         <extracomment>The answers read are y and yes, whatever the language: the [y/N] stays as it is.</extracomment>
         <translation>Das lässt sich nicht rückgängig machen.  Jetzt vernichten? [y/N] </translation>
-    </message>
-    <message>
-        <source>Interrupted</source>
-        <extracomment>Begins the reason a folder was left: &quot;Interrupted before anything in this folder was erased; it is as it was.&quot;</extracomment>
-        <translation>Unterbrochen</translation>
     </message>
     <message>
         <source>removed folder %1

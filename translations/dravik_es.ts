@@ -500,11 +500,6 @@ o cuyo nombre empiece por &quot;-&quot; se abre como ./erase o después de &quot
         <source>Total Bytes to Erase: %1</source>
         <translation>Bytes por borrar: %1</translation>
     </message>
-    <message>
-        <source>The run was cancelled</source>
-        <extracomment>Begins the reason a folder was left: &quot;The run was cancelled before anything in this folder was erased; it is as it was.&quot;</extracomment>
-        <translation>Se canceló la operación</translation>
-    </message>
     <message numerus="yes">
         <source>Total Files to Erase: %1 in %n folder(s)</source>
         <translation>
@@ -1010,19 +1005,6 @@ o cuyo nombre empiece por &quot;-&quot; se abre como ./erase o después de &quot
             <numerusform>Interrumpido antes de borrar todo en esta carpeta: se borraron %1 de sus archivos; los demás siguen ahí.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 before anything in this folder was erased; it is as it was.</source>
-        <extracomment>%1: how the run was stopped, as its front end says it (&quot;Interrupted&quot;).</extracomment>
-        <translation>%1 antes de borrar nada en esta carpeta; está como estaba.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 before everything in this folder was erased: %2 of its files was erased; the others are still there.</source>
-        <extracomment>%1: how the run was stopped, as its front end says it (&quot;Interrupted&quot;); %2: the files erased.</extracomment>
-        <translation>
-            <numerusform>%1 antes de borrar todo en esta carpeta: se borró %2 de sus archivos; los demás siguen ahí.</numerusform>
-            <numerusform>%1 antes de borrar todo en esta carpeta: se borraron %2 de sus archivos; los demás siguen ahí.</numerusform>
-        </translation>
-    </message>
 </context>
 <context>
     <name>ScriptErase</name>
@@ -1088,11 +1070,6 @@ o cuyo nombre empiece por &quot;-&quot; se abre como ./erase o después de &quot
         <source>They cannot be got back.  Erase them? [y/N] </source>
         <extracomment>The answers read are y and yes, whatever the language: the [y/N] stays as it is.</extracomment>
         <translation>No se podrá deshacer.  ¿Borrar? [y/N] </translation>
-    </message>
-    <message>
-        <source>Interrupted</source>
-        <extracomment>Begins the reason a folder was left: &quot;Interrupted before anything in this folder was erased; it is as it was.&quot;</extracomment>
-        <translation>Interrumpido</translation>
     </message>
     <message>
         <source>removed folder %1

@@ -505,11 +505,6 @@ Voir dravik(1).
         <source>Total Bytes to Erase: %1</source>
         <translation>Octets à effacer&#xa0;: %1</translation>
     </message>
-    <message>
-        <source>The run was cancelled</source>
-        <extracomment>Begins the reason a folder was left: &quot;The run was cancelled before anything in this folder was erased; it is as it was.&quot;</extracomment>
-        <translation>L&apos;opération a été annulée</translation>
-    </message>
     <message numerus="yes">
         <source>Total Files to Erase: %1 in %n folder(s)</source>
         <translation>
@@ -1015,19 +1010,6 @@ Voir dravik(1).
             <numerusform>Interrompu avant que tout ne soit effacé dans ce dossier&#xa0;: %1 de ses fichiers ont été effacés&#xa0;; les autres sont toujours là.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 before anything in this folder was erased; it is as it was.</source>
-        <extracomment>%1: how the run was stopped, as its front end says it (&quot;Interrupted&quot;).</extracomment>
-        <translation>%1 avant que quoi que ce soit ne soit effacé dans ce dossier&#xa0;; il est resté tel quel.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 before everything in this folder was erased: %2 of its files was erased; the others are still there.</source>
-        <extracomment>%1: how the run was stopped, as its front end says it (&quot;Interrupted&quot;); %2: the files erased.</extracomment>
-        <translation>
-            <numerusform>%1 avant que tout ne soit effacé dans ce dossier&#xa0;: %2 de ses fichiers a été effacé&#xa0;; les autres sont toujours là.</numerusform>
-            <numerusform>%1 avant que tout ne soit effacé dans ce dossier&#xa0;: %2 de ses fichiers ont été effacés&#xa0;; les autres sont toujours là.</numerusform>
-        </translation>
-    </message>
 </context>
 <context>
     <name>ScriptErase</name>
@@ -1093,11 +1075,6 @@ Voir dravik(1).
         <source>They cannot be got back.  Erase them? [y/N] </source>
         <extracomment>The answers read are y and yes, whatever the language: the [y/N] stays as it is.</extracomment>
         <translation>Cette opération est irréversible.  Effacer&#xa0;? [y/N] </translation>
-    </message>
-    <message>
-        <source>Interrupted</source>
-        <extracomment>Begins the reason a folder was left: &quot;Interrupted before anything in this folder was erased; it is as it was.&quot;</extracomment>
-        <translation>Interrompu</translation>
     </message>
     <message>
         <source>removed folder %1

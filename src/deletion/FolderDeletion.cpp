@@ -132,8 +132,7 @@ void DeletionEngine::removeTree(const PlanItem& item)
     const NativePath top = item.path.withSlash();
     const qsizetype firstRecord = eraser.run().records().size();
     const auto cancelled = [this, top, firstRecord] {
-        eraser.run().record(
-            treeLeft(top, eraser.run().filesErasedUnder(top, firstRecord), RunStop::Cancelled));
+        eraser.run().record(treeLeft(top, eraser.run().filesErasedUnder(top, firstRecord), RunStop::Cancelled));
     };
     TreeHooks tree;
     tree.beforeFile = [this, &ended, cancelled](const NativePath&) {
