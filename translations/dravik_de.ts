@@ -381,7 +381,7 @@ oder nach „--“ öffnen.  Siehe dravik(1).
     </message>
     <message>
         <source>%1% Complete </source>
-        <translation>%1 % abgeschlossen </translation>
+        <translation>%1&#xa0;% abgeschlossen </translation>
     </message>
     <message>
         <source>Files Erased: %1</source>
@@ -874,7 +874,7 @@ oder nach „--“ öffnen.  Siehe dravik(1).
     <name>Progress</name>
     <message>
         <source>%1% Complete </source>
-        <translation>%1 % abgeschlossen </translation>
+        <translation>%1&#xa0;% abgeschlossen </translation>
     </message>
 </context>
 <context>
@@ -1181,7 +1181,7 @@ oder nach „--“ öffnen.  Siehe dravik(1).
     <name>ScriptWipeFree</name>
     <message>
         <source>journal: %1% of it rewritten</source>
-        <translation>Journal: %1 % neu geschrieben</translation>
+        <translation>Journal: %1&#xa0;% neu geschrieben</translation>
     </message>
     <message>
         <source>handing the filled space back: the last flush</source>
@@ -1189,7 +1189,7 @@ oder nach „--“ öffnen.  Siehe dravik(1).
     </message>
     <message>
         <source>asking the device to discard the free space: %1% of the volume gone through</source>
-        <translation>Gerät wird aufgefordert, den freien Speicherplatz zu verwerfen: %1 % des Datenträgers durchlaufen</translation>
+        <translation>Gerät wird aufgefordert, den freien Speicherplatz zu verwerfen: %1&#xa0;% des Datenträgers durchlaufen</translation>
     </message>
     <message>
         <source>dravik: about to wipe the free space of this volume:
@@ -1498,7 +1498,7 @@ oder nach „--“ öffnen.  Siehe dravik(1).
     </message>
     <message>
         <source>%1% Complete </source>
-        <translation>%1 % abgeschlossen </translation>
+        <translation>%1&#xa0;% abgeschlossen </translation>
     </message>
     <message>
         <source>Wipe cancelled: the fill was let go at once.  %1 of %2 free had been overwritten.</source>
@@ -1689,7 +1689,7 @@ oder nach „--“ öffnen.  Siehe dravik(1).
     <message>
         <source>%1%</source>
         <extracomment>The progress bar&apos;s value as a screen reader says it: a percentage.</extracomment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Erasing Files ...</source>
@@ -1725,7 +1725,7 @@ oder nach „--“ öffnen.  Siehe dravik(1).
     </message>
     <message>
         <source>0% Complete</source>
-        <translation>0 % abgeschlossen</translation>
+        <translation>0&#xa0;% abgeschlossen</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
