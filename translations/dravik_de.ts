@@ -301,7 +301,7 @@ oder nach „--“ öffnen.  Siehe dravik(1).
     </message>
     <message>
         <source>No files selected.  Delete all the files shown in the following folder now?</source>
-        <translation>Keine Dateien ausgewählt.  Alle angezeigten Dateien im folgenden Ordner jetzt löschen?</translation>
+        <translation>Nichts ausgewählt.  Alle angezeigten Dateien im Ordner jetzt löschen?</translation>
     </message>
     <message>
         <source>Answering &quot;Yes&quot; will PERMANENTLY delete ALL the files!</source>

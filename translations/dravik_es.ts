@@ -297,7 +297,7 @@ o cuyo nombre empiece por «-» se abre como ./erase o después de «--».  Véa
     </message>
     <message>
         <source>No files selected.  Delete all the files shown in the following folder now?</source>
-        <translation>No hay archivos seleccionados.  ¿Eliminar ahora todos los archivos mostrados de la siguiente carpeta?</translation>
+        <translation>Nada seleccionado.  ¿Eliminar ya los archivos mostrados de la carpeta?</translation>
     </message>
     <message>
         <source>Answering &quot;Yes&quot; will PERMANENTLY delete ALL the files!</source>

@@ -302,7 +302,7 @@ Voir dravik(1).
     </message>
     <message>
         <source>No files selected.  Delete all the files shown in the following folder now?</source>
-        <translation>Aucun fichier sélectionné.  Supprimer maintenant tous les fichiers affichés du dossier suivant&#xa0;?</translation>
+        <translation>Aucun fichier sélectionné.  Supprimer les fichiers affichés du dossier ?</translation>
     </message>
     <message>
         <source>Answering &quot;Yes&quot; will PERMANENTLY delete ALL the files!</source>
