@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>erase: --trash takes no paths: it erases everything in the trash</source>
-        <translation>erase: --trash nimmt keine Pfade: Es vernichtet alles im Papierkorb</translation>
+        <translation>erase: --trash erwartet keine Pfade: Es vernichtet alles im Papierkorb</translation>
     </message>
     <message>
         <source>wipe-free: no path named: name a folder on the volume to wipe</source>
-        <translation>wipe-free: kein Pfad angegeben: Geben Sie einen Ordner auf dem Datenträger an, der bereinigt werden soll</translation>
+        <translation>wipe-free: kein Pfad angegeben: Geben Sie einen Ordner auf dem zu bereinigenden Datenträger an</translation>
     </message>
     <message>
         <source>erase: no file or folder named</source>
@@ -68,7 +68,7 @@ Sicherheitsregeln wie im Fenster.
   -y, --yes            ohne Rückfrage vernichten (nötig, wenn kein Terminal da ist)
   -v, --verbose        jede Datei und jeden Ordner nennen, sobald sie an der Reihe sind
       --no-verify      Dateien vor dem Löschen nicht vom Datenträger zurücklesen
-      --report DATEI   in DATEI schreiben, was aus jedem Eintrag wurde, ein
+      --report DATEI   in DATEI schreiben, was aus jedem Element wurde, ein
                          JSON-Objekt pro Zeile
       --trash          alles in Ihrem Papierkorb vernichten (im persönlichen
                          Papierkorb und in dem jedes Datenträgers), samt den Angaben
@@ -191,14 +191,14 @@ Ohne Argumente öffnet sich das Fenster im Stammordner, mit einem ORDNER (auch a
 folder=ORDNER geschrieben) in diesem Ordner.  Die Wörter von ORDNER werden durch
 einzelne Leerzeichen verbunden.
 
-      --mark PFAD...   das Fenster im Ordner des ersten PFADs öffnen und dort die
-                         Dateien unter den PFADen markieren
+      --mark PFAD...   das Fenster im Ordner des ersten PFADs öffnen und die
+                         PFADE markieren, die Dateien in diesem Ordner sind
   erase PFAD...        Dateien und Ordner ohne Fenster vernichten:
     -r, --recursive      Ordner mit ihrem gesamten Inhalt vernichten
     -y, --yes            ohne Rückfrage vernichten (nötig, wenn kein Terminal da ist)
     -v, --verbose        jede Datei und jeden Ordner nennen, sobald sie an der Reihe sind
         --no-verify      Dateien vor dem Löschen nicht vom Datenträger zurücklesen
-        --report DATEI   in DATEI schreiben, was aus jedem Eintrag wurde, ein
+        --report DATEI   in DATEI schreiben, was aus jedem Element wurde, ein
                            JSON-Objekt pro Zeile
         --trash          alles in Ihrem Papierkorb vernichten (im persönlichen
                            Papierkorb und in dem jedes Datenträgers), samt den
@@ -236,8 +236,8 @@ zu einem Ordner und betritt nie ein anderes eingehängtes Dateisystem.
 </source>
         <translation>Rückgabewert von erase: 0, wenn alles vernichtet wurde, 1, wenn etwas übrig blieb,
 2 bei falschem Aufruf, 130, wenn Strg+C den Lauf vorzeitig beendet hat.  Ein Ordner
-namens &quot;erase&quot; oder einer, dessen Name mit &quot;-&quot; beginnt, öffnet sich als ./erase
-oder nach &quot;--&quot;.  Siehe dravik(1).
+namens „erase“ oder einer, dessen Name mit „-“ beginnt, lässt sich als ./erase
+oder nach „--“ öffnen.  Siehe dravik(1).
 </translation>
     </message>
     <message>
@@ -301,7 +301,7 @@ oder nach &quot;--&quot;.  Siehe dravik(1).
     </message>
     <message>
         <source>No files selected.  Delete all the files shown in the following folder now?</source>
-        <translation>Keine Dateien ausgewählt.  Alle angezeigten Dateien im folgenden Ordner jetzt löschen?</translation>
+        <translation>Nichts ausgewählt.  Alle angezeigten Dateien im Ordner jetzt löschen?</translation>
     </message>
     <message>
         <source>Answering &quot;Yes&quot; will PERMANENTLY delete ALL the files!</source>
@@ -346,23 +346,23 @@ oder nach &quot;--&quot;.  Siehe dravik(1).
     <name>EraseRun</name>
     <message>
         <source>Its data could not be overwritten through its other name %1: this name was kept.</source>
-        <translation>Seine Daten konnten über seinen anderen Namen %1 nicht überschrieben werden: Dieser Name wurde behalten.</translation>
+        <translation>Die Daten konnten über den anderen Namen %1 nicht überschrieben werden: Dieser Name wurde behalten.</translation>
     </message>
     <message>
         <source>Its data was overwritten through its other name %1.</source>
-        <translation>Seine Daten wurden über seinen anderen Namen %1 überschrieben.</translation>
+        <translation>Die Daten wurden über den anderen Namen %1 überschrieben.</translation>
     </message>
     <message>
         <source>Its data was overwritten after all, through %1.</source>
-        <translation>Seine Daten wurden doch noch überschrieben, über %1.</translation>
+        <translation>Die Daten wurden über %1 doch noch überschrieben.</translation>
     </message>
     <message>
         <source>It is another mounted file system: nothing on it was erased, and the folders above it stay.</source>
-        <translation>Es ist ein anderes eingehängtes Dateisystem: Darauf wurde nichts gelöscht, und die Ordner darüber bleiben.</translation>
+        <translation>Es ist ein anderes eingehängtes Dateisystem: Darauf wurde nichts vernichtet, und die Ordner darüber bleiben.</translation>
     </message>
     <message>
         <source>It changed after it was listed (it was moved or replaced by a link) and was not entered.</source>
-        <translation>Es hat sich nach dem Auflisten geändert (verschoben oder durch eine Verknüpfung ersetzt) und wurde nicht betreten.</translation>
+        <translation>Nach dem Auflisten geändert (verschoben oder durch eine Verknüpfung ersetzt) und nicht betreten.</translation>
     </message>
 </context>
 <context>
@@ -381,7 +381,7 @@ oder nach &quot;--&quot;.  Siehe dravik(1).
     </message>
     <message>
         <source>%1% Complete </source>
-        <translation>%1 % abgeschlossen </translation>
+        <translation>%1&#xa0;% abgeschlossen </translation>
     </message>
     <message>
         <source>Files Erased: %1</source>
@@ -404,35 +404,35 @@ oder nach &quot;--&quot;.  Siehe dravik(1).
     </message>
     <message>
         <source>Written to by another program during the erase: its name was kept.</source>
-        <translation>Während des Löschens von einem anderen Programm beschrieben: Sein Name wurde behalten.</translation>
+        <translation>Während des Vernichtens von einem anderen Programm beschrieben: Der Name wurde behalten.</translation>
     </message>
     <message>
         <source>Changed by another program during the erase (written to, cut, or grown): what it holds now may not all have been overwritten, so its name was kept.</source>
-        <translation>Während des Löschens von einem anderen Programm geändert (beschrieben, gekürzt oder vergrößert): Was es jetzt enthält, ist womöglich nicht ganz überschrieben, daher wurde sein Name behalten.</translation>
+        <translation>Während des Vernichtens von einem anderen Programm geändert (beschrieben, gekürzt oder vergrößert): Was die Datei jetzt enthält, ist womöglich nicht ganz überschrieben, daher wurde der Name behalten.</translation>
     </message>
     <message>
         <source>It is a mount point: its data belongs to another file system and was not overwritten.</source>
-        <translation>Es ist ein Einhängepunkt: Seine Daten gehören zu einem anderen Dateisystem und wurden nicht überschrieben.</translation>
+        <translation>Es ist ein Einhängepunkt: Die Daten gehören zu einem anderen Dateisystem und wurden nicht überschrieben.</translation>
     </message>
     <message>
         <source>Its data is shared with other names and was not overwritten.</source>
-        <translation>Seine Daten werden mit anderen Namen geteilt und wurden nicht überschrieben.</translation>
+        <translation>Die Daten werden mit anderen Namen geteilt und wurden nicht überschrieben.</translation>
     </message>
     <message>
         <source>After it was overwritten, its name was given to another file, which was left as it is.</source>
-        <translation>Nach dem Überschreiben ging sein Name an eine andere Datei, die unverändert blieb.</translation>
+        <translation>Nach dem Überschreiben ging der Name an eine andere Datei, die unverändert blieb.</translation>
     </message>
     <message>
         <source>Not overwritten: its data is shared with other names.</source>
-        <translation>Nicht überschrieben: Seine Daten werden mit anderen Namen geteilt.</translation>
+        <translation>Nicht überschrieben: Die Daten werden mit anderen Namen geteilt.</translation>
     </message>
     <message>
         <source>Stopped part way when the run was interrupted: the rest of it is as it was.</source>
-        <translation>Mittendrin angehalten, als der Vorgang unterbrochen wurde: Der Rest ist unverändert.</translation>
+        <translation>Mittendrin angehalten, als der Lauf unterbrochen wurde: Der Rest ist unverändert.</translation>
     </message>
     <message>
         <source>It kept growing while it was erased: another program is writing to it.</source>
-        <translation>Es wuchs während des Löschens weiter: Ein anderes Programm schreibt hinein.</translation>
+        <translation>Die Datei wuchs während des Vernichtens weiter: Ein anderes Programm schreibt hinein.</translation>
     </message>
 </context>
 <context>
@@ -504,11 +504,6 @@ oder nach &quot;--&quot;.  Siehe dravik(1).
         <source>Total Bytes to Erase: %1</source>
         <translation>Zu vernichtende Bytes: %1</translation>
     </message>
-    <message>
-        <source>The run was cancelled</source>
-        <extracomment>Begins the reason a folder was left: &quot;The run was cancelled before anything in this folder was erased; it is as it was.&quot;</extracomment>
-        <translation>Der Vorgang wurde abgebrochen</translation>
-    </message>
     <message numerus="yes">
         <source>Total Files to Erase: %1 in %n folder(s)</source>
         <translation>
@@ -533,7 +528,7 @@ oder nach &quot;--&quot;.  Siehe dravik(1).
     </message>
     <message>
         <source>flush the fill</source>
-        <translation>die Füllung auf den Datenträger bringen</translation>
+        <translation>die Füllung auf den Datenträger schreiben</translation>
     </message>
 </context>
 <context>
@@ -548,22 +543,22 @@ oder nach &quot;--&quot;.  Siehe dravik(1).
     </message>
     <message>
         <source>The fill overwrites the free blocks the device shows; cells the device has set aside or remapped may keep old data.</source>
-        <translation>Die Füllung überschreibt die freien Blöcke, die das Gerät zeigt; Zellen, die das Gerät zurückgelegt oder umgelagert hat, können alte Daten behalten.</translation>
+        <translation>Die Füllung überschreibt die freien Blöcke, die das Gerät zeigt; Zellen, die das Gerät beiseitegelegt oder umgelagert hat, können alte Daten behalten.</translation>
     </message>
     <message>
         <source>it lives in memory only: nothing of it is on a disk to wipe</source>
         <extracomment>Why a volume&apos;s free space is not wiped, after &quot;volume &apos;/run/user/1000&apos;: &quot;.</extracomment>
-        <translation>er liegt nur im Arbeitsspeicher: Nichts davon liegt auf einem Datenträger, das zu bereinigen wäre</translation>
+        <translation>er liegt nur im Arbeitsspeicher: Auf keinem Datenträger gibt es davon etwas zu bereinigen</translation>
     </message>
     <message>
         <source>it is on another machine: its free space cannot be reached from here</source>
         <extracomment>Why a volume&apos;s free space is not wiped, after &quot;volume &apos;/mnt/share&apos;: &quot;.</extracomment>
-        <translation>er liegt auf einem anderen Rechner: Sein freier Speicher ist von hier aus nicht erreichbar</translation>
+        <translation>er liegt auf einem anderen Rechner: Sein freier Speicherplatz ist von hier aus nicht erreichbar</translation>
     </message>
     <message>
         <source>it is stacked on another file system: wipe the free space of the one below</source>
         <extracomment>Why a volume&apos;s free space is not wiped, after &quot;volume &apos;/&apos;: &quot;.</extracomment>
-        <translation>er liegt über einem anderen Dateisystem: Bereinigen Sie den freien Speicher des darunterliegenden</translation>
+        <translation>er liegt über einem anderen Dateisystem: Bereinigen Sie den freien Speicherplatz des darunterliegenden</translation>
     </message>
     <message>
         <source>Nothing is known of how this file system writes: the fill may not reach every free block.</source>
@@ -584,7 +579,7 @@ oder nach &quot;--&quot;.  Siehe dravik(1).
     </message>
     <message>
         <source>volume %1 has no free space: there is nothing to wipe</source>
-        <translation>Datenträger %1 hat keinen freien Speicher: Es gibt nichts zu bereinigen</translation>
+        <translation>Datenträger %1 hat keinen freien Speicherplatz: Es gibt nichts zu bereinigen</translation>
     </message>
     <message>
         <source>%1: %2: open a folder of this volume that you can write to, and wipe from there</source>
@@ -628,11 +623,11 @@ oder nach &quot;--&quot;.  Siehe dravik(1).
     </message>
     <message>
         <source>%1 kept for root are not reached; run as root to reach them.</source>
-        <translation>%1, die für root reserviert sind, werden nicht erreicht; als root ausgeführt werden sie erreicht.</translation>
+        <translation>%1, die für root reserviert sind, werden nicht erreicht; führen Sie Dravik als root aus, um sie zu erreichen.</translation>
     </message>
     <message>
         <source>%1 ext4 keeps for its metadata are reached: that margin is lowered for the end of the fill and put back after; meanwhile other programs&apos; delayed writes can fail.</source>
-        <translation>%1, die ext4 für seine Metadaten zurückhält, werden erreicht: Diese Reserve wird für das Ende der Füllung gesenkt und danach wiederhergestellt; währenddessen können verzögerte Schreibvorgänge anderer Programme fehlschlagen.</translation>
+        <translation>%1, die ext4 für seine Metadaten zurückhält, werden erreicht: Diese Reserve wird für das Ende des Füllens gesenkt und danach wiederhergestellt; währenddessen können verzögerte Schreibvorgänge anderer Programme fehlschlagen.</translation>
     </message>
     <message>
         <source>%1 ext4 keeps for its metadata are not reached; dravik wipe-free --reach-ext4-margin reaches them.</source>
@@ -645,17 +640,17 @@ oder nach &quot;--&quot;.  Siehe dravik(1).
     <message>
         <source>Wiped the free space of volume %1: %2 written in %3, the volume full for %4 s.</source>
         <extracomment>%1: the volume&apos;s root folder; %2: the bytes written; %3: the time taken (&quot;1:23&quot;); %4: the seconds the volume was full (&quot;0.4&quot;).</extracomment>
-        <translation>Freier Speicher von Datenträger %1 bereinigt: %2 in %3 geschrieben, der Datenträger %4 s lang voll.</translation>
+        <translation>Freier Speicherplatz von Datenträger %1 bereinigt: %2 in %3 geschrieben, der Datenträger %4 s lang voll.</translation>
     </message>
     <message>
         <source>Wiped %1 of %2 free on volume %3 in %4, the volume full for %5 s</source>
         <extracomment>%1: the bytes written; %2: the free space; %3: the volume&apos;s root folder; %4: the time taken (&quot;1:23&quot;); %5: the seconds the volume was full (&quot;0.4&quot;). Other clauses may follow, after &quot;; &quot;.</extracomment>
-        <translation>%1 von %2 freiem Speicher auf Datenträger %3 in %4 bereinigt, der Datenträger %5 s lang voll</translation>
+        <translation>%1 von %2 freiem Speicherplatz auf Datenträger %3 in %4 bereinigt, der Datenträger %5 s lang voll</translation>
     </message>
     <message>
         <source>Wiped %1 of %2 free on volume %3 in %4</source>
         <extracomment>%1: the bytes written; %2: the free space; %3: the volume&apos;s root folder; %4: the time taken (&quot;1:23&quot;). Other clauses follow, after &quot;; &quot;.</extracomment>
-        <translation>%1 von %2 freiem Speicher auf Datenträger %3 in %4 bereinigt</translation>
+        <translation>%1 von %2 freiem Speicherplatz auf Datenträger %3 in %4 bereinigt</translation>
     </message>
     <message>
         <source>%1 reachable only as root were not: files removed recently may be there; a wipe as administrator reaches them</source>
@@ -675,7 +670,7 @@ oder nach &quot;--&quot;.  Siehe dravik(1).
     <message>
         <source>the volume never said it was full: some free space may not have been reached</source>
         <extracomment>The last clause, after &quot;; &quot;.</extracomment>
-        <translation>der Datenträger meldete nie, voll zu sein: Ein Teil des freien Speichers wurde womöglich nicht erreicht</translation>
+        <translation>der Datenträger meldete nie, voll zu sein: Ein Teil des freien Speicherplatzes wurde womöglich nicht erreicht</translation>
     </message>
     <message>
         <source>The journal (%1) was rewritten: its old copies of names are overwritten.</source>
@@ -688,15 +683,15 @@ oder nach &quot;--&quot;.  Siehe dravik(1).
     </message>
     <message>
         <source>Not reached: cells the device set aside; run as root to have the free space discarded.</source>
-        <translation>Nicht erreicht: Zellen, die das Gerät zurückgelegt hat; als root ausgeführt wird der freie Speicher verworfen (discard).</translation>
+        <translation>Nicht erreicht: Zellen, die das Gerät beiseitegelegt hat; führen Sie Dravik als root aus, damit der freie Speicherplatz verworfen wird (discard).</translation>
     </message>
     <message>
         <source>The device was not asked to discard the free space: %1.</source>
-        <translation>Das Gerät wurde nicht gebeten, den freien Speicher zu verwerfen: %1.</translation>
+        <translation>Das Gerät wurde nicht aufgefordert, den freien Speicherplatz zu verwerfen: %1.</translation>
     </message>
     <message>
         <source>The device was asked to discard %1 of free space; what it does with cells it set aside is its own.</source>
-        <translation>Das Gerät wurde gebeten, %1 freien Speicher zu verwerfen; was es mit zurückgelegten Zellen macht, ist seine Sache.</translation>
+        <translation>Das Gerät wurde aufgefordert, %1 freien Speicherplatz zu verwerfen; was es mit beiseitegelegten Zellen tut, entscheidet es selbst.</translation>
     </message>
     <message>
         <source>Not reached: %1 kept for root.</source>
@@ -855,7 +850,7 @@ oder nach &quot;--&quot;.  Siehe dravik(1).
     <message>
         <source>lies on %1, a file system of the kernel&apos;s settings and information, not of data on a disk; nothing there is erased</source>
         <extracomment>Why a path named is refused, after the path: %1 is the file system&apos;s name (proc, sysfs).</extracomment>
-        <translation>liegt auf %1, einem Dateisystem für Einstellungen und Auskünfte des Kernels, nicht für Daten auf einem Datenträger; dort wird nichts gelöscht</translation>
+        <translation>liegt auf %1, einem Dateisystem für Einstellungen und Informationen des Kernels, nicht für Daten auf einem Datenträger; dort wird nichts vernichtet</translation>
     </message>
     <message>
         <source>is a mount point; it is left as it is</source>
@@ -864,22 +859,22 @@ oder nach &quot;--&quot;.  Siehe dravik(1).
     </message>
     <message>
         <source>refusing to erase &quot;.&quot; or &quot;..&quot;</source>
-        <translation>das Löschen von &quot;.&quot; oder &quot;..&quot; wird verweigert</translation>
+        <translation>das Vernichten von „.“ oder „..“ wird verweigert</translation>
     </message>
     <message>
         <source>is a folder; erase it and everything in it with --recursive</source>
-        <translation>ist ein Ordner; mit --recursive wird er samt Inhalt gelöscht</translation>
+        <translation>ist ein Ordner; mit --recursive wird er samt Inhalt vernichtet</translation>
     </message>
     <message>
         <source>is the root folder of a volume and is never erased; name what is in it instead</source>
-        <translation>ist der Stammordner eines Datenträgers und wird nie gelöscht; nennen Sie stattdessen, was darin liegt</translation>
+        <translation>ist der Stammordner eines Datenträgers und wird nie vernichtet; nennen Sie stattdessen, was darin liegt</translation>
     </message>
 </context>
 <context>
     <name>Progress</name>
     <message>
         <source>%1% Complete </source>
-        <translation>%1 % abgeschlossen </translation>
+        <translation>%1&#xa0;% abgeschlossen </translation>
     </message>
 </context>
 <context>
@@ -943,7 +938,7 @@ oder nach &quot;--&quot;.  Siehe dravik(1).
     </message>
     <message>
         <source>Erased</source>
-        <translation>Gelöscht</translation>
+        <translation>Vernichtet</translation>
     </message>
     <message>
         <source>Data overwritten, name kept</source>
@@ -970,61 +965,48 @@ oder nach &quot;--&quot;.  Siehe dravik(1).
     </message>
     <message>
         <source>Partly erased</source>
-        <translation>Teilweise gelöscht</translation>
+        <translation>Teilweise vernichtet</translation>
     </message>
     <message>
         <source>Changed by another program during the erase, name kept</source>
-        <translation>Während des Löschens von einem anderen Programm geändert, Name behalten</translation>
+        <translation>Während des Vernichtens von einem anderen Programm geändert, Name behalten</translation>
     </message>
     <message>
         <source>Its data is kept by another name that was not chosen.</source>
-        <translation>Seine Daten gehören weiter zu einem anderen Namen, der nicht ausgewählt wurde.</translation>
+        <translation>Die Daten bleiben unter einem anderen, nicht ausgewählten Namen erhalten.</translation>
     </message>
     <message>
         <source>Not erased: the run was cancelled before it was reached.</source>
-        <translation>Nicht gelöscht: Der Vorgang wurde abgebrochen, bevor es an der Reihe war.</translation>
+        <translation>Nicht vernichtet: Der Lauf wurde abgebrochen, bevor es an der Reihe war.</translation>
     </message>
     <message>
         <source>Changed since it was chosen (moved away or replaced): not touched.</source>
-        <translation>Seit der Auswahl verändert (verschoben oder ersetzt): nicht angetastet.</translation>
+        <translation>Seit der Auswahl geändert (verschoben oder ersetzt): nicht angetastet.</translation>
     </message>
     <message>
         <source>Nothing was under the name any more when the run reached it.</source>
-        <translation>Unter dem Namen war nichts mehr, als der Vorgang ihn erreichte.</translation>
+        <translation>Unter dem Namen war nichts mehr, als der Lauf ihn erreichte.</translation>
     </message>
     <message>
         <source>The run was cancelled before anything in this folder was erased; it is as it was.</source>
-        <translation>Der Vorgang wurde abgebrochen, bevor in diesem Ordner etwas gelöscht wurde; er ist unverändert.</translation>
+        <translation>Der Lauf wurde abgebrochen, bevor in diesem Ordner etwas vernichtet wurde; er ist unverändert.</translation>
     </message>
     <message>
         <source>Interrupted before anything in this folder was erased; it is as it was.</source>
-        <translation>Unterbrochen, bevor in diesem Ordner etwas gelöscht wurde; er ist unverändert.</translation>
+        <translation>Unterbrochen, bevor in diesem Ordner etwas vernichtet wurde; er ist unverändert.</translation>
     </message>
     <message numerus="yes">
         <source>The run was cancelled before everything in this folder was erased: %1 of its files was erased; the others are still there.</source>
         <translation>
-            <numerusform>Der Vorgang wurde abgebrochen, bevor alles in diesem Ordner gelöscht war: %1 seiner Dateien wurde gelöscht; die anderen sind noch da.</numerusform>
-            <numerusform>Der Vorgang wurde abgebrochen, bevor alles in diesem Ordner gelöscht war: %1 seiner Dateien wurden gelöscht; die anderen sind noch da.</numerusform>
+            <numerusform>Der Lauf wurde abgebrochen, bevor alles in diesem Ordner vernichtet war: %1 seiner Dateien wurde vernichtet; die anderen sind noch da.</numerusform>
+            <numerusform>Der Lauf wurde abgebrochen, bevor alles in diesem Ordner vernichtet war: %1 seiner Dateien wurden vernichtet; die anderen sind noch da.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Interrupted before everything in this folder was erased: %1 of its files was erased; the others are still there.</source>
         <translation>
-            <numerusform>Unterbrochen, bevor alles in diesem Ordner gelöscht war: %1 seiner Dateien wurde gelöscht; die anderen sind noch da.</numerusform>
-            <numerusform>Unterbrochen, bevor alles in diesem Ordner gelöscht war: %1 seiner Dateien wurden gelöscht; die anderen sind noch da.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 before anything in this folder was erased; it is as it was.</source>
-        <extracomment>%1: how the run was stopped, as its front end says it (&quot;Interrupted&quot;).</extracomment>
-        <translation>%1, bevor in diesem Ordner etwas gelöscht wurde; er ist unverändert.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 before everything in this folder was erased: %2 of its files was erased; the others are still there.</source>
-        <extracomment>%1: how the run was stopped, as its front end says it (&quot;Interrupted&quot;); %2: the files erased.</extracomment>
-        <translation>
-            <numerusform>%1, bevor alles in diesem Ordner gelöscht war: %2 seiner Dateien wurde gelöscht; die anderen sind noch da.</numerusform>
-            <numerusform>%1, bevor alles in diesem Ordner gelöscht war: %2 seiner Dateien wurden gelöscht; die anderen sind noch da.</numerusform>
+            <numerusform>Unterbrochen, bevor alles in diesem Ordner vernichtet war: %1 seiner Dateien wurde vernichtet; die anderen sind noch da.</numerusform>
+            <numerusform>Unterbrochen, bevor alles in diesem Ordner vernichtet war: %1 seiner Dateien wurden vernichtet; die anderen sind noch da.</numerusform>
         </translation>
     </message>
 </context>
@@ -1071,13 +1053,13 @@ oder nach &quot;--&quot;.  Siehe dravik(1).
     <message>
         <source>dravik: about to erase %1 (%2) and remove %3:
 </source>
-        <translation>dravik: Vernichten von %1 (%2) und Entfernen von %3:
+        <translation>dravik: Bereit, %1 (%2) zu vernichten und %3 zu entfernen:
 </translation>
     </message>
     <message>
         <source>dravik: about to erase %1 (%2):
 </source>
-        <translation>dravik: Vernichten von %1 (%2):
+        <translation>dravik: Bereit, %1 (%2) zu vernichten:
 </translation>
     </message>
     <message>
@@ -1091,12 +1073,7 @@ oder nach &quot;--&quot;.  Siehe dravik(1).
     <message>
         <source>They cannot be got back.  Erase them? [y/N] </source>
         <extracomment>The answers read are y and yes, whatever the language: the [y/N] stays as it is.</extracomment>
-        <translation>Das lässt sich nicht rückgängig machen.  Jetzt vernichten? [y/N] </translation>
-    </message>
-    <message>
-        <source>Interrupted</source>
-        <extracomment>Begins the reason a folder was left: &quot;Interrupted before anything in this folder was erased; it is as it was.&quot;</extracomment>
-        <translation>Unterbrochen</translation>
+        <translation>Sie lassen sich nicht wiederherstellen.  Jetzt vernichten? [y/N] </translation>
     </message>
     <message>
         <source>removed folder %1
@@ -1204,7 +1181,7 @@ oder nach &quot;--&quot;.  Siehe dravik(1).
     <name>ScriptWipeFree</name>
     <message>
         <source>journal: %1% of it rewritten</source>
-        <translation>Journal: %1 % neu geschrieben</translation>
+        <translation>Journal: %1&#xa0;% neu geschrieben</translation>
     </message>
     <message>
         <source>handing the filled space back: the last flush</source>
@@ -1212,12 +1189,12 @@ oder nach &quot;--&quot;.  Siehe dravik(1).
     </message>
     <message>
         <source>asking the device to discard the free space: %1% of the volume gone through</source>
-        <translation>Gerät wird aufgefordert, den freien Speicherplatz zu verwerfen: %1 % des Datenträgers durchlaufen</translation>
+        <translation>Gerät wird aufgefordert, den freien Speicherplatz zu verwerfen: %1&#xa0;% des Datenträgers durchlaufen</translation>
     </message>
     <message>
         <source>dravik: about to wipe the free space of this volume:
 </source>
-        <translation>dravik: Bereinigen des freien Speicherplatzes dieses Datenträgers:
+        <translation>dravik: Bereit, den freien Speicherplatz dieses Datenträgers zu bereinigen:
 </translation>
     </message>
     <message>
@@ -1338,19 +1315,19 @@ oder nach &quot;--&quot;.  Siehe dravik(1).
     </message>
     <message>
         <source>%1, in a folder synced to a cloud service: the service and the other synced devices keep copies the erase cannot reach.</source>
-        <translation>%1, in einem mit einem Cloud-Dienst synchronisierten Ordner: Der Dienst und die anderen synchronisierten Geräte behalten Kopien, die das Löschen nicht erreicht.</translation>
+        <translation>%1, in einem mit einem Cloud-Dienst synchronisierten Ordner: Der Dienst und die anderen synchronisierten Geräte behalten Kopien, die das Vernichten nicht erreicht.</translation>
     </message>
     <message>
         <source>%1 (stacked on another file system): the erase reaches the upper layer only; files of a lower layer are not touched.</source>
-        <translation>%1 (über einem anderen Dateisystem): Das Löschen erreicht nur die obere Schicht; Dateien einer unteren Schicht bleiben unberührt.</translation>
+        <translation>%1 (über einem anderen Dateisystem): Das Vernichten erreicht nur die obere Schicht; Dateien einer unteren Schicht bleiben unberührt.</translation>
     </message>
     <message>
         <source>%1 (network or cloud): the server keeps the files and may keep copies or snapshots the erase cannot reach.</source>
-        <translation>%1 (Netzwerk oder Cloud): Der Server hält die Dateien und behält womöglich Kopien oder Snapshots, die das Löschen nicht erreicht.</translation>
+        <translation>%1 (Netzwerk oder Cloud): Der Server hält die Dateien und behält womöglich Kopien oder Snapshots, die das Vernichten nicht erreicht.</translation>
     </message>
     <message>
         <source>%1 (FUSE): a program behind it stores the files and may keep copies the erase cannot reach.</source>
-        <translation>%1 (FUSE): Ein Programm dahinter speichert die Dateien und behält womöglich Kopien, die das Löschen nicht erreicht.</translation>
+        <translation>%1 (FUSE): Ein Programm dahinter speichert die Dateien und behält womöglich Kopien, die das Vernichten nicht erreicht.</translation>
     </message>
     <message>
         <source>%1 (log-structured)</source>
@@ -1374,15 +1351,15 @@ oder nach &quot;--&quot;.  Siehe dravik(1).
     </message>
     <message>
         <source>%1: Dravik does not know how this file system stores data; the erase may not reach every copy.</source>
-        <translation>%1: Dravik weiß nicht, wie dieses Dateisystem Daten speichert; das Löschen erreicht womöglich nicht jede Kopie.</translation>
+        <translation>%1: Dravik weiß nicht, wie dieses Dateisystem Daten speichert; das Vernichten erreicht womöglich nicht jede Kopie.</translation>
     </message>
     <message>
         <source>%1: flash keeps old cells the erase cannot reach; full-disk encryption protects them.</source>
-        <translation>%1: Flash-Speicher behält alte Zellen, die das Löschen nicht erreicht; eine Vollverschlüsselung des Datenträgers schützt sie.</translation>
+        <translation>%1: Flash-Speicher behält alte Zellen, die das Vernichten nicht erreicht; eine Vollverschlüsselung des Datenträgers schützt sie.</translation>
     </message>
     <message>
         <source>%1: the erase overwrites the files&apos; blocks, but old contents may stay in the journal for a while.</source>
-        <translation>%1: Das Löschen überschreibt die Blöcke der Dateien, aber alte Inhalte können eine Weile im Journal bleiben.</translation>
+        <translation>%1: Das Vernichten überschreibt die Blöcke der Dateien, aber alte Inhalte können eine Weile im Journal bleiben.</translation>
     </message>
     <message>
         <source>%1 with data=journal</source>
@@ -1394,19 +1371,19 @@ oder nach &quot;--&quot;.  Siehe dravik(1).
     </message>
     <message>
         <source>%1: the erase overwrites the files&apos; own blocks.</source>
-        <translation>%1: Das Löschen überschreibt die eigenen Blöcke der Dateien.</translation>
+        <translation>%1: Das Vernichten überschreibt die eigenen Blöcke der Dateien.</translation>
     </message>
     <message>
         <source>%1: the erase overwrites the files&apos; own blocks, except blocks a snapshot still shares.</source>
-        <translation>%1: Das Löschen überschreibt die eigenen Blöcke der Dateien, außer Blöcken, die ein Snapshot noch teilt.</translation>
+        <translation>%1: Das Vernichten überschreibt die eigenen Blöcke der Dateien, außer Blöcken, die ein Snapshot noch teilt.</translation>
     </message>
     <message>
         <source>%1: the erase overwrites the files&apos; own blocks (the kind of disk could not be told; on flash, old cells may keep the data).</source>
-        <translation>%1: Das Löschen überschreibt die eigenen Blöcke der Dateien (die Art des Datenträgers ließ sich nicht feststellen; auf Flash-Speicher können alte Zellen die Daten behalten).</translation>
+        <translation>%1: Das Vernichten überschreibt die eigenen Blöcke der Dateien (die Art des Datenträgers ließ sich nicht feststellen; auf Flash-Speicher können alte Zellen die Daten behalten).</translation>
     </message>
     <message>
         <source>%1: the erase overwrites the files&apos; own blocks, except blocks a snapshot still shares (the kind of disk could not be told; on flash, old cells may keep the data).</source>
-        <translation>%1: Das Löschen überschreibt die eigenen Blöcke der Dateien, außer Blöcken, die ein Snapshot noch teilt (die Art des Datenträgers ließ sich nicht feststellen; auf Flash-Speicher können alte Zellen die Daten behalten).</translation>
+        <translation>%1: Das Vernichten überschreibt die eigenen Blöcke der Dateien, außer Blöcken, die ein Snapshot noch teilt (die Art des Datenträgers ließ sich nicht feststellen; auf Flash-Speicher können alte Zellen die Daten behalten).</translation>
     </message>
 </context>
 <context>
@@ -1521,7 +1498,7 @@ oder nach &quot;--&quot;.  Siehe dravik(1).
     </message>
     <message>
         <source>%1% Complete </source>
-        <translation>%1 % abgeschlossen </translation>
+        <translation>%1&#xa0;% abgeschlossen </translation>
     </message>
     <message>
         <source>Wipe cancelled: the fill was let go at once.  %1 of %2 free had been overwritten.</source>
@@ -1712,7 +1689,7 @@ oder nach &quot;--&quot;.  Siehe dravik(1).
     <message>
         <source>%1%</source>
         <extracomment>The progress bar&apos;s value as a screen reader says it: a percentage.</extracomment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Erasing Files ...</source>
@@ -1740,7 +1717,7 @@ oder nach &quot;--&quot;.  Siehe dravik(1).
     </message>
     <message>
         <source>Erasing progress</source>
-        <translation>Fortschritt der Vernichtung</translation>
+        <translation>Fortschritt des Vernichtens</translation>
     </message>
     <message>
         <source>Share of the bytes to erase that have been erased</source>
@@ -1748,7 +1725,7 @@ oder nach &quot;--&quot;.  Siehe dravik(1).
     </message>
     <message>
         <source>0% Complete</source>
-        <translation>0 % abgeschlossen</translation>
+        <translation>0&#xa0;% abgeschlossen</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>

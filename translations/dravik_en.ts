@@ -75,14 +75,6 @@
             <numerusform>Interrupted before everything in this folder was erased: %1 of its files were erased; the others are still there.</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>%1 before everything in this folder was erased: %2 of its files was erased; the others are still there.</source>
-        <extracomment>%1: how the run was stopped, as its front end says it (&quot;Interrupted&quot;); %2: the files erased.</extracomment>
-        <translation>
-            <numerusform>%1 before everything in this folder was erased: %2 of its files was erased; the others are still there.</numerusform>
-            <numerusform>%1 before everything in this folder was erased: %2 of its files were erased; the others are still there.</numerusform>
-        </translation>
-    </message>
 </context>
 <context>
     <name>ScriptErase</name>

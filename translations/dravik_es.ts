@@ -61,7 +61,7 @@ Exit status: 0 when everything was erased, 1 when something was left,
         <extracomment>Option and command names stay as they are; FILE and PATH may be translated, keeping the layout.</extracomment>
         <translation>Uso: dravik erase [--recursive] [--yes] [--verbose] [--no-verify] [--report ARCHIVO] RUTA...
   o:  dravik erase --trash [--yes] [--verbose] [--no-verify] [--report ARCHIVO]
-Borra archivos y carpetas sin ventana, con los mismos pasos y normas de seguridad
+Borra archivos y carpetas sin ventana, con los mismos pasos y reglas de seguridad
 que la ventana.
 
   -r, --recursive      borrar las carpetas con todo su contenido
@@ -232,8 +232,8 @@ montado.
 ./erase, or after &quot;--&quot;.  See dravik(1).
 </source>
         <translation>Estado de salida de erase: 0 si se borró todo, 1 si quedó algo, 2 si el uso es
-incorrecto, 130 si Ctrl+C lo interrumpió antes de tiempo.  Una carpeta llamada &quot;erase&quot;
-o cuyo nombre empiece por &quot;-&quot; se abre como ./erase o después de &quot;--&quot;.  Véase dravik(1).
+incorrecto, 130 si Ctrl+C lo interrumpió antes de tiempo.  Una carpeta llamada «erase»
+o cuyo nombre empiece por «-» se abre como ./erase o después de «--».  Véase dravik(1).
 </translation>
     </message>
     <message>
@@ -297,7 +297,7 @@ o cuyo nombre empiece por &quot;-&quot; se abre como ./erase o después de &quot
     </message>
     <message>
         <source>No files selected.  Delete all the files shown in the following folder now?</source>
-        <translation>No hay archivos seleccionados.  ¿Eliminar ahora todos los archivos mostrados de la siguiente carpeta?</translation>
+        <translation>Nada seleccionado.  ¿Eliminar ya los archivos mostrados de la carpeta?</translation>
     </message>
     <message>
         <source>Answering &quot;Yes&quot; will PERMANENTLY delete ALL the files!</source>
@@ -350,15 +350,15 @@ o cuyo nombre empiece por &quot;-&quot; se abre como ./erase o después de &quot
     </message>
     <message>
         <source>Its data was overwritten after all, through %1.</source>
-        <translation>Sus datos se sobrescribieron al final, a través de %1.</translation>
+        <translation>Sus datos sí se sobrescribieron finalmente, a través de %1.</translation>
     </message>
     <message>
         <source>It is another mounted file system: nothing on it was erased, and the folders above it stay.</source>
-        <translation>Es otro sistema de archivos montado: no se borró nada en él, y las carpetas que lo contienen se quedan.</translation>
+        <translation>Es otro sistema de archivos montado: no se borró nada en él, y las carpetas que lo contienen permanecen.</translation>
     </message>
     <message>
         <source>It changed after it was listed (it was moved or replaced by a link) and was not entered.</source>
-        <translation>Cambió después de listarse (se movió o se reemplazó por un enlace) y no se entró en él.</translation>
+        <translation>Cambió después de listarse (se movió o se sustituyó por un enlace) y no se entró en él.</translation>
     </message>
 </context>
 <context>
@@ -500,11 +500,6 @@ o cuyo nombre empiece por &quot;-&quot; se abre como ./erase o después de &quot
         <source>Total Bytes to Erase: %1</source>
         <translation>Bytes por borrar: %1</translation>
     </message>
-    <message>
-        <source>The run was cancelled</source>
-        <extracomment>Begins the reason a folder was left: &quot;The run was cancelled before anything in this folder was erased; it is as it was.&quot;</extracomment>
-        <translation>Se canceló la operación</translation>
-    </message>
     <message numerus="yes">
         <source>Total Files to Erase: %1 in %n folder(s)</source>
         <translation>
@@ -529,7 +524,7 @@ o cuyo nombre empiece por &quot;-&quot; se abre como ./erase o después de &quot
     </message>
     <message>
         <source>flush the fill</source>
-        <translation>volcar el relleno al disco</translation>
+        <translation>escribir el relleno en el disco</translation>
     </message>
 </context>
 <context>
@@ -624,7 +619,7 @@ o cuyo nombre empiece por &quot;-&quot; se abre como ./erase o después de &quot
     </message>
     <message>
         <source>%1 kept for root are not reached; run as root to reach them.</source>
-        <translation>No se alcanzan %1 reservados para root; ejecute como root para alcanzarlos.</translation>
+        <translation>No se alcanzan %1 reservados para root; ejecútelo como root para alcanzarlos.</translation>
     </message>
     <message>
         <source>%1 ext4 keeps for its metadata are reached: that margin is lowered for the end of the fill and put back after; meanwhile other programs&apos; delayed writes can fail.</source>
@@ -680,11 +675,11 @@ o cuyo nombre empiece por &quot;-&quot; se abre como ./erase o después de &quot
     <message>
         <source>Not reached: the journal could not be rewritten (%1: %2); old copies of names may remain in it.</source>
         <extracomment>%1: the step that failed; %2: the system&apos;s reason.</extracomment>
-        <translation>No alcanzado: no se pudo reescribir el diario (%1: %2); pueden quedar en él copias antiguas de nombres.</translation>
+        <translation>Sin alcanzar: no se pudo reescribir el diario (%1: %2); pueden quedar en él copias antiguas de nombres.</translation>
     </message>
     <message>
         <source>Not reached: cells the device set aside; run as root to have the free space discarded.</source>
-        <translation>No alcanzado: las celdas que el dispositivo apartó; ejecute como root para que se descarte el espacio libre.</translation>
+        <translation>Sin alcanzar: las celdas que el dispositivo apartó; ejecútelo como root para que se descarte el espacio libre.</translation>
     </message>
     <message>
         <source>The device was not asked to discard the free space: %1.</source>
@@ -696,15 +691,15 @@ o cuyo nombre empiece por &quot;-&quot; se abre como ./erase o después de &quot
     </message>
     <message>
         <source>Not reached: %1 kept for root.</source>
-        <translation>No alcanzados: %1 reservados para root.</translation>
+        <translation>Sin alcanzar: %1 reservados para root.</translation>
     </message>
     <message>
         <source>Not reached: %1 ext4 keeps for its metadata.</source>
-        <translation>No alcanzados: %1 que ext4 reserva para sus metadatos.</translation>
+        <translation>Sin alcanzar: %1 que ext4 reserva para sus metadatos.</translation>
     </message>
     <message>
         <source>ext4&apos;s metadata margin could not be put back (see the log); it is back at the next mount.</source>
-        <translation>No se pudo restablecer el margen de metadatos de ext4 (vea el registro); vuelve en el próximo montaje.</translation>
+        <translation>No se pudo restablecer el margen de metadatos de ext4 (vea el registro); se restablecerá en el próximo montaje.</translation>
     </message>
     <message numerus="yes">
         <source>Removed %1 entries that earlier wipes which ended early had left in %2.</source>
@@ -851,7 +846,7 @@ o cuyo nombre empiece por &quot;-&quot; se abre como ./erase o después de &quot
     <message>
         <source>lies on %1, a file system of the kernel&apos;s settings and information, not of data on a disk; nothing there is erased</source>
         <extracomment>Why a path named is refused, after the path: %1 is the file system&apos;s name (proc, sysfs).</extracomment>
-        <translation>está en %1, un sistema de archivos de ajustes e información del kernel, no de datos en un disco; ahí no se borra nada</translation>
+        <translation>está en %1, un sistema de archivos de configuración e información del núcleo, no de datos de un disco; ahí no se borra nada</translation>
     </message>
     <message>
         <source>is a mount point; it is left as it is</source>
@@ -860,7 +855,7 @@ o cuyo nombre empiece por &quot;-&quot; se abre como ./erase o después de &quot
     </message>
     <message>
         <source>refusing to erase &quot;.&quot; or &quot;..&quot;</source>
-        <translation>se rechaza borrar &quot;.&quot; o &quot;..&quot;</translation>
+        <translation>se rechaza borrar «.» o «..»</translation>
     </message>
     <message>
         <source>is a folder; erase it and everything in it with --recursive</source>
@@ -982,7 +977,7 @@ o cuyo nombre empiece por &quot;-&quot; se abre como ./erase o después de &quot
     </message>
     <message>
         <source>Changed since it was chosen (moved away or replaced): not touched.</source>
-        <translation>Cambió desde que se eligió (se movió o se reemplazó): sin tocar.</translation>
+        <translation>Cambió desde que se eligió (se movió o se sustituyó): sin tocar.</translation>
     </message>
     <message>
         <source>Nothing was under the name any more when the run reached it.</source>
@@ -1008,19 +1003,6 @@ o cuyo nombre empiece por &quot;-&quot; se abre como ./erase o después de &quot
         <translation>
             <numerusform>Interrumpido antes de borrar todo en esta carpeta: se borró %1 de sus archivos; los demás siguen ahí.</numerusform>
             <numerusform>Interrumpido antes de borrar todo en esta carpeta: se borraron %1 de sus archivos; los demás siguen ahí.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 before anything in this folder was erased; it is as it was.</source>
-        <extracomment>%1: how the run was stopped, as its front end says it (&quot;Interrupted&quot;).</extracomment>
-        <translation>%1 antes de borrar nada en esta carpeta; está como estaba.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 before everything in this folder was erased: %2 of its files was erased; the others are still there.</source>
-        <extracomment>%1: how the run was stopped, as its front end says it (&quot;Interrupted&quot;); %2: the files erased.</extracomment>
-        <translation>
-            <numerusform>%1 antes de borrar todo en esta carpeta: se borró %2 de sus archivos; los demás siguen ahí.</numerusform>
-            <numerusform>%1 antes de borrar todo en esta carpeta: se borraron %2 de sus archivos; los demás siguen ahí.</numerusform>
         </translation>
     </message>
 </context>
@@ -1087,12 +1069,7 @@ o cuyo nombre empiece por &quot;-&quot; se abre como ./erase o después de &quot
     <message>
         <source>They cannot be got back.  Erase them? [y/N] </source>
         <extracomment>The answers read are y and yes, whatever the language: the [y/N] stays as it is.</extracomment>
-        <translation>No se podrá deshacer.  ¿Borrar? [y/N] </translation>
-    </message>
-    <message>
-        <source>Interrupted</source>
-        <extracomment>Begins the reason a folder was left: &quot;Interrupted before anything in this folder was erased; it is as it was.&quot;</extracomment>
-        <translation>Interrumpido</translation>
+        <translation>No se podrán recuperar.  ¿Borrarlos? [y/N] </translation>
     </message>
     <message>
         <source>removed folder %1
@@ -1278,9 +1255,9 @@ o cuyo nombre empiece por &quot;-&quot; se abre como ./erase o después de &quot
         <source>filled %1, then %2 one-block files; flushed and let go
 </source>
         <translation>
-            <numerusform>se llenaron %1 y después %2 archivo de un bloque; se escribió en el disco y se liberó
+            <numerusform>se llenaron %1 y después %2 archivo de un bloque; todo se escribió en el disco y se liberó
 </numerusform>
-            <numerusform>se llenaron %1 y después %2 archivos de un bloque; se escribieron en el disco y se liberaron
+            <numerusform>se llenaron %1 y después %2 archivos de un bloque; todo se escribió en el disco y se liberó
 </numerusform>
         </translation>
     </message>
@@ -1716,7 +1693,7 @@ o cuyo nombre empiece por &quot;-&quot; se abre como ./erase o después de &quot
     </message>
     <message>
         <source>======= ANALYZING FILES TO BE ERASED =======</source>
-        <translation>===== ANALIZANDO LOS ARCHIVOS A BORRAR =====</translation>
+        <translation>===== ANALIZANDO ARCHIVOS POR BORRAR =====</translation>
     </message>
     <message>
         <source>Total Bytes to Erase:</source>
@@ -1740,7 +1717,7 @@ o cuyo nombre empiece por &quot;-&quot; se abre como ./erase o después de &quot
     </message>
     <message>
         <source>Share of the bytes to erase that have been erased</source>
-        <translation>Proporción de los bytes a borrar que ya se han borrado</translation>
+        <translation>Parte ya borrada de los bytes por borrar</translation>
     </message>
     <message>
         <source>0% Complete</source>
@@ -1791,7 +1768,7 @@ o cuyo nombre empiece por &quot;-&quot; se abre como ./erase o después de &quot
     </message>
     <message>
         <source>Check for &amp;Updates Online ...</source>
-        <translation>Buscar &amp;actualizaciones en línea ...</translation>
+        <translation>Buscar act&amp;ualizaciones en línea ...</translation>
     </message>
     <message>
         <source>Version History Not Opened</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>erase: --trash takes no paths: it erases everything in the trash</source>
-        <translation>erase: --trash n&apos;accepte aucun chemin&#xa0;: il efface tout le contenu de la corbeille</translation>
+        <translation>erase: --trash n&apos;accepte aucun chemin&#xa0;: l&apos;option efface tout le contenu de la corbeille</translation>
     </message>
     <message>
         <source>wipe-free: no path named: name a folder on the volume to wipe</source>
@@ -77,11 +77,12 @@ mêmes règles de sécurité que dans la fenêtre.
                          corbeille eux-mêmes sont conservés
   -h, --help           afficher cette aide et quitter
 
-Chaque fichier est écrasé une fois, allongé, écrit sur le disque, relu en passant
-outre le cache des pages (un fichier qui ne se relit pas tel qu&apos;il a été écrit est
-conservé), renommé avec un nom aléatoire puis supprimé.  Les liens, périphériques,
-FIFO et sockets sont supprimés en tant que noms seulement.  Sans --yes, dans un
-terminal, la commande indique d&apos;abord ce qu&apos;elle va effacer et demande confirmation.
+Chaque fichier est écrasé une fois, allongé, écrit sur le disque, relu en
+contournant le cache de pages (un fichier qui ne se relit pas tel qu&apos;il a été
+écrit est conservé), renommé avec un nom aléatoire puis supprimé.  Les liens,
+périphériques, FIFO et sockets sont supprimés en tant que noms seulement.  Sans
+--yes, dans un terminal, la commande indique d&apos;abord ce qu&apos;elle va effacer et
+demande confirmation.
 
 Code de sortie&#xa0;: 0 si tout a été effacé, 1 s&apos;il reste quelque chose,
 2 en cas de mauvaise utilisation, 130 si Ctrl+C l&apos;a interrompue.  Voir dravik(1).
@@ -221,12 +222,12 @@ joints par des espaces simples.
                          l&apos;aide propre à la commande)
       --version        afficher la version et quitter
 
-Chaque fichier est écrasé une fois, allongé, écrit sur le disque, relu en passant
-outre le cache des pages (un fichier qui ne se relit pas tel qu&apos;il a été écrit est
-conservé), renommé avec un nom aléatoire puis supprimé.  Les liens, périphériques,
-FIFO et sockets sont supprimés en tant que noms seulement.  Le parcours des
-dossiers ne suit jamais un lien vers un dossier et n&apos;entre jamais dans un autre
-système de fichiers monté.
+Chaque fichier est écrasé une fois, allongé, écrit sur le disque, relu en
+contournant le cache de pages (un fichier qui ne se relit pas tel qu&apos;il a été
+écrit est conservé), renommé avec un nom aléatoire puis supprimé.  Les liens,
+périphériques, FIFO et sockets sont supprimés en tant que noms seulement.  Le
+parcours des dossiers ne suit jamais un lien vers un dossier et n&apos;entre jamais
+dans un autre système de fichiers monté.
 
 </translation>
     </message>
@@ -236,9 +237,9 @@ système de fichiers monté.
 ./erase, or after &quot;--&quot;.  See dravik(1).
 </source>
         <translation>Code de sortie d&apos;erase&#xa0;: 0 si tout a été effacé, 1 s&apos;il reste quelque chose,
-2 en cas de mauvaise utilisation, 130 si Ctrl+C l&apos;a interrompue.  Un dossier nommé
-&quot;erase&quot; ou dont le nom commence par &quot;-&quot; s&apos;ouvre sous la forme ./erase, ou après &quot;--&quot;.
-Voir dravik(1).
+2 en cas de mauvaise utilisation, 130 si Ctrl+C l&apos;a interrompue.  Un dossier
+nommé «&#xa0;erase&#xa0;» ou dont le nom commence par «&#xa0;-&#xa0;» s&apos;ouvre sous la forme
+./erase, ou après «&#xa0;--&#xa0;».  Voir dravik(1).
 </translation>
     </message>
     <message>
@@ -302,7 +303,7 @@ Voir dravik(1).
     </message>
     <message>
         <source>No files selected.  Delete all the files shown in the following folder now?</source>
-        <translation>Aucun fichier sélectionné.  Supprimer maintenant tous les fichiers affichés du dossier suivant&#xa0;?</translation>
+        <translation>Aucun fichier sélectionné.  Supprimer les fichiers affichés du dossier ?</translation>
     </message>
     <message>
         <source>Answering &quot;Yes&quot; will PERMANENTLY delete ALL the files!</source>
@@ -347,23 +348,23 @@ Voir dravik(1).
     <name>EraseRun</name>
     <message>
         <source>Its data could not be overwritten through its other name %1: this name was kept.</source>
-        <translation>Ses données n&apos;ont pas pu être écrasées par son autre nom %1&#xa0;: ce nom a été conservé.</translation>
+        <translation>Ses données n&apos;ont pas pu être écrasées via son autre nom %1&#xa0;: ce nom a été conservé.</translation>
     </message>
     <message>
         <source>Its data was overwritten through its other name %1.</source>
-        <translation>Ses données ont été écrasées par son autre nom %1.</translation>
+        <translation>Ses données ont été écrasées via son autre nom %1.</translation>
     </message>
     <message>
         <source>Its data was overwritten after all, through %1.</source>
-        <translation>Ses données ont finalement été écrasées, par %1.</translation>
+        <translation>Ses données ont finalement été écrasées via %1.</translation>
     </message>
     <message>
         <source>It is another mounted file system: nothing on it was erased, and the folders above it stay.</source>
-        <translation>C&apos;est un autre système de fichiers monté&#xa0;: rien n&apos;y a été effacé, et les dossiers au-dessus restent.</translation>
+        <translation>C&apos;est un autre système de fichiers monté&#xa0;: rien n&apos;y a été effacé, et les dossiers qui le contiennent restent en place.</translation>
     </message>
     <message>
         <source>It changed after it was listed (it was moved or replaced by a link) and was not entered.</source>
-        <translation>Il a changé après avoir été listé (déplacé ou remplacé par un lien) et n&apos;a pas été parcouru.</translation>
+        <translation>Il a changé après avoir été répertorié (déplacé ou remplacé par un lien) et n&apos;a pas été parcouru.</translation>
     </message>
 </context>
 <context>
@@ -405,7 +406,7 @@ Voir dravik(1).
     </message>
     <message>
         <source>Written to by another program during the erase: its name was kept.</source>
-        <translation>Écrit par un autre programme pendant l&apos;effacement&#xa0;: son nom a été conservé.</translation>
+        <translation>Un autre programme y a écrit pendant l&apos;effacement&#xa0;: son nom a été conservé.</translation>
     </message>
     <message>
         <source>Changed by another program during the erase (written to, cut, or grown): what it holds now may not all have been overwritten, so its name was kept.</source>
@@ -495,20 +496,15 @@ Voir dravik(1).
     </message>
     <message>
         <source>Analyzing Data ...</source>
-        <translation>Analyse des données ...</translation>
+        <translation>Analyse des données...</translation>
     </message>
     <message>
         <source>Erasing Files ...</source>
-        <translation>Effacement des fichiers ...</translation>
+        <translation>Effacement des fichiers...</translation>
     </message>
     <message>
         <source>Total Bytes to Erase: %1</source>
         <translation>Octets à effacer&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>The run was cancelled</source>
-        <extracomment>Begins the reason a folder was left: &quot;The run was cancelled before anything in this folder was erased; it is as it was.&quot;</extracomment>
-        <translation>L&apos;opération a été annulée</translation>
     </message>
     <message numerus="yes">
         <source>Total Files to Erase: %1 in %n folder(s)</source>
@@ -534,7 +530,7 @@ Voir dravik(1).
     </message>
     <message>
         <source>flush the fill</source>
-        <translation>vider le remplissage sur le disque</translation>
+        <translation>écrire le remplissage sur le disque</translation>
     </message>
 </context>
 <context>
@@ -554,7 +550,7 @@ Voir dravik(1).
     <message>
         <source>it lives in memory only: nothing of it is on a disk to wipe</source>
         <extracomment>Why a volume&apos;s free space is not wiped, after &quot;volume &apos;/run/user/1000&apos;: &quot;.</extracomment>
-        <translation>il n&apos;existe qu&apos;en mémoire&#xa0;: rien de lui ne se trouve sur un disque à nettoyer</translation>
+        <translation>il n&apos;existe qu&apos;en mémoire&#xa0;: aucune partie n&apos;en est sur un disque à nettoyer</translation>
     </message>
     <message>
         <source>it is on another machine: its free space cannot be reached from here</source>
@@ -568,7 +564,7 @@ Voir dravik(1).
     </message>
     <message>
         <source>Nothing is known of how this file system writes: the fill may not reach every free block.</source>
-        <translation>On ignore comment ce système de fichiers écrit&#xa0;: le remplissage risque de ne pas atteindre chaque bloc libre.</translation>
+        <translation>On ignore comment ce système de fichiers écrit&#xa0;: le remplissage risque de ne pas atteindre tous les blocs libres.</translation>
     </message>
     <message>
         <source>--reach-ext4-margin is for root only: only root may lower ext4&apos;s metadata margin</source>
@@ -646,12 +642,12 @@ Voir dravik(1).
     <message>
         <source>Wiped the free space of volume %1: %2 written in %3, the volume full for %4 s.</source>
         <extracomment>%1: the volume&apos;s root folder; %2: the bytes written; %3: the time taken (&quot;1:23&quot;); %4: the seconds the volume was full (&quot;0.4&quot;).</extracomment>
-        <translation>Espace libre du volume %1 nettoyé&#xa0;: %2 écrits en %3, le volume plein pendant %4 s.</translation>
+        <translation>Espace libre du volume %1 nettoyé&#xa0;: %2 écrits en %3, le volume étant resté plein %4&#xa0;s.</translation>
     </message>
     <message>
         <source>Wiped %1 of %2 free on volume %3 in %4, the volume full for %5 s</source>
         <extracomment>%1: the bytes written; %2: the free space; %3: the volume&apos;s root folder; %4: the time taken (&quot;1:23&quot;); %5: the seconds the volume was full (&quot;0.4&quot;). Other clauses may follow, after &quot;; &quot;.</extracomment>
-        <translation>%1 sur %2 d&apos;espace libre nettoyés sur le volume %3 en %4, le volume plein pendant %5 s</translation>
+        <translation>%1 sur %2 d&apos;espace libre nettoyés sur le volume %3 en %4, le volume étant resté plein %5&#xa0;s</translation>
     </message>
     <message>
         <source>Wiped %1 of %2 free on volume %3 in %4</source>
@@ -689,15 +685,15 @@ Voir dravik(1).
     </message>
     <message>
         <source>Not reached: cells the device set aside; run as root to have the free space discarded.</source>
-        <translation>Non atteintes&#xa0;: les cellules que le périphérique a mises de côté&#xa0;; lancez en tant que root pour que l&apos;espace libre soit libéré (discard).</translation>
+        <translation>Non atteintes&#xa0;: les cellules que le périphérique a mises de côté&#xa0;; lancez en tant que root pour que le périphérique abandonne l&apos;espace libre.</translation>
     </message>
     <message>
         <source>The device was not asked to discard the free space: %1.</source>
-        <translation>Le périphérique n&apos;a pas été invité à libérer l&apos;espace libre (discard)&#xa0;: %1.</translation>
+        <translation>Le périphérique n&apos;a pas été invité à abandonner l&apos;espace libre&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The device was asked to discard %1 of free space; what it does with cells it set aside is its own.</source>
-        <translation>Le périphérique a été invité à libérer %1 d&apos;espace libre (discard)&#xa0;; ce qu&apos;il fait des cellules mises de côté ne regarde que lui.</translation>
+        <translation>Le périphérique a été invité à abandonner %1 d&apos;espace libre&#xa0;; ce qu&apos;il fait des cellules mises de côté ne regarde que lui.</translation>
     </message>
     <message>
         <source>Not reached: %1 kept for root.</source>
@@ -709,7 +705,7 @@ Voir dravik(1).
     </message>
     <message>
         <source>ext4&apos;s metadata margin could not be put back (see the log); it is back at the next mount.</source>
-        <translation>La marge de métadonnées d&apos;ext4 n&apos;a pas pu être rétablie (voir le log)&#xa0;; elle revient au prochain montage.</translation>
+        <translation>La marge de métadonnées d&apos;ext4 n&apos;a pas pu être rétablie (voir le fichier journal)&#xa0;; elle revient au prochain montage.</translation>
     </message>
     <message numerus="yes">
         <source>Removed %1 entries that earlier wipes which ended early had left in %2.</source>
@@ -865,7 +861,7 @@ Voir dravik(1).
     </message>
     <message>
         <source>refusing to erase &quot;.&quot; or &quot;..&quot;</source>
-        <translation>refus d&apos;effacer &quot;.&quot; ou &quot;..&quot;</translation>
+        <translation>refus d&apos;effacer «&#xa0;.&#xa0;» ou «&#xa0;..&#xa0;»</translation>
     </message>
     <message>
         <source>is a folder; erase it and everything in it with --recursive</source>
@@ -959,7 +955,7 @@ Voir dravik(1).
     </message>
     <message>
         <source>Not touched</source>
-        <translation>Non touché</translation>
+        <translation>Laissé intact</translation>
     </message>
     <message>
         <source>Gone before it was reached</source>
@@ -979,7 +975,7 @@ Voir dravik(1).
     </message>
     <message>
         <source>Its data is kept by another name that was not chosen.</source>
-        <translation>Ses données sont gardées par un autre nom qui n&apos;a pas été choisi.</translation>
+        <translation>Ses données sont conservées par un autre nom qui n&apos;a pas été choisi.</translation>
     </message>
     <message>
         <source>Not erased: the run was cancelled before it was reached.</source>
@@ -987,7 +983,7 @@ Voir dravik(1).
     </message>
     <message>
         <source>Changed since it was chosen (moved away or replaced): not touched.</source>
-        <translation>Modifié depuis qu&apos;il a été choisi (déplacé ou remplacé)&#xa0;: non touché.</translation>
+        <translation>Modifié depuis qu&apos;il a été choisi (déplacé ou remplacé)&#xa0;: laissé intact.</translation>
     </message>
     <message>
         <source>Nothing was under the name any more when the run reached it.</source>
@@ -1013,19 +1009,6 @@ Voir dravik(1).
         <translation>
             <numerusform>Interrompu avant que tout ne soit effacé dans ce dossier&#xa0;: %1 de ses fichiers a été effacé&#xa0;; les autres sont toujours là.</numerusform>
             <numerusform>Interrompu avant que tout ne soit effacé dans ce dossier&#xa0;: %1 de ses fichiers ont été effacés&#xa0;; les autres sont toujours là.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 before anything in this folder was erased; it is as it was.</source>
-        <extracomment>%1: how the run was stopped, as its front end says it (&quot;Interrupted&quot;).</extracomment>
-        <translation>%1 avant que quoi que ce soit ne soit effacé dans ce dossier&#xa0;; il est resté tel quel.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 before everything in this folder was erased: %2 of its files was erased; the others are still there.</source>
-        <extracomment>%1: how the run was stopped, as its front end says it (&quot;Interrupted&quot;); %2: the files erased.</extracomment>
-        <translation>
-            <numerusform>%1 avant que tout ne soit effacé dans ce dossier&#xa0;: %2 de ses fichiers a été effacé&#xa0;; les autres sont toujours là.</numerusform>
-            <numerusform>%1 avant que tout ne soit effacé dans ce dossier&#xa0;: %2 de ses fichiers ont été effacés&#xa0;; les autres sont toujours là.</numerusform>
         </translation>
     </message>
 </context>
@@ -1093,11 +1076,6 @@ Voir dravik(1).
         <source>They cannot be got back.  Erase them? [y/N] </source>
         <extracomment>The answers read are y and yes, whatever the language: the [y/N] stays as it is.</extracomment>
         <translation>Cette opération est irréversible.  Effacer&#xa0;? [y/N] </translation>
-    </message>
-    <message>
-        <source>Interrupted</source>
-        <extracomment>Begins the reason a folder was left: &quot;Interrupted before anything in this folder was erased; it is as it was.&quot;</extracomment>
-        <translation>Interrompu</translation>
     </message>
     <message>
         <source>removed folder %1
@@ -1283,9 +1261,9 @@ Voir dravik(1).
         <source>filled %1, then %2 one-block files; flushed and let go
 </source>
         <translation>
-            <numerusform>%1 remplis, puis %2 fichier d&apos;un bloc&#xa0;; écrit sur le disque et libéré
+            <numerusform>%1 remplis, puis %2 fichier d&apos;un bloc&#xa0;; le tout écrit sur le disque puis libéré
 </numerusform>
-            <numerusform>%1 remplis, puis %2 fichiers d&apos;un bloc&#xa0;; écrits sur le disque et libérés
+            <numerusform>%1 remplis, puis %2 fichiers d&apos;un bloc&#xa0;; le tout écrit sur le disque puis libéré
 </numerusform>
         </translation>
     </message>
@@ -1347,11 +1325,11 @@ Voir dravik(1).
     </message>
     <message>
         <source>%1 (network or cloud): the server keeps the files and may keep copies or snapshots the erase cannot reach.</source>
-        <translation>%1 (réseau ou nuage)&#xa0;: le serveur garde les fichiers et peut garder des copies ou des instantanés que l&apos;effacement ne peut atteindre.</translation>
+        <translation>%1 (réseau ou stockage en ligne)&#xa0;: le serveur garde les fichiers et peut garder des copies ou des instantanés que l&apos;effacement ne peut atteindre.</translation>
     </message>
     <message>
         <source>%1 (FUSE): a program behind it stores the files and may keep copies the erase cannot reach.</source>
-        <translation>%1 (FUSE)&#xa0;: un programme derrière lui stocke les fichiers et peut garder des copies que l&apos;effacement ne peut atteindre.</translation>
+        <translation>%1 (FUSE)&#xa0;: les fichiers sont stockés par un programme, qui peut garder des copies que l&apos;effacement ne peut atteindre.</translation>
     </message>
     <message>
         <source>%1 (log-structured)</source>
@@ -1363,7 +1341,7 @@ Voir dravik(1).
     </message>
     <message>
         <source>%1: the overwrite goes to new blocks; the old ones stay on the disk until they are reused.</source>
-        <translation>%1&#xa0;: l&apos;écrasement va dans de nouveaux blocs&#xa0;; les anciens restent sur le disque jusqu&apos;à leur réutilisation.</translation>
+        <translation>%1&#xa0;: l&apos;écrasement se fait dans de nouveaux blocs&#xa0;; les anciens restent sur le disque jusqu&apos;à leur réutilisation.</translation>
     </message>
     <message>
         <source>Full-disk encryption protects them.</source>
@@ -1371,11 +1349,11 @@ Voir dravik(1).
     </message>
     <message>
         <source>%1: files here share blocks with copies (reflinks): their overwrite goes to new blocks and the shared old ones stay.</source>
-        <translation>%1&#xa0;: des fichiers ici partagent des blocs avec des copies (reflinks)&#xa0;: leur écrasement va dans de nouveaux blocs et les anciens blocs partagés restent.</translation>
+        <translation>%1&#xa0;: des fichiers ici partagent des blocs avec des copies (reflinks)&#xa0;: leur écrasement se fait dans de nouveaux blocs et les anciens blocs partagés restent.</translation>
     </message>
     <message>
         <source>%1: Dravik does not know how this file system stores data; the erase may not reach every copy.</source>
-        <translation>%1&#xa0;: Dravik ne sait pas comment ce système de fichiers stocke les données&#xa0;; l&apos;effacement risque de ne pas atteindre chaque copie.</translation>
+        <translation>%1&#xa0;: Dravik ne sait pas comment ce système de fichiers stocke les données&#xa0;; l&apos;effacement risque de ne pas atteindre toutes les copies.</translation>
     </message>
     <message>
         <source>%1: flash keeps old cells the erase cannot reach; full-disk encryption protects them.</source>
@@ -1395,19 +1373,19 @@ Voir dravik(1).
     </message>
     <message>
         <source>%1: the erase overwrites the files&apos; own blocks.</source>
-        <translation>%1&#xa0;: l&apos;effacement écrase les propres blocs des fichiers.</translation>
+        <translation>%1&#xa0;: l&apos;effacement écrase les blocs des fichiers eux-mêmes.</translation>
     </message>
     <message>
         <source>%1: the erase overwrites the files&apos; own blocks, except blocks a snapshot still shares.</source>
-        <translation>%1&#xa0;: l&apos;effacement écrase les propres blocs des fichiers, sauf ceux qu&apos;un instantané partage encore.</translation>
+        <translation>%1&#xa0;: l&apos;effacement écrase les blocs des fichiers eux-mêmes, sauf ceux qu&apos;un instantané partage encore.</translation>
     </message>
     <message>
         <source>%1: the erase overwrites the files&apos; own blocks (the kind of disk could not be told; on flash, old cells may keep the data).</source>
-        <translation>%1&#xa0;: l&apos;effacement écrase les propres blocs des fichiers (le type de disque n&apos;a pas pu être déterminé&#xa0;; sur une mémoire flash, d&apos;anciennes cellules peuvent garder les données).</translation>
+        <translation>%1&#xa0;: l&apos;effacement écrase les blocs des fichiers eux-mêmes (le type de disque n&apos;a pas pu être déterminé&#xa0;; sur une mémoire flash, d&apos;anciennes cellules peuvent garder les données).</translation>
     </message>
     <message>
         <source>%1: the erase overwrites the files&apos; own blocks, except blocks a snapshot still shares (the kind of disk could not be told; on flash, old cells may keep the data).</source>
-        <translation>%1&#xa0;: l&apos;effacement écrase les propres blocs des fichiers, sauf ceux qu&apos;un instantané partage encore (le type de disque n&apos;a pas pu être déterminé&#xa0;; sur une mémoire flash, d&apos;anciennes cellules peuvent garder les données).</translation>
+        <translation>%1&#xa0;: l&apos;effacement écrase les blocs des fichiers eux-mêmes, sauf ceux qu&apos;un instantané partage encore (le type de disque n&apos;a pas pu être déterminé&#xa0;; sur une mémoire flash, d&apos;anciennes cellules peuvent garder les données).</translation>
     </message>
 </context>
 <context>
@@ -1482,7 +1460,7 @@ Voir dravik(1).
     </message>
     <message>
         <source>Wiping Free Space ...</source>
-        <translation>Nettoyage de l&apos;espace libre ...</translation>
+        <translation>Nettoyage de l&apos;espace libre...</translation>
     </message>
     <message>
         <source>Volume: %1</source>
@@ -1566,7 +1544,7 @@ Voir dravik(1).
     </message>
     <message>
         <source>the administrator&apos;s authorisation was refused or dismissed.</source>
-        <translation>l&apos;autorisation de l&apos;administrateur a été refusée ou abandonnée.</translation>
+        <translation>l&apos;autorisation de l&apos;administrateur a été refusée ou annulée.</translation>
     </message>
     <message>
         <source>polkit could not ask for an administrator&apos;s authorisation.</source>
@@ -1617,7 +1595,7 @@ Voir dravik(1).
     </message>
     <message>
         <source>Erasing Files ...</source>
-        <translation>Effacement des fichiers ...</translation>
+        <translation>Effacement des fichiers...</translation>
     </message>
 </context>
 <context>
@@ -1677,7 +1655,7 @@ Voir dravik(1).
     <name>dravik::QuickStart</name>
     <message>
         <source>Choose the file(s) or the entire folder you want to delete, then select &quot;Delete Selected Items&quot; from the &amp;File pull-down menu (or press the &quot;Delete&quot; key on your keyboard).  Dravik will kick into action and securely delete the file(s) you have selected.</source>
-        <translation>Choisissez le ou les fichiers, ou le dossier entier, à supprimer, puis choisissez «&#xa0;Supprimer les éléments sélectionnés&#xa0;» dans le menu &amp;Fichier (ou appuyez sur la touche «&#xa0;Suppr&#xa0;»). Dravik se met aussitôt au travail et supprime de façon sûre les fichiers sélectionnés.</translation>
+        <translation>Choisissez le ou les fichiers, ou le dossier entier, à supprimer, puis cliquez sur «&#xa0;Supprimer les éléments sélectionnés&#xa0;» dans le menu &amp;Fichier (ou appuyez sur la touche «&#xa0;Suppr&#xa0;»). Dravik se met aussitôt au travail et supprime de façon sûre les fichiers sélectionnés.</translation>
     </message>
     <message>
         <source>You may delete just one file, or mark and delete multiple files using the usual desktop conventions.  Pressing Shift and clicking the mouse or pressing Shift and one of the arrow keys extends the selection from the previously selected item to the current item. Pressing Ctrl and clicking the mouse selects or deselects individual items in the list.</source>
@@ -1717,7 +1695,7 @@ Voir dravik(1).
     </message>
     <message>
         <source>Erasing Files ...</source>
-        <translation>Effacement des fichiers ...</translation>
+        <translation>Effacement des fichiers...</translation>
     </message>
     <message>
         <source>======= ANALYZING FILES TO BE ERASED =======</source>
@@ -1796,7 +1774,7 @@ Voir dravik(1).
     </message>
     <message>
         <source>Check for &amp;Updates Online ...</source>
-        <translation>Rechercher des &amp;mises à jour en ligne ...</translation>
+        <translation>Rechercher des &amp;mises à jour en ligne...</translation>
     </message>
     <message>
         <source>Version History Not Opened</source>

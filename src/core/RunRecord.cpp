@@ -128,27 +128,6 @@ ItemRecord treeLeft(const NativePath& folder, qint64 filesErased, RunStop stop)
     return r;
 }
 
-ItemRecord treeLeft(const NativePath& folder, qint64 filesErased, const QString& stop)
-{
-    ItemRecord r;
-    r.path = folder.withSlash();
-    r.folder = true;
-    r.filesErased = filesErased;
-    if (filesErased == 0) {
-        r.state = ItemState::NotTouched;
-        //: %1: how the run was stopped, as its front end says it ("Interrupted").
-        r.reason = RunRecordText::tr("%1 before anything in this folder was erased; it is as it was.").arg(stop);
-        return r;
-    }
-    r.state = ItemState::PartlyErased;
-    //: %1: how the run was stopped, as its front end says it ("Interrupted"); %2: the files erased.
-    r.reason = RunRecordText::tr("%1 before everything in this folder was erased: %2 of its files was erased"
-                                 "; the others are still there.",
-                                 nullptr, countForm(filesErased))
-                   .arg(stop, GroupedNumber(filesErased));
-    return r;
-}
-
 ItemRecord recordOf(const NativePath& path, const EraseOutcome& out)
 {
     ItemRecord r;

@@ -56,8 +56,6 @@ enum class RunStop { Cancelled, Interrupted };
 
 // A tree whose walk a stop ended: what of it was erased, in one translated sentence.
 ItemRecord treeLeft(const NativePath& folder, qint64 filesErased, RunStop stop);
-// The same, with the stop in the front end's own words ("Interrupted"), which begin the sentence.
-ItemRecord treeLeft(const NativePath& folder, qint64 filesErased, const QString& stop);
 
 // Reasons shared by the front ends, in the language of the texts.
 QString cancelledReason();

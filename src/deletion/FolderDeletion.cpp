@@ -132,10 +132,7 @@ void DeletionEngine::removeTree(const PlanItem& item)
     const NativePath top = item.path.withSlash();
     const qsizetype firstRecord = eraser.run().records().size();
     const auto cancelled = [this, top, firstRecord] {
-        //: Begins the reason a folder was left: "The run was cancelled before anything in this folder
-        //: was erased; it is as it was."
-        eraser.run().record(treeLeft(top, eraser.run().filesErasedUnder(top, firstRecord),
-                                     QCoreApplication::translate("FolderDeletion", "The run was cancelled")));
+        eraser.run().record(treeLeft(top, eraser.run().filesErasedUnder(top, firstRecord), RunStop::Cancelled));
     };
     TreeHooks tree;
     tree.beforeFile = [this, &ended, cancelled](const NativePath&) {

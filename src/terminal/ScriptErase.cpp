@@ -208,10 +208,8 @@ void ScriptErase::erase()
                 // Its files in flight are settled, and their names gone, before it is told.
                 m_run.finishFiles();
                 m_run.finishNames();
-                //: Begins the reason a folder was left: "Interrupted before anything in this folder was
-                //: erased; it is as it was."
-                ItemRecord r = treeLeft(item.path, m_run.filesErasedUnder(item.path, firstRecord),
-                                        QCoreApplication::translate("ScriptErase", "Interrupted"));
+                ItemRecord r =
+                    treeLeft(item.path, m_run.filesErasedUnder(item.path, firstRecord), RunStop::Interrupted);
                 r.notReached = r.filesErased == 0;
                 m_run.record(r);
             }

@@ -49,22 +49,33 @@ def literals(source):
             i += 1
 
 
-def enclosing_calls(source, offset):
-    """The names of the calls whose parentheses enclose the offset, innermost first."""
+def masked(source):
+    """The source with the insides of literals blanked (same length), so that a semicolon or a
+    parenthesis inside them is not taken for code."""
+    out = list(source)
+    for offset, text in literals(source):
+        out[offset + 1:offset + 1 + len(text)] = " " * len(text)
+    return "".join(out)
+
+
+def enclosing_calls(code, offset):
+    """The names of the calls whose parentheses enclose the offset, innermost first, then those
+    called earlier in the same statement (a log line streams its text: qCWarning(lc) << "...")."""
     depth, names, i = 0, [], offset - 1
     while i >= 0:
-        c = source[i]
+        c = code[i]
         if c == ")":
             depth += 1
         elif c == "(":
             if depth == 0:
-                m = re.search(r"([A-Za-z_][A-Za-z_0-9]*)\s*$", source[max(0, i - 80):i])
+                m = re.search(r"([A-Za-z_][A-Za-z_0-9]*)\s*$", code[max(0, i - 80):i])
                 names.append(m.group(1) if m else "")
             else:
                 depth -= 1
         elif c in ";{}" and depth == 0:
             break
         i -= 1
+    names += [n for n in re.findall(r"\b([A-Za-z_][A-Za-z_0-9]*)\s*\(", code[i + 1:offset]) if n in LOG_CALLS]
     return names
 
 
@@ -76,15 +87,20 @@ def main():
         if line.startswith('"'):
             allowed.add(line[1:line.rindex('"')])
     found = 0
+    needed = set()
     for path in sorted((root / "src").rglob("*")):
         if path.suffix not in (".cpp", ".h"):
             continue
         source = path.read_text(encoding="utf-8")
+        code = masked(source)
         for offset, text in literals(source):
-            if not TEXT.search(text) or not LOOKS_LIKE_TEXT.search(text) or text in allowed:
+            if not TEXT.search(text) or not LOOKS_LIKE_TEXT.search(text):
                 continue
-            calls = set(enclosing_calls(source, offset))
+            calls = set(enclosing_calls(code, offset))
             if calls & WRAPPERS or calls & LOG_CALLS:
+                continue
+            if text in allowed:
+                needed.add(text)
                 continue
             line = source.count("\n", 0, offset) + 1
             print(f'{path.relative_to(root)}:{line}: "{text}"')
@@ -92,7 +108,10 @@ def main():
     if found:
         print(f"{found} texts not wrapped for translation (wrap them, or list them in "
               f"{allow_file.name} with the reason they stay English)")
-    return 1 if found else 0
+    stale = sorted(allowed - needed)
+    for text in stale:
+        print(f'{allow_file.name}: "{text}" is no longer an unwrapped text in src/: remove its line')
+    return 1 if found or stale else 0
 
 
 if __name__ == "__main__":

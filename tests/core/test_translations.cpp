@@ -87,18 +87,18 @@ const Row Rows[] = {
     {"SpanishPartlyOverwrittenOfManyBytes", QLocale::Spanish, [] { return partlyOverwritten(512, 10000); },
      "Sobrescrito en parte (512 de 10.000 bytes), nombre conservado"},
     {"GermanOneFileOfAFolderWasErased", QLocale::German, [] { return interruptedAfter(1); },
-     "Unterbrochen, bevor alles in diesem Ordner gelöscht war: 1 seiner Dateien wurde gelöscht; die anderen sind "
-     "noch da."},
+     "Unterbrochen, bevor alles in diesem Ordner vernichtet war: 1 seiner Dateien wurde vernichtet; die anderen "
+     "sind noch da."},
     {"GermanTwoFilesOfAFolderWereErased", QLocale::German, [] { return interruptedAfter(2); },
-     "Unterbrochen, bevor alles in diesem Ordner gelöscht war: 2 seiner Dateien wurden gelöscht; die anderen sind "
-     "noch da."},
+     "Unterbrochen, bevor alles in diesem Ordner vernichtet war: 2 seiner Dateien wurden vernichtet; die anderen "
+     "sind noch da."},
     {"FrenchOneFileOfAFolderWasErased", QLocale::French, [] { return interruptedAfter(1); },
      "Interrompu avant que tout ne soit effacé dans ce dossier\u00a0: 1 de ses fichiers a été effacé\u00a0; les "
      "autres sont toujours là."},
     {"SpanishManyFilesOfAFolderWereErased", QLocale::Spanish, [] { return interruptedAfter(10000); },
      "Interrumpido antes de borrar todo en esta carpeta: se borraron 10.000 de sus archivos; los demás siguen ahí."},
     {"GermanVolumeOnASpinningDisk", QLocale::German, [] { return verdictOf("ext4", DeviceKind::Spinning); },
-     "ext4 auf einer Magnetfestplatte: Das Löschen überschreibt die eigenen Blöcke der Dateien."},
+     "ext4 auf einer Magnetfestplatte: Das Vernichten überschreibt die eigenen Blöcke der Dateien."},
     {"SpanishVolumeInMemory", QLocale::Spanish, [] { return verdictOf("tmpfs", DeviceKind::Unknown); },
      "tmpfs (solo memoria): nada de aquí llega a un disco; los archivos están en la memoria, y en el espacio de "
      "intercambio si el sistema lo usa."},
