@@ -77,6 +77,9 @@ public:
     // The names chosen, each told once before the erase (from the listing, or the look before the
     // question): names of one file are grouped, and a file whose every name is chosen is one item.
     void noteChosen(const EntryInfo& entry);
+    // Forgets the names chosen before: each plan counts its own.  A window keeps one run for every
+    // deletion, and a choice answered No must not add to the next one's names of a file.
+    void forgetChosen() { m_groups.clear(); }
     // The pin of a chosen entry: its identity and, for a file whose every name was chosen, how
     // many names it has.
     Pin pinOf(const EntryInfo& entry) const;

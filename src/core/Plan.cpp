@@ -299,6 +299,7 @@ void countPlan(Plan& plan, EraseRun& run, const std::function<void()>& folderDon
 {
     PlanCounts& c = plan.counts;
     c = {};
+    run.forgetChosen();
     const auto countFile = [&](const EntryInfo& info) {
         addCapped(c.files, 1);
         run.noteChosen(info);

@@ -396,6 +396,38 @@ TEST(NamesOfOneFile, AreOneFileInTheSummary)
     EXPECT_FALSE(some.err.contains(QStringLiteral("is still there"))) << some.err.toStdString();
 }
 
+// The window keeps one run for every deletion.  A file with a name outside the choice, chosen
+// by its other name, asked about and answered No, then chosen again and answered Yes: its data
+// must stay, as the second choice holds one of its two names, not both.
+class ChosenAgainAfterNo : public Planning {};
+
+TEST_P(ChosenAgainAfterNo, KeepsTheDataOfTheNameNotChosen)
+{
+    const NativePath shared = put("shared", "kept data");
+    const NativePath outside = temp.file("outside");
+    ASSERT_EQ(::link(shared.constData(), outside.constData()), 0);
+    put("other", "chosen data");
+
+    FakeMainWindow main(temp.path());
+    DeletionEngine engine(main, view);
+    main.open(folder);
+    if (GetParam() == Front::WindowMarked) {
+        main.mark("shared");
+        main.mark("other");
+    }
+    for (const bool yes : {false, true}) {
+        prompts.answerMessages({MsgAnswer::Yes, MsgAnswer::Yes}); // any special-files warning
+        prompts.answerConfirms({yes});
+        engine.MenuFileDelete_Click();
+        EXPECT_EQ(TempFolder::read(outside), QByteArray("kept data")) << (yes ? "after Yes" : "after No");
+    }
+    EXPECT_FALSE(entryExists(shared));
+    EXPECT_FALSE(entryExists(folder / QByteArray("other")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fronts, ChosenAgainAfterNo, testing::Values(Front::WindowMarked, Front::WindowFolder),
+                         [](const auto& info) { return std::string(frontName(info.param)); });
+
 // The planner itself: what each kind of choice pins, refuses and counts.
 TEST(Planner, PathsArePinnedRefusedAndCounted)
 {
