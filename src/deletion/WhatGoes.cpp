@@ -13,21 +13,14 @@ namespace dravik {
 
 namespace {
 
-// The count that picks a counted text's singular or plural form; the count itself is written by
-// GroupedNumber as %1, so that English keeps its "1,234 files".
-int numerus(qint64 n)
-{
-    return static_cast<int>(std::clamp<qint64>(n, 0, std::numeric_limits<int>::max()));
-}
-
 QString files(qint64 n)
 {
-    return QCoreApplication::translate("WhatGoes", "%1 file(s)", nullptr, numerus(n)).arg(GroupedNumber(n));
+    return QCoreApplication::translate("WhatGoes", "%1 file(s)", nullptr, countForm(n)).arg(GroupedNumber(n));
 }
 
 QString folders(qint64 n)
 {
-    return QCoreApplication::translate("WhatGoes", "%1 folder(s)", nullptr, numerus(n)).arg(GroupedNumber(n));
+    return QCoreApplication::translate("WhatGoes", "%1 folder(s)", nullptr, countForm(n)).arg(GroupedNumber(n));
 }
 
 } // namespace
@@ -35,7 +28,7 @@ QString folders(qint64 n)
 QString SizeText(qint64 bytes)
 {
     if (bytes < 1000)
-        return QCoreApplication::translate("WhatGoes", "%n byte(s)", nullptr, numerus(bytes));
+        return QCoreApplication::translate("WhatGoes", "%n byte(s)", nullptr, countForm(bytes));
     static constexpr std::array<const char*, 6> units{
         QT_TRANSLATE_NOOP("WhatGoes", "%1 KB"), QT_TRANSLATE_NOOP("WhatGoes", "%1 MB"),
         QT_TRANSLATE_NOOP("WhatGoes", "%1 GB"), QT_TRANSLATE_NOOP("WhatGoes", "%1 TB"),

@@ -32,21 +32,14 @@ constexpr double ProgressInterval = 0.25;
 // The question lists at most this many of the paths named.
 constexpr qsizetype ListedPaths = 10;
 
-// The count that picks a counted text's singular or plural form.  The count itself is written by
-// GroupedNumber as %1, so that English keeps its "1,234 files".
-int numerus(qint64 n)
-{
-    return static_cast<int>(std::clamp<qint64>(n, 0, std::numeric_limits<int>::max()));
-}
-
 QString files(qint64 n)
 {
-    return QCoreApplication::translate("ScriptErase", "%1 file(s)", nullptr, numerus(n)).arg(GroupedNumber(n));
+    return QCoreApplication::translate("ScriptErase", "%1 file(s)", nullptr, countForm(n)).arg(GroupedNumber(n));
 }
 
 QString folders(qint64 n)
 {
-    return QCoreApplication::translate("ScriptErase", "%1 folder(s)", nullptr, numerus(n)).arg(GroupedNumber(n));
+    return QCoreApplication::translate("ScriptErase", "%1 folder(s)", nullptr, countForm(n)).arg(GroupedNumber(n));
 }
 
 } // namespace
@@ -79,7 +72,7 @@ bool ScriptErase::stopRequested()
         say(QCoreApplication::translate("ScriptErase",
                                         "dravik: interrupted: finishing %1 file(s) already begun (interrupt again to "
                                         "stop them at once)\n",
-                                        nullptr, numerus(begun))
+                                        nullptr, countForm(begun))
                 .arg(GroupedNumber(begun)),
             true);
     }
@@ -377,10 +370,10 @@ int ScriptErase::finish()
     // A report that could not be written makes the run end as one that left something.
     const int reported = writeReport(status) || status != ExitAllErased ? status : ExitSomethingLeft;
     // What was done, as the summary begins: "erased 4 files (7 B), removed 1 folder".
-    QString done = QCoreApplication::translate("ScriptErase", "erased %1 file(s) (%2)", nullptr, numerus(t.files))
+    QString done = QCoreApplication::translate("ScriptErase", "erased %1 file(s) (%2)", nullptr, countForm(t.files))
                        .arg(GroupedNumber(t.files), byteSize(t.bytes));
     if (t.folders > 0)
-        done = QCoreApplication::translate("ScriptErase", "%1, removed %2 folder(s)", nullptr, numerus(t.folders))
+        done = QCoreApplication::translate("ScriptErase", "%1, removed %2 folder(s)", nullptr, countForm(t.folders))
                    .arg(done, GroupedNumber(t.folders));
     QStringList verdicts;
     if (volumeVerdict) {
@@ -409,31 +402,31 @@ int ScriptErase::finish()
         left << folders(t.foldersLeft);
     if (t.foldersPartly > 0)
         left << QCoreApplication::translate("ScriptErase", "%1 folder(s) partly erased", nullptr,
-                                            numerus(t.foldersPartly))
+                                            countForm(t.foldersPartly))
                     .arg(GroupedNumber(t.foldersPartly));
     if (t.refused > 0)
         left << QCoreApplication::translate("ScriptErase", "%1 path(s) named that could not be erased", nullptr,
-                                            numerus(t.refused))
+                                            countForm(t.refused))
                     .arg(GroupedNumber(t.refused));
     if (t.changed > 0)
         left << QCoreApplication::translate("ScriptErase", "%1 file(s) changed since they were named", nullptr,
-                                            numerus(t.changed))
+                                            countForm(t.changed))
                     .arg(GroupedNumber(t.changed));
     if (t.changedUnderErase > 0)
         left << QCoreApplication::translate("ScriptErase", "%1 file(s) changed by another program during the erase",
-                                            nullptr, numerus(t.changedUnderErase))
+                                            nullptr, countForm(t.changedUnderErase))
                     .arg(GroupedNumber(t.changedUnderErase));
     if (t.gone > 0)
         left << QCoreApplication::translate("ScriptErase", "%1 file(s) gone before they were reached", nullptr,
-                                            numerus(t.gone))
+                                            countForm(t.gone))
                     .arg(GroupedNumber(t.gone));
     if (t.shared > 0)
         left << QCoreApplication::translate("ScriptErase", "the data of %1 file(s) with other hard links", nullptr,
-                                            numerus(t.shared))
+                                            countForm(t.shared))
                     .arg(GroupedNumber(t.shared));
     if (t.namesRemoved > 0)
         left << QCoreApplication::translate("ScriptErase", "the data of %1 file(s) kept by names that were not chosen",
-                                            nullptr, numerus(t.namesRemoved))
+                                            nullptr, countForm(t.namesRemoved))
                     .arg(GroupedNumber(t.namesRemoved));
     if (m_stopped)
         left << QCoreApplication::translate("ScriptErase", "everything not reached before the interruption");
