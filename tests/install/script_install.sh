@@ -39,6 +39,17 @@ for f in ClickBg.wav message2.wav DRAVIK.HTML DRAVIK_de.HTML DRAVIK_fr.HTML DRAV
     cmp -s "$src/assets/$f" "$prog/$f" || fail "the installed $f differs from assets/$f"
 done
 [ -x "$prefix/bin/dravik" ] || fail "no executable launcher $prefix/bin/dravik"
+# The translations sit beside the installed program, which finds them there: its help follows
+# the language, and English stays where none fits.
+for l in de fr es en; do
+    [ -f "$prog/translations/dravik_$l.qm" ] || fail "translations/dravik_$l.qm is not beside the installed program"
+done
+english=$(LANGUAGE=en LANG=C "$prog/dravik" --help 2>&1 | head -n 1)
+german=$(LANGUAGE=de LANG=de_DE.UTF-8 "$prog/dravik" --help 2>&1 | head -n 1)
+unknown=$(LANGUAGE=ja LANG=ja_JP.UTF-8 "$prog/dravik" --help 2>&1 | head -n 1)
+[ "$english" = "Usage: dravik [FOLDER]" ] || fail "the installed program's English help begins \"$english\""
+[ "$german" = "Aufruf: dravik [ORDNER]" ] || fail "the installed program's German help begins \"$german\""
+[ "$unknown" = "$english" ] || fail "a language without a translation did not get the English help: \"$unknown\""
 desktop=$prefix/share/applications/dravik.desktop
 [ -f "$desktop" ] || fail "no desktop entry $desktop"
 grep -qx 'Exec=dravik %f' "$desktop" || fail "the desktop entry does not run \"dravik %f\""
