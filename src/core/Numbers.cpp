@@ -53,11 +53,6 @@ QString GroupedNumber(qint64 value)
     return locale.toString(value);
 }
 
-QString countText(qint64 n, const char* one, const char* many)
-{
-    return GroupedNumber(n) + QLatin1Char(' ') + QLatin1String(n == 1 ? one : many);
-}
-
 QString byteSize(qint64 bytes)
 {
     static const char* const units[] = {QT_TRANSLATE_NOOP("Numbers", "%1 KiB"), QT_TRANSLATE_NOOP("Numbers", "%1 MiB"),

@@ -10,15 +10,13 @@ namespace dravik {
 // ("1.234.567" in German), from textLocale().
 QString GroupedNumber(qint64 value);
 
-// The count a counted text's form is chosen by (tr's n): the count, held within an int.
+// The count a counted text's form is chosen by (tr's n): the count, held within an int.  The
+// count itself is written by GroupedNumber: tr("%1 file(s)", nullptr, countForm(n)).arg(GroupedNumber(n)).
 inline int countForm(qint64 n)
 {
     return static_cast<int>(qBound(qint64(-0x7fffffff), n, qint64(0x7fffffff)));
 }
 
-// A count and its English noun: "1 file", "1,234 files".  English only: a text to translate says
-// its count with tr("%1 file(s)", nullptr, countForm(n)).arg(GroupedNumber(n)).
-QString countText(qint64 n, const char* one, const char* many);
 // A byte count for a person: "0 B", "1023 B", "1.0 KiB", "12.3 MiB", "1.0 GiB"; in a translation
 // with its unit names and its decimal separator ("1,5 Kio" in French).
 QString byteSize(qint64 bytes);
